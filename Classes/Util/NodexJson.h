@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include <json/value.h>
+
+namespace lumen {
+class Array;
+class Dictionary;
+class Ref;
+}  // namespace lumen
+
+// The bridge between JSON text (server replies, table files, requests) and
+// the engine's containers. Only 32-bit integers, strings, arrays and objects
+// survive a read; other values are dropped. Stateless, engine thread.
+class NodexJson {
+public:
+    // Compact text of an array or dictionary plus "\n"; anything else gives
+    // "null\n". Empty containers are written as null.
+    static std::string serializeObject(lumen::Ref* object);
+    // The same value as indented text.
+    static void serializeObject(std::string& out, lumen::Ref* object);
+    static void serializeDictionary(Json::Value& value, lumen::Dictionary* dictionary);
+    static void serializeArray(Json::Value& value, lumen::Array* array);
+
+    static void jsonToDictionary(const std::string& text, lumen::Dictionary* dictionary);
+    // An array root fills an array, an object root a dictionary.
+    static void jsonToObject(const std::string& text, lumen::Ref* container);
+    static void jsonToDictionaryForChild(const Json::Value& value, lumen::Dictionary* dictionary);
+    static void jsonToArrayForChild(const Json::Value& value, lumen::Array* array);
+
+    // One element per record: objects and arrays as their indented text,
+    // integers boxed; other elements skipped.
+    static void parserToList(const std::string& text, lumen::Array* array);
+    // One top-level member as text (see the source for the rules).
+    static std::string parserToKey(const std::string& text, const std::string& key);
+    static int parsetToKeyInt(const std::string& text, const std::string& key);
+    static void jsonParserAllKey(const std::string& text, lumen::Array* array);
+
+    // Helpers shared by the game's JSON readers.
+    static bool parse(const std::string& text, Json::Value& root);
+    // True for an integer the reader holds in signed 32 bits (not 3.0, not
+    // 3000000000, not "12", not true).
+    static bool isInt32(const Json::Value& value);
+    static std::string styledText(const Json::Value& value);
+};

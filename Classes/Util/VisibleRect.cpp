@@ -1,0 +1,24 @@
+#include "Util/VisibleRect.h"
+
+#include "engine/core/Engine.h"
+
+lumen::Rect VisibleRect::s_rect;
+
+void VisibleRect::lazyInit() {
+    if (s_rect.size.width != 0 || s_rect.size.height != 0) return;
+    lumen::Engine* engine = lumen::Engine::current();
+    if (engine == nullptr) return;
+    s_rect = lumen::Rect(engine->director().visibleOrigin(), engine->director().winSize());
+}
+
+lumen::Size VisibleRect::getWinSize() {
+    lazyInit();
+    return s_rect.size;
+}
+
+lumen::Rect VisibleRect::getVisibleRect() {
+    lazyInit();
+    return s_rect;
+}
+
+void VisibleRect::reset() { s_rect = lumen::Rect(); }

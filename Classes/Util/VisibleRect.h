@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/base/Geometry.h"
+
+// The visible area, taken from the engine on first use and kept for the run.
+class VisibleRect {
+public:
+    static lumen::Size getWinSize();
+    static lumen::Rect getVisibleRect();
+    // Forgets the cached rectangle (a new engine with another frame size).
+    static void reset();
+
+private:
+    static void lazyInit();
+    static lumen::Rect s_rect;
+};

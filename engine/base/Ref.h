@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <typeinfo>
+
+namespace lumen {
+
+// Base of every engine and game object: an intrusive reference count.
+// A new object starts with a count of 1 owned by its creator; `autorelease`
+// hands that count to the frame's pool, which releases it at the end of the
+// frame step. The object is deleted when the count reaches zero.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain();
+    void release();
+    Ref* autorelease();
+    unsigned refCount() const { return refCount_; }
+
+    // Links to engine services that hold this object without retaining it
+    // (timers, observers, running actions). The destructor drops them, so a
+    // freed object is never called back.
+    enum Link : uint8_t { kScheduled = 1, kObserving = 2, kActing = 4 };
+    void markLinked(Link l) { links_ |= l; }
+
+protected:
+    Ref() = default;
+    virtual ~Ref();
+
+private:
+    unsigned refCount_ = 1;
+    uint8_t links_ = 0;
+};
+
+// Creates an autoreleased object: the usual factory of engine objects.
+template <class T, class... Args>
+T* make(Args&&... args) {
+    T* obj = new T(static_cast<Args&&>(args)...);
+    obj->autorelease();
+    return obj;
+}
+
+// Exact type test that accepts null: as<String>(value) is the boxed string or
+// null; a subclass does not match.
+template <class T>
+T* as(Ref* obj) {
+    if (obj == nullptr || typeid(*obj) != typeid(T)) return nullptr;
+    return static_cast<T*>(obj);
+}
+
+template <class T>
+const T* as(const Ref* obj) {
+    if (obj == nullptr || typeid(*obj) != typeid(T)) return nullptr;
+    return static_cast<const T*>(obj);
+}
+
+}  // namespace lumen

@@ -1,0 +1,173 @@
+#include "engine/platform/Files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "engine/platform/Log.h"
+
+namespace lumen {
+
+namespace {
+
+std::string withSlash(const std::string& dir) {
+    if (dir.empty() || dir.back() == '/') return dir;
+    return dir + "/";
+}
+
+bool hasDotDot(const std::string& path) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+void Files::setWritablePath(const std::string& dir) {
+    writable_ = withSlash(dir);
+    cache_.clear();
+}
+
+void Files::setAssetRoot(const std::string& dir) {
+    assetRoot_ = withSlash(dir);
+    cache_.clear();
+}
+
+void Files::setSearchPaths(const std::vector<std::string>& paths) {
+    cache_.clear();
+    searchPaths_.clear();
+    for (const auto& p : paths) {
+        searchPaths_.push_back(withSlash(!p.empty() && p[0] == '/' ? p : writable_ + p));
+    }
+    for (const auto& p : paths) {
+        searchPaths_.push_back(withSlash(!p.empty() && p[0] == '/' ? p : assetRoot_ + p));
+    }
+    bool haveRoot = false;
+    for (const auto& entry : searchPaths_) haveRoot = haveRoot || entry == assetRoot_;
+    if (!haveRoot) searchPaths_.push_back(assetRoot_);
+}
+
+bool Files::isSafeName(const std::string& name) {
+    return !name.empty() && name[0] != '/' && !hasDotDot(name);
+}
+
+std::string Files::resolve(const std::string& name) {
+    if (name.empty()) return std::string();
+    if (!isSafeName(name)) {
+        logError("refused file name outside the game folders: %s", name.c_str());
+        return std::string();
+    }
+    auto cached = cache_.find(name);
+    if (cached != cache_.end()) return cached->second;
+    for (const auto& entry : searchPaths_) {
+        std::string full = entry + name;
+        if (isRegularFile(full)) {
+            cache_[name] = full;
+            return full;
+        }
+    }
+    return std::string();
+}
+
+std::string Files::readAll(const std::string& name) {
+    std::string path = resolve(name);
+    std::string out;
+    if (path.empty() || !readFileAt(path, out)) return std::string();
+    return out;
+}
+
+bool Files::readFileAt(const std::string& fullPath, std::string& out) {
+    out.clear();
+    FILE* file = std::fopen(fullPath.c_str(), "rb");
+    if (file == nullptr) return false;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
+    bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    if (!ok) out.clear();
+    return ok;
+}
+
+std::string Files::writableFullPath(const std::string& path) const {
+    if (writable_.empty() || path.empty() || hasDotDot(path)) return std::string();
+    if (path[0] == '/') {
+        bool inside = path.compare(0, writable_.size(), writable_) == 0 ||
+                      path + "/" == writable_;
+        return inside ? path : std::string();
+    }
+    return writable_ + path;
+}
+
+bool Files::createDirectory(const std::string& path) {
+    std::string full = writableFullPath(path);
+    if (full.empty()) {
+        logError("refused folder outside the writable directory: %s", path.c_str());
+        return false;
+    }
+    for (size_t pos = 1; pos <= full.size(); ++pos) {
+        if (pos != full.size() && full[pos] != '/') continue;
+        std::string prefix = full.substr(0, pos);
+        if (isDirectory(prefix)) continue;
+        if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) {
+            logError("cannot create folder %s", prefix.c_str());
+            return false;
+        }
+    }
+    cache_.clear();
+    return true;
+}
+
+bool Files::writeFile(const std::string& path, const std::string& bytes) {
+    std::string full = writableFullPath(path);
+    if (full.empty() || full.back() == '/') {
+        logError("refused file outside the writable directory: %s", path.c_str());
+        return false;
+    }
+    std::string temp = full + ".part";
+    FILE* file = std::fopen(temp.c_str(), "wb");
+    if (file == nullptr) {
+        logError("cannot write %s", full.c_str());
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = ::fsync(::fileno(file)) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok || std::rename(temp.c_str(), full.c_str()) != 0) {
+        std::remove(temp.c_str());
+        logError("cannot write %s", full.c_str());
+        return false;
+    }
+    cache_.clear();
+    return true;
+}
+
+bool Files::removeFile(const std::string& path) {
+    std::string full = writableFullPath(path);
+    if (full.empty()) {
+        logError("refused file outside the writable directory: %s", path.c_str());
+        return false;
+    }
+    cache_.clear();
+    return ::unlink(full.c_str()) == 0;
+}
+
+}  // namespace lumen

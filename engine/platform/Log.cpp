@@ -1,0 +1,82 @@
+#include "engine/platform/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace lumen {
+
+const char* const kLogTagGame = "game";
+const char* const kLogTagAssert = "assert";
+
+namespace {
+
+std::mutex& logMutex() {
+    static std::mutex m;
+    return m;
+}
+
+LogSink& sinkSlot() {
+    static LogSink sink;
+    return sink;
+}
+
+void emit(LogLevel level, const char* tag, std::string text) {
+    LogRecord record{level, tag, std::move(text)};
+    LogSink sink;
+    {
+        std::lock_guard<std::mutex> lock(logMutex());
+        sink = sinkSlot();
+        if (!sink) {
+            std::fprintf(stderr, "%c/%s: %s\n", level == LogLevel::Error ? 'E' : 'D', tag,
+                         record.text.c_str());
+            return;
+        }
+    }
+    sink(record);
+}
+
+std::string vformat(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int needed = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (needed <= 0) return std::string();
+    std::vector<char> buffer(static_cast<size_t>(needed) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    return std::string(buffer.data(), static_cast<size_t>(needed));
+}
+
+}  // namespace
+
+void logDebug(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    emit(LogLevel::Debug, kLogTagGame, std::move(text));
+}
+
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    emit(LogLevel::Error, kLogTagGame, std::move(text));
+}
+
+void logText(LogLevel level, const std::string& text) { emit(level, kLogTagGame, text); }
+
+void logCheck(const char* file, const char* function, int line) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%s function:%s line:%d", file, function, line);
+    emit(LogLevel::Error, kLogTagAssert, buffer);
+}
+
+void setLogSink(LogSink sink) {
+    std::lock_guard<std::mutex> lock(logMutex());
+    sinkSlot() = std::move(sink);
+}
+
+}  // namespace lumen
