@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 
@@ -47,6 +48,11 @@ template <class T>
 T* as(Ref* obj) {
     if (obj == nullptr || typeid(*obj) != typeid(T)) return nullptr;
     return static_cast<T*>(obj);
+}
+
+template <class T>
+T* as(std::nullptr_t) {
+    return nullptr;
 }
 
 template <class T>

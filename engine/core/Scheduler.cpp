@@ -49,7 +49,6 @@ void Scheduler::add(TimerPtr timer, float interval, unsigned repeat, float delay
     timer->node = dynamic_cast<Node*>(timer->target);
     timer->intervalUs = toMicros(interval);
     timer->delayUs = toMicros(delay);
-    timer->remainingUs = timer->delayUs > 0 ? timer->delayUs : timer->intervalUs;
     timer->repeat = repeat;
     timer->target->markLinked(Ref::kScheduled);
     timers_.push_back(std::move(timer));
@@ -122,12 +121,13 @@ void Scheduler::update(int64_t dtMicros) {
             fire(timer, static_cast<float>(dtMicros / 1e6));
             continue;
         }
-        timer->remainingUs -= dtMicros;
-        while (timer->alive && !paused(*timer) && timer->remainingUs <= 0) {
-            bool first = timer->calls == 0 && timer->delayUs > 0;
-            fire(timer, static_cast<float>((first ? timer->delayUs : timer->intervalUs) / 1e6));
+        timer->elapsedUs += dtMicros;
+        for (;;) {
+            int64_t due = timer->calls == 0 && timer->delayUs > 0 ? timer->delayUs : timer->intervalUs;
+            if (!timer->alive || paused(*timer) || timer->elapsedUs < due) break;
+            timer->elapsedUs -= due;
+            fire(timer, static_cast<float>(due / 1e6));
             if (timer->intervalUs == 0) break;  // per frame from now on
-            timer->remainingUs += timer->intervalUs;
         }
     }
 }

@@ -16,7 +16,8 @@ using SEL_Timer = void (Ref::*)(float);
 
 // Timers of the frame loop. A timer belongs to a target and is named by its
 // selector (or by a key for function timers); scheduling the same (target,
-// name) again only updates its interval. The first call comes one interval
+// name) again only updates its interval (the time already waited counts
+// towards the new one). The first call comes one interval
 // (or the delay) after scheduling; a frame step that spans k intervals calls
 // the timer k times with dt = interval, so count-downs stay exact. Timers of
 // a node run only while the node is on the stage; other targets never pause.
@@ -52,7 +53,7 @@ private:
         std::function<void(float)> fn;
         int64_t intervalUs = 0;
         int64_t delayUs = 0;
-        int64_t remainingUs = 0;
+        int64_t elapsedUs = 0;  // since scheduling or the last call
         unsigned repeat = kForever;
         unsigned calls = 0;
         bool alive = true;
