@@ -21,6 +21,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Boxed.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Double.h"
 #include "engine/base/Float.h"

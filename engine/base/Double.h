@@ -1,23 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/base/Ref.h"
+#include "engine/base/Boxed.h"
 
 namespace lumen {
 
-// A boxed double for the engine's containers.
-class Double : public Ref {
-public:
-    explicit Double(double value = 0.0) : value_(value) {}
-    static Double* create(double value);
-
-    double value() const { return value_; }
-
-protected:
-    ~Double() override = default;
-
-private:
-    double value_;
-};
+// A boxed double-precision number.
+using Double = Boxed<double>;
 
 }  // namespace lumen

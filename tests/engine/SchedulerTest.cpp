@@ -120,7 +120,8 @@ TEST_F(SchedulerTest, SchedulingAgainUpdatesTheIntervalAndNeverDoubles) {
 }
 
 TEST_F(SchedulerTest, NodeTimersRunOnlyOnTheStage) {
-    auto* node = lumen::make<NodeRecorder>();
+    lumen::RefPtr<NodeRecorder> keep = lumen::make<NodeRecorder>();
+    NodeRecorder* node = keep.get();
     node->schedule(timer_selector(NodeRecorder::tick), 1.0f);  // as in init, before entering
     engine().advance(2.0);
     EXPECT_TRUE(node->calls.empty());

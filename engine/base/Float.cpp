@@ -1,7 +1,0 @@
-#include "engine/base/Float.h"
-
-namespace lumen {
-
-Float* Float::create(float value) { return make<Float>(value); }
-
-}  // namespace lumen
