@@ -20,9 +20,9 @@ public:
     unsigned refCount() const { return refCount_; }
 
     // Links to engine services that hold this object without retaining it
-    // (timers, observers, running actions). The destructor drops them, so a
+    // (timers, observers, running actions, touch and key handlers). The destructor drops them, so a
     // freed object is never called back.
-    enum Link : uint8_t { kScheduled = 1, kObserving = 2, kActing = 4 };
+    enum Link : uint8_t { kScheduled = 1, kObserving = 2, kActing = 4, kTouch = 8 };
     void markLinked(Link l) { links_ |= l; }
 
 protected:

@@ -45,7 +45,7 @@ void Engine::stepMicros(int64_t micros) {
     if (micros < 0) micros = 0;
     if (manual_ != nullptr) manual_->advanceMicros(micros);
     elapsed_ += micros;
-    ++frames_;
+    ++frameCount_;
     queue_.drain();
     if (director_->animating()) {
         scheduler_.update(micros);
@@ -75,6 +75,10 @@ void Engine::forget(Ref* obj, uint8_t links) {
     if (links & Ref::kScheduled) scheduler_.cancelAll(obj);
     if (links & Ref::kObserving) notifications_.removeAllObservers(obj);
     if (links & Ref::kActing) actions_.forget(obj);
+    if (links & Ref::kTouch) {
+        touches_.forget(obj);
+        keypad_.remove(obj);
+    }
 }
 
 }  // namespace lumen

@@ -11,11 +11,15 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/ThreadQueue.h"
 #include "engine/core/View.h"
+#include "engine/input/Keypad.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefaults.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace lumen {
 
@@ -44,6 +48,10 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actions() { return actions_; }
     NotificationCenter& notifications() { return notifications_; }
+    TouchDispatcher& touches() { return touches_; }
+    Keypad& keypad() { return keypad_; }
+    TextureCache& textures() { return textures_; }
+    FrameCache& frames() { return frames_; }
     Files& files() { return files_; }
     UserDefaults& userDefaults() { return userDefaults_; }
     Audio& audio() { return audio_; }
@@ -57,7 +65,7 @@ public:
     // Runs frames of `frame` seconds until `seconds` have passed exactly.
     void advance(double seconds, double frame = 1.0 / 60);
     int64_t elapsedMicros() const { return elapsed_; }
-    uint64_t frameCount() const { return frames_; }
+    uint64_t frameCount() const { return frameCount_; }
 
     void runOnEngineThread(std::function<void()> fn) { queue_.post(std::move(fn)); }
     bool isEngineThread() const { return std::this_thread::get_id() == thread_; }
@@ -79,10 +87,14 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     NotificationCenter notifications_;
+    TouchDispatcher touches_;
+    Keypad keypad_;
+    TextureCache textures_;
+    FrameCache frames_;
     View view_;
     std::unique_ptr<Director> director_;
     int64_t elapsed_ = 0;
-    uint64_t frames_ = 0;
+    uint64_t frameCount_ = 0;
 };
 
 }  // namespace lumen

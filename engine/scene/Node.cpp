@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -128,6 +129,7 @@ void Node::enterStage() {
 
 void Node::onEnter() {
     running_ = true;
+    registerInput();
     std::vector<Node*> snapshot = children_;
     for (Node* child : snapshot) {
         RefGuard keep(child);
@@ -145,6 +147,7 @@ void Node::onEnterDone() {
 
 void Node::onExit() {
     running_ = false;
+    unregisterInput();
     std::vector<Node*> snapshot = children_;
     for (Node* child : snapshot) {
         RefGuard keep(child);
@@ -155,11 +158,57 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAll();
+    unregisterInput();
     std::vector<Node*> snapshot = children_;
     for (Node* child : snapshot) {
         RefGuard keep(child);
         child->cleanup();
     }
+}
+
+void Node::unregisterInput() {
+    if (Engine* engine = Engine::current()) {
+        engine->touches().remove(this);
+        engine->keypad().remove(this);
+    }
+}
+
+AffineTransform Node::nodeToParent() const {
+    Point anchor = anchorInPoints();
+    float x = position_.x + (ignoreAnchor_ ? anchor.x : 0);
+    float y = position_.y + (ignoreAnchor_ ? anchor.y : 0);
+    float cosR = 1;
+    float sinR = 0;
+    if (rotation_ != 0) {
+        double radians = static_cast<double>(rotation_) * 3.14159265358979323846 / 180.0;
+        cosR = static_cast<float>(std::cos(radians));
+        sinR = static_cast<float>(std::sin(radians));
+    }
+    AffineTransform t;
+    t.a = scaleX_ * cosR;
+    t.b = -scaleX_ * sinR;
+    t.c = scaleY_ * sinR;
+    t.d = scaleY_ * cosR;
+    t.tx = x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = y - (t.b * anchor.x + t.d * anchor.y);
+    return t;
+}
+
+AffineTransform Node::nodeToWorld() const {
+    AffineTransform t = nodeToParent();
+    for (const Node* p = parent_; p != nullptr; p = p->parent_) t = t.followedBy(p->nodeToParent());
+    return t;
+}
+
+Rect Node::bounds() const { return nodeToParent().apply(Rect(Point(), contentSize_)); }
+
+Rect Node::worldBounds() const { return nodeToWorld().apply(Rect(Point(), contentSize_)); }
+
+bool Node::visibleOnScreen() const {
+    for (const Node* n = this; n != nullptr; n = n->parent_) {
+        if (!n->visible_) return false;
+    }
+    return true;
 }
 
 Action* Node::runAction(Action* action) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Scheduler.h"
@@ -20,6 +21,9 @@ public:
 
     Node() = default;
     static Node* create();
+    // Second-stage set-up of the create-functions; false means the object
+    // is not usable (it is deleted and the factory gives null).
+    virtual bool init() { return true; }
 
     // --- properties that drawing would use
     Point position() const { return position_; }
@@ -27,7 +31,7 @@ public:
     void setPosition(float x, float y) { position_ = Point(x, y); }
     Point anchor() const { return anchor_; }
     void setAnchor(Point a) { anchor_ = a; }
-    Size contentSize() const { return contentSize_; }
+    virtual Size contentSize() const { return contentSize_; }
     virtual void setContentSize(Size s) { contentSize_ = s; }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
@@ -60,6 +64,29 @@ public:
     bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
     void setIgnoresAnchorForPosition(bool on) { ignoreAnchor_ = on; }
 
+    // --- geometry. Rotation turns clockwise about the anchor; with the
+    // anchor ignored, the position is the lower-left corner.
+    Point anchorInPoints() const { return Point(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height); }
+    AffineTransform nodeToParent() const;
+    AffineTransform nodeToWorld() const;
+    Point toWorld(Point local) const { return nodeToWorld().apply(local); }
+    Point toLocal(Point world) const { return nodeToWorld().inverse().apply(world); }
+    // The bounding box of the content in the parent's space, and in the
+    // world's.
+    Rect bounds() const;
+    Rect worldBounds() const;
+    // Visible itself and through every ancestor.
+    bool visibleOnScreen() const;
+
+    // The name and timeline id the layout reader gave this node ("" when
+    // built in code).
+    const std::string& layoutName() const { return layoutName_; }
+    const std::string& layoutId() const { return layoutId_; }
+    void setLayoutNames(const std::string& name, const std::string& id) {
+        layoutName_ = name;
+        layoutId_ = id;
+    }
+
     // --- tree
     // Refused (and logged) for null or for a node that already has a parent.
     bool addChild(Node* child);
@@ -88,7 +115,7 @@ public:
 
     // --- actions and timers of this node
     Action* runAction(Action* action);
-    void stopAllActions();
+    virtual void stopAllActions();
     void stopActionByTag(int tag);
     Action* actionByTag(int tag) const;
     size_t runningActionCount() const;
@@ -97,7 +124,7 @@ public:
                   float delay = 0);
     void scheduleOnce(SEL_Timer selector, float delay);
     void unschedule(SEL_Timer selector);
-    void unscheduleAll();
+    virtual void unscheduleAll();
     size_t timerCount() const;
 
     // The class name shown in tree dumps.
@@ -107,6 +134,13 @@ protected:
     ~Node() override;
     // Called by the parent; `enterStage` runs onEnter then onEnterDone.
     void enterStage();
+    // Touch and key handlers of this node: registered on entering (before
+    // the children enter), removed on leaving and by cleanup.
+    virtual void registerInput() {}
+    virtual void unregisterInput();
+    // A line of extra detail for tree dumps (text, frame).
+    virtual std::string describe() const { return std::string(); }
+    friend std::string dumpTree(const Node* root);
 
 private:
     void insertSorted(Node* child);
@@ -129,6 +163,25 @@ private:
     uint8_t opacity_ = 255;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    std::string layoutName_;
+    std::string layoutId_;
 };
+
+}  // namespace lumen
+
+namespace lumen {
+
+// The create-function of node classes: construct, run `init`, and hand the
+// object to the pool; null (and the object deleted) when init fails.
+template <class T, class... Args>
+T* createNode(Args&&... args) {
+    T* node = new T(static_cast<Args&&>(args)...);
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
 
 }  // namespace lumen

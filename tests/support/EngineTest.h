@@ -30,6 +30,18 @@ protected:
     // Files under the two folders.
     std::string writeAsset(const std::string& name, const std::string& bytes);
     std::string writeWritable(const std::string& name, const std::string& bytes);
+    // A PNG file with a valid header of the given size (under the assets).
+    std::string writePng(const std::string& name, int width, int height);
+    // A sprite sheet: {"texture": texture, "frames": {name: {"rect": [x, y, w, h]}}}
+    // plus its PNG. `frames` is a list of (name, w, h) laid side by side.
+    struct FrameSpec {
+        std::string name;
+        int width;
+        int height;
+    };
+    std::string writeSheet(const std::string& sheet, const std::string& texture,
+                           const std::vector<FrameSpec>& frames);
+    static std::string pngBytes(int width, int height);
 
     // A scene on the stage to put nodes under.
     lumen::Scene* scene();

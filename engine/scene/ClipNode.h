@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+
+namespace lumen {
+
+// Shows its children only where the stencil is drawn. It clips drawing
+// only: touches are not clipped, and points convert through it as through
+// any node.
+class ClipNode : public Node {
+public:
+    explicit ClipNode(Node* stencil = nullptr) : stencil_(stencil) {}
+    static ClipNode* create(Node* stencil = nullptr);
+
+    Node* stencil() const { return stencil_.get(); }
+    void setStencil(Node* stencil) { stencil_ = stencil; }
+    bool inverted() const { return inverted_; }
+    void setInverted(bool on) { inverted_ = on; }
+    float alphaThreshold() const { return alphaThreshold_; }
+    void setAlphaThreshold(float t) { alphaThreshold_ = t; }
+
+private:
+    RefPtr<Node> stencil_;
+    bool inverted_ = false;
+    float alphaThreshold_ = 1;
+};
+
+}  // namespace lumen
