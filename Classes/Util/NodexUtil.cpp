@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/base/Guard.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Sprite.h"
+
 std::string NodexUtil::intValueToString(int n) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%d", n);
@@ -37,3 +42,31 @@ lumen::TextDefinition NodexUtil::getTextDefinitionColor(float size, const std::s
 }
 
 void NodexUtil::add_gray(lumen::Node* /*sprite*/) {}
+
+void NodexUtil::replaceSpriteFrame(lumen::Sprite* sprite, const std::string& name) {
+    lumen::Engine* engine = lumen::Engine::current();
+    LM_GUARD(sprite != nullptr && engine != nullptr);
+    lumen::SpriteFrame* frame = engine->frames().find(name);
+    if (frame == nullptr) {
+        lumen::logError("frame(%s)==NULL", name.c_str());
+        return;
+    }
+    sprite->setFrame(frame);
+}
+
+void NodexUtil::replaceTexture(lumen::Sprite* sprite, const std::string& file) {
+    lumen::Engine* engine = lumen::Engine::current();
+    LM_GUARD(sprite != nullptr && engine != nullptr);
+    // Silently, so that the failure is this one line.
+    lumen::Texture* texture = engine->textures().loadSilently(file);
+    if (texture == nullptr) {
+        lumen::logError("frame==NULL");
+        return;
+    }
+    sprite->setTexture(texture);
+}
+
+void NodexUtil::remove_gray(lumen::Sprite* sprite) {
+    LM_GUARD(sprite != nullptr);
+    sprite->setShaderProgram(lumen::Sprite::kStandardShader);
+}

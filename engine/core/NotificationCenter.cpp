@@ -34,11 +34,13 @@ void NotificationCenter::post(const std::string& name, Ref* object) {
     auto found = byName_.find(name);
     if (found == byName_.end()) return;
     RefGuard keepObject(object);
+    delivering_.push_back(name);
     found->second.dispatch([&](const Observer& o) {
         if (o.object != nullptr && o.object != object) return;
         RefGuard keepTarget(o.target);
         (o.target->*o.selector)(object);
     });
+    delivering_.pop_back();
 }
 
 size_t NotificationCenter::observerCount(const std::string& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/DispatchList.h"
 
@@ -25,6 +26,8 @@ public:
     void post(const std::string& name, Ref* object = nullptr);
 
     size_t observerCount(const std::string& name) const;
+    // The name of the post being delivered ("" outside a post).
+    std::string delivering() const { return delivering_.empty() ? std::string() : delivering_.back(); }
     bool isObserving(const Ref* target, const std::string& name) const;
 
 private:
@@ -34,6 +37,7 @@ private:
         Ref* object;
     };
     std::unordered_map<std::string, DispatchList<Observer>> byName_;
+    std::vector<std::string> delivering_;
 };
 
 }  // namespace lumen

@@ -18,12 +18,15 @@ namespace lumen {
 class FrameCache {
 public:
     // False (and one error line) when the sheet is missing or unreadable.
+    // A missing texture is logged too, but the frames load without it.
     bool loadSheet(const std::string& file);
     void unloadSheet(const std::string& file);
     unsigned loadCount(const std::string& file) const;
 
     // Null when there is no frame of that name.
     SpriteFrame* find(const std::string& name) const;
+    // The same, with one error line when the frame is missing.
+    SpriteFrame* findOrReport(const std::string& name) const;
     void add(SpriteFrame* frame);
     size_t count() const { return frames_.size(); }
     void clear();
@@ -31,8 +34,12 @@ public:
 private:
     struct Sheet {
         unsigned loads = 0;
-        std::vector<std::string> frameNames;
+        // What the sheet put in the cache; a later sheet may have replaced
+        // a frame of the same name, which then stays on unloading.
+        std::vector<RefPtr<SpriteFrame>> frames;
     };
+    bool readSheet(const std::string& file, Sheet& sheet);
+
     std::unordered_map<std::string, Sheet> sheets_;
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
 };

@@ -24,6 +24,9 @@ protected:
     std::string describe() const override;
 
 private:
+    // A patch showing the image at its own size.
+    static NinePatch* showing(const std::string& name, Texture* texture, SpriteFrame* frame, Size size);
+
     RefPtr<SpriteFrame> frame_;
     RefPtr<Texture> texture_;
     std::string imageName_;

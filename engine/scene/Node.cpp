@@ -55,6 +55,7 @@ bool Node::addChild(Node* child) { return child != nullptr ? addChild(child, chi
 bool Node::addChild(Node* child, int z) { return child != nullptr ? addChild(child, z, child->tag_) : addChild(child, z, kNoTag); }
 
 bool Node::addChild(Node* child, int z, int tag) {
+    LM_GUARD(Engine::onEngineThread(), false);
     LM_GUARD(child != nullptr, false);
     LM_GUARD(child->parent_ == nullptr, false);
     LM_GUARD(child != this, false);
@@ -92,6 +93,7 @@ Node* Node::childByTag(int tag) const {
 }
 
 bool Node::removeChild(Node* child, bool cleanup) {
+    LM_GUARD(Engine::onEngineThread(), false);
     if (child == nullptr || child->parent_ != this) return false;
     RefGuard keep(child);
     if (child->running_) child->onExit();

@@ -127,8 +127,10 @@ public:
     virtual void unscheduleAll();
     size_t timerCount() const;
 
-    // The class name shown in tree dumps.
+    // The class name shown in tree dumps, and a line of extra detail (text,
+    // frame).
     virtual std::string kindName() const;
+    virtual std::string describe() const { return std::string(); }
 
 protected:
     ~Node() override;
@@ -138,9 +140,6 @@ protected:
     // the children enter), removed on leaving and by cleanup.
     virtual void registerInput() {}
     virtual void unregisterInput();
-    // A line of extra detail for tree dumps (text, frame).
-    virtual std::string describe() const { return std::string(); }
-    friend std::string dumpTree(const Node* root);
 
 private:
     void insertSorted(Node* child);

@@ -12,6 +12,9 @@ public:
     const std::string& file() const { return file_; }
     void setFile(const std::string& file) { file_ = file; }
 
+protected:
+    std::string describe() const override;
+
 private:
     std::string file_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -21,6 +22,9 @@ public:
     void clear() { polygons_.clear(); }
     // Whether a point in the node's space lies inside one of the polygons.
     bool containsPoint(Point local) const;
+
+protected:
+    std::string describe() const override;
 
 private:
     std::vector<Polygon> polygons_;

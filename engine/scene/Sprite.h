@@ -21,6 +21,9 @@ struct BlendFunc {
 // centre.
 class Sprite : public Node {
 public:
+    // The program of plain textured drawing, every sprite's to begin with.
+    static constexpr const char* kStandardShader = "ShaderPositionTextureColor";
+
     Sprite();
     static Sprite* create();
     // Null (and one error line) when the image or frame cannot be found.
@@ -29,7 +32,9 @@ public:
     static Sprite* createWithFrame(SpriteFrame* frame);
     static Sprite* createWithTexture(Texture* texture);
 
-    // A null frame or texture leaves the sprite unchanged (one line logged).
+    // A null frame or texture, or a missing frame name, leaves the sprite
+    // unchanged (one line logged). The frame carries its texture; a texture
+    // set alone clears the frame.
     bool setFrame(SpriteFrame* frame);
     bool setFrameName(const std::string& name);
     bool setTexture(Texture* texture);
@@ -50,7 +55,7 @@ private:
     RefPtr<SpriteFrame> frame_;
     RefPtr<Texture> texture_;
     BlendFunc blend_;
-    std::string shader_ = "ShaderPositionTextureColor";
+    std::string shader_ = kStandardShader;
 };
 
 }  // namespace lumen

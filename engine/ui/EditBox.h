@@ -18,11 +18,13 @@ public:
     virtual void editReturned(EditBox*) {}
 };
 
-// A text field over a nine-patch background. There is no keyboard here:
-// tests and tools drive it with beginEdit / type / endEdit (a tap inside it
-// begins editing). Characters beyond the maximum length (in UTF-8 code
-// points, 0 = no limit) are refused, as are non-digits in numeric mode.
-// Anchor at the centre.
+// A text field over a nine-patch background (a child stretched to the box,
+// or none). There is no keyboard here: tests and tools drive it with
+// beginEdit / type / endEdit (a tap inside it begins editing). Characters
+// beyond the maximum length (in UTF-8 code points, 0 = no limit) are
+// refused, as are non-digits in numeric mode; setText is not checked.
+// The delegate hears editBegan, textChanged after every accepted
+// character, then editReturned and editEnded. Anchor at the centre.
 class EditBox : public Node, public TouchTarget {
 public:
     enum class InputMode { Any, Numeric };
@@ -45,8 +47,10 @@ public:
     NinePatch* background() const { return background_.get(); }
 
     bool editing() const { return editing_; }
+    // Each does nothing when the box is already in that state.
     void beginEdit();
-    // Types the text character by character; returns how many were taken.
+    // Types the text character by character, editing or not (tools fill
+    // fields directly); returns how many characters were taken.
     size_t type(const std::string& text);
     void endEdit();
 

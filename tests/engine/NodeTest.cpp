@@ -170,3 +170,52 @@ TEST_F(NodeTest, TreeDumpShowsTheStructure) {
               "Node z=0 tag=-1 pos=(0,0) size=(0x0) visible op=255 actions=0 timers=0\n"
               "  Node z=2 tag=7 pos=(10,20) size=(30x40) hidden op=255 actions=0 timers=0\n");
 }
+
+TEST_F(NodeTest, GeometryFollowsAnchorScaleRotationAndAncestors) {
+    struct Case {
+        const char* name;
+        lumen::Point anchor;
+        float scale;
+        float rotation;
+        bool ignoreAnchor;
+        lumen::Rect bounds;  // in the parent's space, for a 40 x 20 node at (100, 50)
+    };
+    const std::vector<Case> cases = {
+        {"anchor at the corner", {0, 0}, 1, 0, false, {100, 50, 40, 20}},
+        {"anchor at the centre", {0.5f, 0.5f}, 1, 0, false, {80, 40, 40, 20}},
+        {"scaled about the centre", {0.5f, 0.5f}, 2, 0, false, {60, 30, 80, 40}},
+        {"quarter turn clockwise", {0.5f, 0.5f}, 1, 90, false, {90, 30, 20, 40}},
+        {"anchor ignored", {0.5f, 0.5f}, 1, 0, true, {100, 50, 40, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* node = Node::create();
+        node->setContentSize(lumen::Size(40, 20));
+        node->setPosition(100, 50);
+        node->setAnchor(c.anchor);
+        node->setScale(c.scale);
+        node->setRotation(c.rotation);
+        node->setIgnoresAnchorForPosition(c.ignoreAnchor);
+        lumen::Rect b = node->bounds();
+        EXPECT_NEAR(b.minX(), c.bounds.minX(), 1e-3);
+        EXPECT_NEAR(b.minY(), c.bounds.minY(), 1e-3);
+        EXPECT_NEAR(b.size.width, c.bounds.size.width, 1e-3);
+        EXPECT_NEAR(b.size.height, c.bounds.size.height, 1e-3);
+    }
+
+    // Clockwise: the node's local +x points down on the screen.
+    Node* parent = Node::create();
+    parent->setPosition(10, 10);
+    parent->setScale(2);
+    Node* child = Node::create();
+    child->setRotation(90);
+    parent->addChild(child);
+    lumen::Point world = child->toWorld(lumen::Point(5, 0));
+    EXPECT_NEAR(world.x, 10, 1e-4);
+    EXPECT_NEAR(world.y, 0, 1e-4);
+    lumen::Point back = child->toLocal(world);
+    EXPECT_NEAR(back.x, 5, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+    EXPECT_TRUE(lumen::Rect(0, 0, 10, 10).contains(lumen::Point(10, 10)));  // edges count
+    EXPECT_FALSE(lumen::Rect(0, 0, 10, 10).contains(lumen::Point(10.01f, 5)));
+}

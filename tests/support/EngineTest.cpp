@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
 
 #include "Util/VisibleRect.h"
 
@@ -79,3 +80,127 @@ std::string EngineTest::writeSheet(const std::string& sheet, const std::string& 
     writePng(texture, std::max(x, 1), height);
     return writeAsset(sheet, json);
 }
+
+std::string EngineTest::writeLayout(const std::string& name, const std::string& json) {
+    return writeAsset(name + ".ccbi", json);
+}
+
+std::string EngineTest::writeTable(const std::string& name, const std::string& json) { return writeAsset(name, json); }
+
+lumen::Node* EngineTest::putOnStage(lumen::Node* node, lumen::Node* parent, int z) {
+    if (node == nullptr) return nullptr;
+    (parent != nullptr ? parent : scene())->addChild(node, z);
+    return node;
+}
+
+lumen::Node* EngineTest::findMember(lumen::Node* root, const std::string& name) {
+    if (root == nullptr) return nullptr;
+    if (root->layoutName() == name || root->layoutId() == name) return root;
+    for (lumen::Node* child : root->children()) {
+        if (lumen::Node* hit = findMember(child, name)) return hit;
+    }
+    return nullptr;
+}
+
+lumen::Node* EngineTest::findByTagPath(lumen::Node* root, std::initializer_list<int> tags) {
+    lumen::Node* node = root;
+    for (int tag : tags) {
+        if (node == nullptr) return nullptr;
+        node = node->childByTag(tag);
+    }
+    return node;
+}
+
+lumen::Button* EngineTest::findButton(lumen::Node* root, const std::string& handler) {
+    if (root == nullptr) return nullptr;
+    if (auto* button = dynamic_cast<lumen::Button*>(root)) {
+        for (const auto& name : button->handlerNames()) {
+            if (name == handler) return button;
+        }
+    }
+    for (lumen::Node* child : root->children()) {
+        if (lumen::Button* hit = findButton(child, handler)) return hit;
+    }
+    return nullptr;
+}
+
+bool EngineTest::press(lumen::Node* root, const std::string& handler) {
+    lumen::Button* button = findButton(root, handler);
+    if (button == nullptr) {
+        ADD_FAILURE() << "no button with the handler " << handler;
+        return false;
+    }
+    lumen::Rect box = button->worldBounds();
+    lumen::Point centre(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+    lumen::RefPtr<lumen::Button> keep = button;
+    auto claimed = touchBegin(centre, 99);
+    touchEnd(centre, 99);
+    return std::find(claimed.begin(), claimed.end(), static_cast<lumen::Ref*>(button)) != claimed.end();
+}
+
+bool EngineTest::fire(lumen::Node* root, const std::string& handler, unsigned event) {
+    lumen::Button* button = findButton(root, handler);
+    if (button == nullptr) return false;
+    button->fire(event);
+    return true;
+}
+
+std::vector<lumen::Ref*> EngineTest::tap(lumen::Point p) {
+    auto claimed = touchBegin(p);
+    touchEnd(p);
+    return claimed;
+}
+
+std::vector<lumen::Ref*> EngineTest::drag(lumen::Point from, lumen::Point to, int steps) {
+    auto claimed = touchBegin(from);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        touchMove(lumen::Point(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
+    }
+    touchEnd(to);
+    return claimed;
+}
+
+bool EngineTest::runUntil(const std::function<bool()>& done, double timeout) {
+    int64_t limit = engine().elapsedMicros() + static_cast<int64_t>(timeout * 1e6);
+    while (!done()) {
+        if (engine().elapsedMicros() >= limit) return false;
+        engine().step(1.0 / 60);
+    }
+    return true;
+}
+
+void EngineTest::finishTimelines(lumen::Node* root) {
+    if (root == nullptr) return;
+    lumen::RefPtr<lumen::Node> keep = root;
+    std::vector<lumen::Node*> children = root->children();
+    if (auto* owner = dynamic_cast<lumen::LayoutOwner*>(root)) {
+        if (lumen::Timelines* timelines = owner->ownTimelines()) timelines->finishRunning();
+    }
+    for (lumen::Node* child : children) finishTimelines(child);
+}
+
+std::vector<lumen::TableViewCell*> EngineTest::liveCells(lumen::TableView* table) {
+    return table != nullptr ? table->liveCells() : std::vector<lumen::TableViewCell*>();
+}
+
+lumen::Node* EngineTest::cellRow(lumen::TableView* table, size_t index, int tag) {
+    lumen::TableViewCell* cell = table != nullptr ? table->liveCell(index) : nullptr;
+    return cell != nullptr ? cell->childByTag(tag) : nullptr;
+}
+
+size_t EngineTest::editBoxType(lumen::EditBox* box, const std::string& text) {
+    if (box == nullptr) return 0;
+    box->beginEdit();
+    size_t taken = box->type(text);
+    box->endEdit();
+    return taken;
+}
+
+void EngineTest::postFromThread(std::function<void()> fn) {
+    lumen::Engine* target = engine_.get();
+    std::thread other([target, fn] { target->runOnEngineThread(fn); });
+    other.join();
+}
+
+std::string EngineTest::dump(lumen::Node* node) { return lumen::dumpTree(node != nullptr ? node : scene()); }

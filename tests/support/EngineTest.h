@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,75 @@ protected:
 
     // A scene on the stage to put nodes under.
     lumen::Scene* scene();
+
+    // --- layout files and tables (under the assets)
+    std::string writeLayout(const std::string& name, const std::string& json);  // "<name>.ccbi"
+    std::string writeTable(const std::string& name, const std::string& json);
+
+    // --- building screens and putting them on the stage, as the game does
+    template <class T>
+    T* buildScreen(const std::string& file, const std::string& className) {
+        return T::createCCBNodeAndAnmitionmanage(file, className);
+    }
+    template <class T>
+    T* buildScreen(const std::string& name) {
+        return buildScreen<T>(name, name);
+    }
+    // Adds the node (to the scene by default), so onEnter, touch handlers
+    // and observers run as in the game.
+    lumen::Node* putOnStage(lumen::Node* node, lumen::Node* parent = nullptr, int z = 0);
+
+    // --- lookups in a tree
+    // The node the layout named so (its member name or its timeline id).
+    static lumen::Node* findMember(lumen::Node* root, const std::string& name);
+    // Child by tag, then its child by tag, and so on.
+    static lumen::Node* findByTagPath(lumen::Node* root, std::initializer_list<int> tags);
+    template <class T>
+    static T* findFirst(lumen::Node* root) {
+        if (root == nullptr) return nullptr;
+        if (auto* hit = dynamic_cast<T*>(root)) return hit;
+        for (lumen::Node* child : root->children()) {
+            if (T* hit = findFirst<T>(child)) return hit;
+        }
+        return nullptr;
+    }
+    // The first button whose handler has that name.
+    static lumen::Button* findButton(lumen::Node* root, const std::string& handler);
+
+    // --- pressing and touching
+    // Presses the button bound to the handler with a real touch at its
+    // world centre (so swallowing, visibility and enabled state count);
+    // true when the button took the touch.
+    bool press(lumen::Node* root, const std::string& handler);
+    // Calls the button's handlers directly, as the guide does.
+    bool fire(lumen::Node* root, const std::string& handler, unsigned event = lumen::kUpInside);
+    size_t pressBackKey() { return engine().keypad().pressBack(); }
+    std::vector<lumen::Ref*> touchBegin(lumen::Point p, int id = 1) { return engine().touches().touchBegan(id, p); }
+    std::vector<lumen::Ref*> touchMove(lumen::Point p, int id = 1) { return engine().touches().touchMoved(id, p); }
+    std::vector<lumen::Ref*> touchEnd(lumen::Point p, int id = 1) { return engine().touches().touchEnded(id, p); }
+    std::vector<lumen::Ref*> tap(lumen::Point p);
+    // Down at `from`, `steps` moves to `to`, up there.
+    std::vector<lumen::Ref*> drag(lumen::Point from, lumen::Point to, int steps = 5);
+
+    // --- time
+    // Steps frames until the condition holds; false when `timeout` seconds pass first.
+    bool runUntil(const std::function<bool()>& done, double timeout = 10.0);
+    // Runs every timeline playing in the subtree to its end, once each.
+    void finishTimelines(lumen::Node* root);
+
+    // --- tables and edit boxes
+    static std::vector<lumen::TableViewCell*> liveCells(lumen::TableView* table);
+    void scrollTo(lumen::TableView* table, lumen::Point offset) { table->setOffset(offset); }
+    static lumen::Node* cellRow(lumen::TableView* table, size_t index, int tag = 10100);
+    // Begins editing, types, ends; returns the characters taken.
+    static size_t editBoxType(lumen::EditBox* box, const std::string& text);
+
+    // --- threads
+    // Runs `fn` on the engine thread from another thread (posted, then the
+    // thread is joined); it runs at the next frame step.
+    void postFromThread(std::function<void()> fn);
+
+    std::string dump(lumen::Node* node = nullptr);
 
     TempDir root_;
     std::string assets_;

@@ -4,7 +4,40 @@
 #include "Util/NodexUtil.h"
 #include "support/EngineTest.h"
 
+using lumen::Size;
+using lumen::Sprite;
+
 using NodexUtilTest = EngineTest;
+
+namespace {
+
+// A sprite showing the first frame of a two-frame sheet.
+class NodexSpriteTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        writeSheet("cards.json", "cards.png", {{"card_a.png", 40, 60}, {"card_b.png", 30, 50}});
+        ASSERT_TRUE(engine().frames().loadSheet("cards.json"));
+        sprite_ = Sprite::createWithFrameName("card_a.png");
+        ASSERT_NE(sprite_, nullptr);
+    }
+    // The sprite still shows card_a.
+    void expectUnchanged(const std::string& what) {
+        EXPECT_EQ(sprite_->frame(), engine().frames().find("card_a.png")) << what;
+        EXPECT_EQ(sprite_->texture(), engine().textures().find("cards.png")) << what;
+        EXPECT_EQ(sprite_->contentSize(), Size(40, 60)) << what;
+    }
+    // Exactly one line was logged, with this text.
+    void expectOneLine(const std::string& text) {
+        auto records = log_.records();
+        ASSERT_EQ(records.size(), 1u) << text;
+        EXPECT_EQ(records[0].level, lumen::LogLevel::Error);
+        EXPECT_EQ(records[0].text, text);
+    }
+    Sprite* sprite_ = nullptr;
+};
+
+}  // namespace
 
 TEST_F(NodexUtilTest, MinuteTextWrapsMinutesAndHidesHours) {
     struct Case {
@@ -61,4 +94,57 @@ TEST_F(NodexUtilTest, TextDefinitionsCarryTheGameShadow) {
     EXPECT_FLOAT_EQ(coloured.shadowOffset.x, -1.0f);
     EXPECT_FLOAT_EQ(coloured.shadowOffset.y, -1.0f);
     EXPECT_FLOAT_EQ(coloured.shadowBlur, -1.0f);
+}
+
+TEST_F(NodexSpriteTest, ReplaceSpriteFrameShowsTheNamedFrame) {
+    NodexUtil::replaceSpriteFrame(sprite_, "card_b.png");
+    EXPECT_EQ(sprite_->frame(), engine().frames().find("card_b.png"));
+    EXPECT_EQ(sprite_->contentSize(), Size(30, 50));
+    EXPECT_TRUE(log_.records().empty());
+}
+
+TEST_F(NodexSpriteTest, AMissingFrameIsNamedInOneLine) {
+    const char* names[] = {"card_z.png", "100%s%d.png", "cards.png", ""};
+    for (const char* name : names) {
+        log_.clear();
+        NodexUtil::replaceSpriteFrame(sprite_, name);
+        expectOneLine(std::string("frame(") + name + ")==NULL");
+        expectUnchanged(name);
+    }
+}
+
+TEST_F(NodexSpriteTest, ReplaceTextureLoadsTheImageThroughTheCache) {
+    writePng("portrait.png", 80, 100);
+    NodexUtil::replaceTexture(sprite_, "portrait.png");
+    ASSERT_NE(sprite_->texture(), nullptr);
+    EXPECT_EQ(sprite_->texture(), engine().textures().find("portrait.png"));
+    EXPECT_EQ(sprite_->frame(), nullptr);
+    EXPECT_EQ(sprite_->contentSize(), Size(80, 100));
+    EXPECT_TRUE(log_.records().empty());
+}
+
+TEST_F(NodexSpriteTest, AnImageThatCannotLoadGivesOneLine) {
+    writeAsset("notes.png", "these are notes, not a picture of anything");
+    const char* files[] = {"missing.png", "notes.png", "card_b.png", "../cards.png", "/tmp/x.png"};
+    for (const char* file : files) {
+        log_.clear();
+        NodexUtil::replaceTexture(sprite_, file);
+        expectOneLine("frame==NULL");
+        expectUnchanged(file);
+    }
+}
+
+TEST_F(NodexSpriteTest, RemoveGrayGivesBackTheStandardProgram) {
+    sprite_->setShaderProgram("ShaderGray");
+    NodexUtil::remove_gray(sprite_);
+    EXPECT_EQ(sprite_->shaderProgram(), "ShaderPositionTextureColor");
+    EXPECT_TRUE(log_.records().empty());
+}
+
+TEST_F(NodexSpriteTest, ANullSpriteIsABrokenContract) {
+    NodexUtil::replaceSpriteFrame(nullptr, "card_b.png");
+    NodexUtil::replaceTexture(nullptr, "cards.png");
+    NodexUtil::remove_gray(nullptr);
+    EXPECT_EQ(log_.checks(), 3u);
+    EXPECT_EQ(log_.records().size(), 3u);
 }

@@ -1,0 +1,7 @@
+#include "CustomTableViewCell.h"
+
+void CustomTableViewCell::addCellNode(lumen::Node* node) {
+    if (node == nullptr) return;
+    row_ = node;
+    addChild(node, 0);
+}

@@ -1,0 +1,318 @@
+#include "engine/layout/LayoutReader.h"
+
+#include <json/reader.h>
+
+#include <cmath>
+
+#include <memory>
+
+#include "engine/base/Guard.h"
+#include "engine/core/Engine.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/NinePatch.h"
+#include "engine/scene/ParticleNode.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+
+namespace lumen {
+
+namespace {
+
+constexpr int kMaxNesting = 8;
+
+float number(const Json::Value& v, float fallback = 0) {
+    return v.isNumeric() ? static_cast<float>(v.asDouble()) : fallback;
+}
+
+bool pair(const Json::Value& v, float& x, float& y) {
+    if (!v.isArray() || v.size() < 2 || !v[0].isNumeric() || !v[1].isNumeric()) return false;
+    x = static_cast<float>(v[0].asDouble());
+    y = static_cast<float>(v[1].asDouble());
+    return true;
+}
+
+uint8_t byte(const Json::Value& v) {
+    double d = v.isNumeric() ? v.asDouble() : 0;
+    return static_cast<uint8_t>(d < 0 ? 0 : d > 255 ? 255 : d);
+}
+
+std::string text(const Json::Value& spec, const char* key) {
+    const Json::Value& v = spec[key];
+    return v.isString() ? v.asString() : std::string();
+}
+
+int64_t micros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
+
+// A button background: a sheet frame, or else an image file.
+NinePatch* patch(const std::string& name) {
+    if (name.empty()) return nullptr;
+    Engine* engine = Engine::current();
+    if (engine != nullptr && engine->frames().find(name) != nullptr) return NinePatch::createWithFrameName(name);
+    return NinePatch::create(name);
+}
+
+}  // namespace
+
+LayoutReader* LayoutReader::create(NodeLoaderLibrary* library) { return make<LayoutReader>(library); }
+
+Node* LayoutReader::read(const std::string& file, const std::string& rootClass) {
+    Engine* engine = Engine::current();
+    LM_GUARD(engine != nullptr && library_, nullptr);
+    const std::string suffix = ".ccbi";
+    bool hasSuffix = file.size() >= suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
+    file_ = hasSuffix ? file : file + suffix;
+    if (!Files::isSafeName(file_)) {
+        logError("layout %s refused: the name leaves the game folders", file_.c_str());
+        return nullptr;
+    }
+    std::string source = engine->files().readAll(file_);
+    if (source.empty()) {
+        logError("layout %s cannot be read", file_.c_str());
+        return nullptr;
+    }
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> parser(builder.newCharReader());
+    Json::Value doc;
+    std::string errors;
+    if (!parser->parse(source.data(), source.data() + source.size(), &doc, &errors) || !doc.isObject() ||
+        !doc["root"].isObject()) {
+        logError("layout %s is not a layout file", file_.c_str());
+        return nullptr;
+    }
+    root_ = nullptr;
+    owner_ = nullptr;
+    ids_.clear();
+    NodeLoader* rootLoader = nullptr;
+    Node* root = makeNode(doc["root"], true, rootClass, rootLoader);
+    root_ = root;
+    owner_ = dynamic_cast<LayoutOwner*>(root);
+    RefPtr<NodeLoader> keepLoader = rootLoader;
+    applyKind(root, doc["root"]);
+    applyCommon(root, doc["root"]);
+    bind(root, doc["root"]);
+    for (const auto& child : doc["root"]["children"]) {
+        if (Node* node = build(child)) root->addChild(node, node->z(), node->tag());
+    }
+    timelines_ = make<Timelines>(root);
+    readTimelines(doc["timelines"]);
+    if (owner_ != nullptr) owner_->onNodeLoaded(root, rootLoader);
+    for (const auto& t : doc["timelines"]) {
+        if (t["autoplay"].isBool() && t["autoplay"].asBool()) {
+            timelines_->play(text(t, "name"));
+            break;
+        }
+    }
+    return root;
+}
+
+Node* LayoutReader::makeNode(const Json::Value& spec, bool isRoot, const std::string& rootClass, NodeLoader*& loader) {
+    std::string kind = text(spec, "kind");
+    if (kind.empty()) kind = "Node";
+    std::string className = isRoot ? rootClass : text(spec, "class");
+    loader = className.empty() ? nullptr : library_->find(className);
+    if (loader == nullptr && isRoot && !text(spec, "class").empty()) loader = library_->find(text(spec, "class"));
+    if (loader == nullptr && !className.empty()) {
+        logDebug("layout %s: class %s has no loader, built as %s", file_.c_str(), className.c_str(), kind.c_str());
+    }
+    if (loader == nullptr && kind == "NinePatch") {
+        std::string image = !text(spec, "frame").empty() ? text(spec, "frame") : text(spec, "file");
+        NinePatch* node = patch(image);
+        return node != nullptr ? node : createNode<NinePatch>();
+    }
+    if (loader == nullptr) loader = library_->find(kind);
+    if (loader == nullptr) {
+        logError("layout %s: unknown node kind %s", file_.c_str(), kind.c_str());
+        loader = library_->find("Node");
+    }
+    Node* node = loader != nullptr ? loader->createNode() : nullptr;
+    if (node == nullptr) {
+        logError("layout %s: the loader of %s made no node", file_.c_str(), className.c_str());
+        node = Node::create();
+    }
+    return node;
+}
+
+Node* LayoutReader::build(const Json::Value& spec) {
+    if (!spec.isObject()) return nullptr;
+    if (text(spec, "kind") == "File") return buildNested(spec);
+    NodeLoader* loader = nullptr;
+    Node* node = makeNode(spec, false, std::string(), loader);
+    applyKind(node, spec);
+    applyCommon(node, spec);
+    bind(node, spec);
+    for (const auto& child : spec["children"]) {
+        if (Node* c = build(child)) node->addChild(c, c->z(), c->tag());
+    }
+    return node;
+}
+
+Node* LayoutReader::buildNested(const Json::Value& spec) {
+    Node* nested = nullptr;
+    if (depth_ >= kMaxNesting) {
+        logError("layout %s: files nested too deep at %s", file_.c_str(), text(spec, "file").c_str());
+    } else {
+        auto* reader = make<LayoutReader>(library_.get());
+        reader->depth_ = depth_ + 1;
+        nested = reader->read(text(spec, "file"), text(spec, "class"));
+        if (auto* owner = dynamic_cast<LayoutOwner*>(nested)) owner->adoptTimelines(reader->timelines());
+    }
+    if (nested == nullptr) nested = Node::create();  // keeps the tree's shape
+    applyCommon(nested, spec);
+    bind(nested, spec);
+    return nested;
+}
+
+void LayoutReader::applyKind(Node* node, const Json::Value& spec) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        if (!text(spec, "frame").empty()) {
+            sprite->setFrameName(text(spec, "frame"));
+        } else if (!text(spec, "file").empty()) {
+            // A missing image is reported once, by the cache.
+            if (Texture* texture = Engine::current()->textures().load(text(spec, "file"))) sprite->setTexture(texture);
+        }
+        if (text(spec, "blend") == "additive") sprite->setBlend(BlendFunc::additive());
+    } else if (auto* label = dynamic_cast<Label*>(node)) {
+        if (spec.isMember("font")) label->setFontName(text(spec, "font"));
+        if (spec["fontSize"].isNumeric()) label->setFontSize(number(spec["fontSize"]));
+        label->setString(text(spec, "text"));
+        float w = 0, h = 0;
+        if (pair(spec["dimensions"], w, h)) label->setFixedSize(Size(w, h));
+    } else if (auto* button = dynamic_cast<Button*>(node)) {
+        button->setTitle(text(spec, "title"));
+        if (NinePatch* bg = patch(text(spec, "bg"))) {
+            button->setBackground(Button::State::Normal, bg);
+            button->setPreferredSize(bg->preferredSize());
+        }
+        if (NinePatch* bg = patch(text(spec, "bgHighlighted"))) button->setBackground(Button::State::Highlighted, bg);
+        if (spec["zoomOnTouchDown"].isBool()) button->setZoomOnTouchDown(spec["zoomOnTouchDown"].asBool());
+        if (spec["enabled"].isBool()) button->setEnabled(spec["enabled"].asBool());
+    } else if (auto* particle = dynamic_cast<ParticleNode*>(node)) {
+        particle->setFile(text(spec, "file"));
+    }
+    if (auto* layer = dynamic_cast<ColorLayer*>(node)) {
+        const Json::Value& rgba = spec["rgba"];
+        if (rgba.isArray() && rgba.size() == 4) {
+            layer->setColor(Color3B(byte(rgba[0]), byte(rgba[1]), byte(rgba[2])));
+            layer->setOpacity(byte(rgba[3]));
+        }
+    }
+}
+
+void LayoutReader::applyCommon(Node* node, const Json::Value& spec) {
+    float x = 0, y = 0;
+    if (spec["tag"].isInt()) node->setTag(spec["tag"].asInt());
+    if (spec["z"].isInt()) node->setZ(spec["z"].asInt());
+    if (pair(spec["pos"], x, y)) node->setPosition(x, y);
+    if (pair(spec["size"], x, y)) node->setContentSize(Size(x, y));
+    if (pair(spec["anchor"], x, y)) node->setAnchor(Point(x, y));
+    if (spec["scale"].isNumeric()) node->setScale(number(spec["scale"]));
+    if (spec["scaleX"].isNumeric()) node->setScaleX(number(spec["scaleX"]));
+    if (spec["scaleY"].isNumeric()) node->setScaleY(number(spec["scaleY"]));
+    if (spec["rotation"].isNumeric()) node->setRotation(number(spec["rotation"]));
+    if (spec["opacity"].isNumeric()) node->setOpacity(byte(spec["opacity"]));
+    const Json::Value& color = spec["color"];
+    if (color.isArray() && color.size() >= 3) node->setColor(Color3B(byte(color[0]), byte(color[1]), byte(color[2])));
+    if (spec["visible"].isBool()) node->setVisible(spec["visible"].asBool());
+    if (spec["ignoreAnchor"].isBool()) node->setIgnoresAnchorForPosition(spec["ignoreAnchor"].asBool());
+    node->setCascadesOpacity(true);
+    node->setCascadesColor(true);
+    node->setLayoutNames(text(spec, "name"), text(spec, "id"));
+    if (!text(spec, "id").empty()) ids_.emplace_back(text(spec, "id"), node);
+}
+
+void LayoutReader::bind(Node* node, const Json::Value& spec) {
+    std::string handler = text(spec, "handler");
+    auto* button = dynamic_cast<Button*>(node);
+    if (!handler.empty() && button != nullptr) {
+        unsigned events = 0;
+        for (const auto& e : spec["events"]) events |= e.isUInt() ? e.asUInt() : 0;
+        if (events == 0) events = kUpInside;
+        SEL_Control selector = owner_ != nullptr ? owner_->resolveButtonHandler(root_, handler) : nullptr;
+        if (selector != nullptr) {
+            button->addHandler(root_, selector, events, handler);
+        } else {
+            logDebug("layout %s: no handler %s", file_.c_str(), handler.c_str());
+        }
+    }
+    if (!text(spec, "menuHandler").empty() && owner_ != nullptr) {
+        owner_->resolveMenuHandler(root_, text(spec, "menuHandler"));  // menus are not built
+    }
+    const Json::Value& props = spec["props"];
+    if (props.isObject()) {
+        for (const auto& key : props.getMemberNames()) {
+            if (owner_ == nullptr || !owner_->assignCustomProperty(node, key, props[key])) {
+                logError("layout %s: custom property %s refused", file_.c_str(), key.c_str());
+            }
+        }
+    }
+    std::string name = text(spec, "name");
+    if (!name.empty() && owner_ != nullptr) owner_->assignMember(root_, name, node);
+}
+
+void LayoutReader::readTimelines(const Json::Value& list) {
+    auto findNode = [this](const std::string& id) -> Node* {
+        for (const auto& entry : ids_) {
+            if (entry.first == id) return entry.second;
+        }
+        return nullptr;
+    };
+    for (const auto& spec : list) {
+        Timelines::Timeline timeline;
+        timeline.name = text(spec, "name");
+        timeline.duration = micros(number(spec["duration"]));
+        for (const auto& cb : spec["callbacks"]) {
+            if (!cb.isArray() || cb.size() < 2 || !cb[1].isString()) continue;
+            Timelines::Callback callback;
+            callback.at = micros(number(cb[0]));
+            callback.name = cb[1].asString();
+            callback.selector = owner_ != nullptr ? owner_->resolveCallback(root_, callback.name) : nullptr;
+            if (callback.selector == nullptr) {
+                logDebug("layout %s: no callback %s", file_.c_str(), callback.name.c_str());
+            }
+            timeline.callbacks.push_back(callback);
+        }
+        for (const auto& t : spec["tracks"]) {
+            Timelines::Track track;
+            track.node = findNode(text(t, "node"));
+            std::string prop = text(t, "prop");
+            static const std::pair<const char*, Timelines::Prop> props[] = {
+                {"opacity", Timelines::Prop::Opacity}, {"pos", Timelines::Prop::Position},
+                {"scale", Timelines::Prop::Scale},     {"rotation", Timelines::Prop::Rotation},
+                {"color", Timelines::Prop::Color},     {"visible", Timelines::Prop::Visible},
+                {"frame", Timelines::Prop::Frame}};
+            bool known = false;
+            for (const auto& p : props) {
+                if (prop == p.first) {
+                    track.prop = p.second;
+                    known = true;
+                }
+            }
+            if (track.node == nullptr || !known) {
+                logError("layout %s: timeline %s has a track on %s/%s that matches nothing", file_.c_str(),
+                         timeline.name.c_str(), text(t, "node").c_str(), prop.c_str());
+                continue;
+            }
+            if (track.node != root_) track.keep = track.node;
+            for (const auto& k : t["keys"]) {
+                if (!k.isArray() || k.size() < 2) continue;
+                Timelines::Key key;
+                key.at = micros(number(k[0]));
+                const Json::Value& v = k[1];
+                if (v.isArray()) {
+                    for (Json::ArrayIndex i = 0; i < v.size() && i < 3; ++i) key.v[i] = number(v[i]);
+                } else {
+                    key.v[0] = key.v[1] = key.v[2] = number(v);
+                }
+                key.on = v.isBool() && v.asBool();
+                key.frame = v.isString() ? v.asString() : std::string();
+                track.keys.push_back(key);
+            }
+            timeline.tracks.push_back(std::move(track));
+        }
+        timelines_->add(std::move(timeline));
+    }
+}
+
+}  // namespace lumen

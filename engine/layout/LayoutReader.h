@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include <json/value.h>
+
+#include "engine/base/RefPtr.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/layout/Timelines.h"
+
+namespace lumen {
+
+class LayoutOwner;
+
+// Builds a node tree from a layout file ("<name>.ccbi", JSON text of our
+// own, found through the search paths; the format is in the README).
+//
+// The root is made by the loader registered under the class name the
+// caller passes, so one file can be read as several classes. Other nodes
+// whose "class" has a registered loader are made by it; otherwise by their
+// "kind". In file order each node's button handler is resolved by name on
+// the root and each "name" is bound through the root's member assigner;
+// custom properties go to the root. Then the root's node-loaded callback
+// runs and the timeline marked "autoplay" starts (its end is reported at a
+// later frame, never during the read). A "File" node reads another layout
+// whose members bind to its own root.
+class LayoutReader : public Ref {
+public:
+    explicit LayoutReader(NodeLoaderLibrary* library) : library_(library) {}
+    static LayoutReader* create(NodeLoaderLibrary* library);
+
+    // Null, with one error line, when the file is missing or unreadable.
+    Node* read(const std::string& file, const std::string& rootClass);
+    // The animation manager of the last file read (null before).
+    Timelines* timelines() const { return timelines_.get(); }
+    NodeLoaderLibrary* library() const { return library_.get(); }
+
+private:
+    Node* build(const Json::Value& spec);
+    Node* buildNested(const Json::Value& spec);
+    Node* makeNode(const Json::Value& spec, bool isRoot, const std::string& rootClass, NodeLoader*& loader);
+    void applyKind(Node* node, const Json::Value& spec);
+    void applyCommon(Node* node, const Json::Value& spec);
+    void bind(Node* node, const Json::Value& spec);
+    void readTimelines(const Json::Value& list);
+
+    RefPtr<NodeLoaderLibrary> library_;
+    RefPtr<Timelines> timelines_;
+    Node* root_ = nullptr;
+    LayoutOwner* owner_ = nullptr;
+    std::string file_;
+    int depth_ = 0;
+    std::vector<std::pair<std::string, Node*>> ids_;
+};
+
+}  // namespace lumen

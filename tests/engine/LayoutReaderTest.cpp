@@ -1,0 +1,190 @@
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+using lumen::Node;
+
+namespace {
+
+// A layout root that records what the reader does with it.
+class Owner : public lumen::Layer, public lumen::LayoutOwner {
+public:
+    static Owner* create() { return lumen::createNode<Owner>(); }
+
+    lumen::SEL_Control resolveButtonHandler(Ref* target, const std::string& name) override {
+        calls.push_back("resolve " + name);
+        if (target == this && name == "on_ok_click") return control_selector(Owner::on_ok_click);
+        return nullptr;
+    }
+    bool assignMember(Ref* target, const std::string& name, Node* node) override {
+        calls.push_back("member " + name);
+        if (target == this) members.emplace_back(name, node);
+        return true;
+    }
+    bool assignCustomProperty(Ref*, const std::string& name, const Json::Value& value) override {
+        if (name != "hight" || !value.isInt()) return false;
+        hight = value.asInt();
+        return true;
+    }
+    void onNodeLoaded(Node*, lumen::NodeLoader*) override {
+        calls.push_back("loaded");
+        childrenWhenLoaded = childCount();
+    }
+    void adoptTimelines(lumen::Timelines* t) override { adopted = t; }
+    void on_ok_click(Ref*, unsigned) { ++okClicks; }
+
+    std::vector<std::string> calls;
+    std::vector<std::pair<std::string, Node*>> members;
+    int hight = 0;
+    size_t childrenWhenLoaded = 0;
+    int okClicks = 0;
+    lumen::RefPtr<lumen::Timelines> adopted;
+};
+
+class OtherOwner : public Owner {
+public:
+    static OtherOwner* create() { return lumen::createNode<OtherOwner>(); }
+};
+
+const char* kScreen = R"({"root": {"kind": "Layer", "class": "Owner", "size": [320, 480], "props": {"hight": 960},
+  "children": [
+    {"kind": "Label", "name": "title_ttf", "id": "t", "text": "Home", "font": "arial.ttf", "fontSize": 14,
+     "color": [255, 0, 0], "pos": [160, 440]},
+    {"kind": "Button", "name": "one_btn", "title": "OK", "size": [90, 36], "pos": [160, 60],
+     "handler": "on_ok_click", "events": [32], "zoomOnTouchDown": false},
+    {"kind": "Button", "name": "two_btn", "handler": "on_missing_click"},
+    {"kind": "Node", "tag": 1, "visible": false, "opacity": 100, "anchor": [0.5, 0.5], "rotation": 30,
+     "scaleX": 2, "children": [{"kind": "Sprite", "tag": 2, "name": "star"}]},
+    {"kind": "ColorLayer", "rgba": [0, 0, 0, 200], "size": [10, 20], "z": -1},
+    {"kind": "Node", "name": "table_node", "class": "NoSuchClass", "size": [300, 320], "pos": [10, 80]}
+  ]},
+ "timelines": [{"name": "open", "duration": 0.3, "autoplay": true,
+   "tracks": [{"node": "t", "prop": "opacity", "keys": [[0, 0], [0.3, 255]]}]}]})";
+
+}  // namespace
+
+class LayoutReaderTest : public EngineTest {
+protected:
+    lumen::LayoutReader* reader(std::initializer_list<std::pair<const char*, lumen::NodeLoader*>> loaders) {
+        auto* library = lumen::NodeLoaderLibrary::createDefault();
+        for (const auto& l : loaders) library->registerLoader(l.first, l.second);
+        return lumen::LayoutReader::create(library);
+    }
+};
+
+TEST_F(LayoutReaderTest, BuildsTheTreeAndBindsInFileOrder) {
+    writeLayout("HomePageLayer", kScreen);
+    auto* r = reader({{"Owner", lumen::ClassLoader<Owner>::loader()}});
+    auto* root = dynamic_cast<Owner*>(r->read("HomePageLayer", "Owner"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->calls, (std::vector<std::string>{"member title_ttf", "resolve on_ok_click", "member one_btn",
+                                                     "resolve on_missing_click", "member two_btn", "member star",
+                                                     "member table_node", "loaded"}));
+    EXPECT_EQ(root->childrenWhenLoaded, 6u);  // the whole file was read first
+    EXPECT_EQ(root->hight, 960);
+
+    auto* title = dynamic_cast<lumen::Label*>(root->members[0].second);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Home");
+    EXPECT_EQ(title->fontName(), "arial.ttf");
+    EXPECT_EQ(title->fontSize(), 14);
+    EXPECT_EQ(title->color(), lumen::Color3B(255, 0, 0));
+    EXPECT_EQ(title->opacity(), 0);  // the autoplay timeline's first key is set at once
+    EXPECT_TRUE(title->cascadesOpacity());
+
+    auto* ok = dynamic_cast<lumen::Button*>(root->members[1].second);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->title(), "OK");
+    EXPECT_EQ(ok->preferredSize(), lumen::Size(90, 36));
+    EXPECT_FALSE(ok->zoomOnTouchDown());
+    ok->fire(lumen::kUpInside);
+    EXPECT_EQ(root->okClicks, 1);
+    EXPECT_FALSE(dynamic_cast<lumen::Button*>(root->members[2].second)->hasHandler());
+
+    Node* group = root->childByTag(1);
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->visible());
+    EXPECT_EQ(group->opacity(), 100);
+    EXPECT_EQ(group->rotation(), 30);
+    EXPECT_EQ(group->scaleX(), 2);
+    EXPECT_EQ(group->childByTag(2), root->members[3].second);
+    EXPECT_EQ(root->children()[0]->kindName(), "ColorLayer");  // z -1 first
+    EXPECT_EQ(root->children()[0]->opacity(), 200);
+    EXPECT_EQ(root->members[4].second->contentSize(), lumen::Size(300, 320));
+    EXPECT_TRUE(log_.contains("class NoSuchClass has no loader"));
+}
+
+TEST_F(LayoutReaderTest, OneFileReadAsSeveralClasses) {
+    writeLayout("BattleLoseLayernew", kScreen);
+    auto* r = reader({{"Owner", lumen::ClassLoader<Owner>::loader()},
+                      {"OtherOwner", lumen::ClassLoader<OtherOwner>::loader()}});
+    EXPECT_EQ(r->read("BattleLoseLayernew.ccbi", "OtherOwner")->kindName(), "OtherOwner");
+    EXPECT_EQ(r->read("BattleLoseLayernew", "Owner")->kindName(), "Owner");
+    // An unregistered class falls back to the root's kind.
+    EXPECT_EQ(reader({})->read("BattleLoseLayernew", "Unknown")->kindName(), "Layer");
+}
+
+TEST_F(LayoutReaderTest, MissingOrBrokenFilesGiveNullAndOneErrorLine) {
+    writeLayout("broken", "{\"root\": [");
+    writeLayout("rootless", "{\"timelines\": []}");
+    for (const char* name : {"absent", "broken", "rootless", "../escape"}) {
+        SCOPED_TRACE(name);
+        log_.clear();
+        EXPECT_EQ(reader({})->read(name, "Owner"), nullptr);
+        EXPECT_EQ(log_.count(lumen::LogLevel::Error), 1u);
+    }
+}
+
+TEST_F(LayoutReaderTest, NestedFilesBindToTheirOwnRoot) {
+    writeLayout("TeamCard", R"({"root": {"kind": "Node", "size": [80, 100], "tag": 5,
+        "children": [{"kind": "Sprite", "name": "card_sprite", "tag": 2, "children": [{"kind": "Node", "tag": 3}]}]},
+        "timelines": [{"name": "flip", "duration": 0.2}]})");
+    writeLayout("Team", R"({"root": {"kind": "Layer",
+        "children": [{"kind": "File", "file": "TeamCard", "class": "OtherOwner", "name": "m_pCard",
+                      "pos": [60, 300], "scale": 0.5, "tag": 7}]}})");
+    auto* r = reader({{"Owner", lumen::ClassLoader<Owner>::loader()},
+                      {"OtherOwner", lumen::ClassLoader<OtherOwner>::loader()}});
+    auto* root = dynamic_cast<Owner*>(r->read("Team", "Owner"));
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->members.size(), 1u);
+    auto* card = dynamic_cast<OtherOwner*>(root->members[0].second);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->position(), lumen::Point(60, 300));
+    EXPECT_EQ(card->scaleX(), 0.5f);
+    EXPECT_EQ(card->tag(), 7);  // the File node's own tag wins
+    ASSERT_EQ(card->members.size(), 1u);
+    EXPECT_EQ(card->members[0].first, "card_sprite");
+    EXPECT_NE(findByTagPath(card, {2, 3}), nullptr);
+    ASSERT_TRUE(card->adopted);
+    EXPECT_TRUE(card->adopted->has("flip"));
+}
+
+TEST_F(LayoutReaderTest, AFileThatNestsItselfStops) {
+    writeLayout("Loop", R"({"root": {"kind": "Node", "children": [{"kind": "File", "file": "Loop"}]}})");
+    EXPECT_NE(reader({})->read("Loop", "Node"), nullptr);
+    EXPECT_TRUE(log_.contains("nested too deep"));
+}
+
+TEST_F(LayoutReaderTest, AutoplayEndsAtALaterStepOnTheStage) {
+    class Watcher : public Owner, public lumen::TimelineDelegate {
+    public:
+        static Watcher* create() { return lumen::createNode<Watcher>(); }
+        void onTimelineDone(const std::string& name) override { done.push_back(name); }
+        std::vector<std::string> done;
+    };
+    writeLayout("Auto", R"({"root": {"kind": "Layer"}, "timelines": [
+        {"name": "idle", "duration": 1}, {"name": "enter", "duration": 0, "autoplay": true}]})");
+    auto* r = reader({{"Watcher", lumen::ClassLoader<Watcher>::loader()}});
+    lumen::RefPtr<Watcher> keep = dynamic_cast<Watcher*>(r->read("Auto", "Watcher"));
+    Watcher* root = keep.get();
+    ASSERT_NE(root, nullptr);
+    lumen::RefPtr<lumen::Timelines> manager = r->timelines();  // kept, as the factory does
+    manager->setDelegate(root);
+    EXPECT_EQ(r->timelines()->running(), "enter");
+    engine().advance(0.5);
+    EXPECT_TRUE(root->done.empty());  // not on the stage: the manager waits
+    putOnStage(root);
+    engine().step(0);
+    EXPECT_EQ(root->done, (std::vector<std::string>{"enter"}));
+}
