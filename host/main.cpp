@@ -1,11 +1,21 @@
 // The desktop host: plays the phone's part for the game library on a
-// developer machine. It creates the engine on a simulated clock, runs the
-// frames and prints what a player would see.
+// developer machine. It creates the surface, drives the frames on a
+// simulated clock and prints what a player would see: each screen change
+// and, when asked, the node tree.
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 
+#include "DesktopHost.h"
+#include "GameLayer.h"
+#include "GameStartup.h"
+#include "MainScene.h"
 #include "engine/lumen.h"
 
 namespace {
@@ -14,14 +24,25 @@ struct Options {
     int frameWidth = 320;
     int frameHeight = 480;
     double seconds = 3.0;
+    bool realtime = false;
+    bool tree = false;
+    bool verbose = false;
+    std::string assets = GAME_RESOURCES_DIR;
+    std::string writable;
 };
 
 void usage(FILE* out) {
     std::fprintf(out,
-                 "usage: game_host [--frame WxH] [--seconds N]\n"
-                 "  --frame WxH   device frame in pixels (default 320x480)\n"
-                 "  --seconds N   simulated seconds to run (default 3)\n"
-                 "  --help        this text\n");
+                 "usage: game_host [options]\n"
+                 "  --frame WxH      device frame in pixels (default 320x480)\n"
+                 "  --hd             the 640x960 frame\n"
+                 "  --seconds N      simulated seconds to run (default 3)\n"
+                 "  --realtime       run the frames at their real pace\n"
+                 "  --tree           print the node tree at the end\n"
+                 "  --verbose        print the game's debug lines\n"
+                 "  --assets DIR     the packaged resources (default: the repository's Resources)\n"
+                 "  --writable DIR   the writable folder (default: demo-writable next to the program)\n"
+                 "  --help           this text\n");
 }
 
 bool parseFrame(const char* text, Options& options) {
@@ -44,22 +65,26 @@ bool parseSeconds(const char* text, Options& options) {
     return true;
 }
 
-// A small scene: a spinning emblem, a panel sliding in and a clock label
-// ticking once a second.
-class DemoLayer : public lumen::Node {
-public:
-    void onEnter() override {
-        Node::onEnter();
-        schedule(timer_selector(DemoLayer::tick), 1.0f);
-    }
-    void tick(float) {
-        ++ticks_;
-        std::printf("[%.2fs] tick %d\n", lumen::Engine::current()->elapsedMicros() / 1e6, ticks_);
-    }
+std::string programFolder(const char* argv0) {
+    char buffer[4096];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    std::string path = n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string(argv0);
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
 
-private:
-    int ticks_ = 0;
-};
+// The names of the current screen and, in the game, its current page.
+std::string whatIsShown() {
+    MainScene* root = MainScene::shareScene();
+    if (root == nullptr || root->getCurrLayer() == nullptr) return "nothing";
+    std::string shown = root->getCurrLayer()->kindName();
+    if (GameLayer* game = GameLayer::shareScene()) {
+        if (game == root->getCurrLayer() && game->getCurrLayer() != nullptr) {
+            shown += " / " + game->getCurrLayer()->kindName();
+        }
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -67,51 +92,72 @@ int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
+        bool hasValue = i + 1 < argc;
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             usage(stdout);
             return 0;
-        }
-        bool hasValue = i + 1 < argc;
-        if (std::strcmp(arg, "--frame") == 0 && hasValue && parseFrame(argv[i + 1], options)) {
+        } else if (std::strcmp(arg, "--hd") == 0) {
+            options.frameWidth = 640;
+            options.frameHeight = 960;
+        } else if (std::strcmp(arg, "--realtime") == 0) {
+            options.realtime = true;
+        } else if (std::strcmp(arg, "--tree") == 0) {
+            options.tree = true;
+        } else if (std::strcmp(arg, "--verbose") == 0) {
+            options.verbose = true;
+        } else if (std::strcmp(arg, "--frame") == 0 && hasValue && parseFrame(argv[i + 1], options)) {
             ++i;
         } else if (std::strcmp(arg, "--seconds") == 0 && hasValue && parseSeconds(argv[i + 1], options)) {
             ++i;
+        } else if (std::strcmp(arg, "--assets") == 0 && hasValue) {
+            options.assets = argv[++i];
+        } else if (std::strcmp(arg, "--writable") == 0 && hasValue) {
+            options.writable = argv[++i];
         } else {
             std::fprintf(stderr, "game_host: bad option or value: %s\n", arg);
             usage(stderr);
             return 2;
         }
     }
+    if (options.writable.empty()) options.writable = programFolder(argv[0]) + "/demo-writable";
 
-    lumen::Engine engine;
-    engine.view().setFrameSize(lumen::Size(static_cast<float>(options.frameWidth),
-                                           static_cast<float>(options.frameHeight)));
-    engine.view().setDesignResolution(lumen::Size(320, 480), lumen::View::Policy::FixedWidth);
+    bool verbose = options.verbose;
+    lumen::setLogSink([verbose](const lumen::LogRecord& record) {
+        if (verbose || record.level == lumen::LogLevel::Error) {
+            std::fprintf(stderr, "%c/%s: %s\n", record.level == lumen::LogLevel::Error ? 'E' : 'D',
+                         record.tag.c_str(), record.text.c_str());
+        }
+    });
 
-    lumen::Scene* scene = lumen::Scene::create();
-    auto* layer = lumen::make<DemoLayer>();
-    layer->setContentSize(engine.director().winSize());
-    scene->addChild(layer);
+    auto host = std::make_shared<DesktopHost>();
+    GameStartup::setHost(host);
+    GameStartup::setPaths(options.assets, options.writable);
+    std::printf("frame %dx%d, running %.1f simulated seconds\n", options.frameWidth, options.frameHeight,
+                options.seconds);
+    GameStartup::surfaceCreated(options.frameWidth, options.frameHeight);
+    lumen::Engine* engine = lumen::Engine::current();
+    if (engine == nullptr) {
+        std::fprintf(stderr, "game_host: the game did not start\n");
+        return 1;
+    }
+    // The writable folder is the game's to fill (downloads, settings).
+    engine->files().createDirectory(options.writable);
 
-    lumen::Node* emblem = lumen::Node::create();
-    emblem->setPosition(160, 300);
-    emblem->setContentSize(lumen::Size(64, 64));
-    layer->addChild(emblem, 1, 7);
-    emblem->runAction(lumen::RepeatForever::create(lumen::RotateTo::create(1.0f, 180)));
-
-    lumen::Node* panel = lumen::Node::create();
-    panel->setPosition(-320, 40);
-    panel->setContentSize(lumen::Size(300, 120));
-    layer->addChild(panel, 2);
-    panel->runAction(lumen::Sequence::create(
-        {lumen::DelayTime::create(0.5f), lumen::MoveTo::create(0.3f, lumen::Point(10, 40)),
-         lumen::CallFunc::create([] { std::printf("panel in place\n"); })}));
-
-    engine.director().run(scene);
-    std::printf("frame %dx%d, visible %gx%g, running %.1f simulated seconds\n", options.frameWidth,
-                options.frameHeight, static_cast<double>(engine.director().winSize().width),
-                static_cast<double>(engine.director().winSize().height), options.seconds);
-    engine.advance(options.seconds);
-    std::printf("%s", lumen::dumpTree(scene).c_str());
+    const double frame = 1.0 / 60;
+    std::string shown;
+    for (double t = 0; t < options.seconds && !host->exitRequested(); t += frame) {
+        std::string now = whatIsShown();
+        if (now != shown) {
+            std::printf("[%6.2fs] screen: %s\n", t, now.c_str());
+            shown = now;
+        }
+        GameStartup::drawFrame(frame);
+        host->update(engine->elapsedMicros() / 1e6);
+        if (options.realtime) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
+    if (options.tree) std::printf("%s", lumen::dumpTree(engine->director().runningScene()).c_str());
+    if (host->exitRequested()) std::printf("[host] the game ended itself\n");
+    GameStartup::shutdown();
+    lumen::setLogSink(nullptr);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 
 #include "engine/base/Guard.h"
+#include "engine/core/Engine.h"
 #include "engine/core/View.h"
 #include "engine/scene/Scene.h"
 
@@ -25,7 +26,7 @@ bool Director::run(Scene* scene) {
 
 void Director::end() {
     logDebug("director end");
-    if (exitHook_) exitHook_();
+    if (Engine* engine = Engine::current()) engine->host().exit();
 }
 
 Size Director::winSize() const { return view_ != nullptr ? view_->visibleSize() : Size(); }

@@ -34,9 +34,8 @@ public:
     bool run(Scene* scene);
     Scene* runningScene() const { return scene_.get(); }
 
-    // Ends the program through the host's exit hook.
+    // Ends the program through the host.
     void end();
-    void setExitHook(std::function<void()> hook) { exitHook_ = std::move(hook); }
 
     // Window (= visible) size in design points; 0 x 0 before a view is set.
     Size winSize() const;
@@ -50,7 +49,6 @@ private:
     double animationInterval_ = 1.0 / 60;
     bool showStats_ = false;
     bool animating_ = true;
-    std::function<void()> exitHook_;
 };
 
 }  // namespace lumen

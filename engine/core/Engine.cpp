@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/base/Guard.h"
@@ -8,16 +9,20 @@
 namespace lumen {
 
 namespace {
-Engine* g_current = nullptr;
+// Read by other threads that post work (the host's sign-in, services).
+std::atomic<Engine*> g_current{nullptr};
 }
 
-Engine::Engine(std::shared_ptr<Clock> clock) : userDefaults_(files_), director_(new Director()) {
+Engine::Engine(std::shared_ptr<Clock> clock)
+    : userDefaults_(files_), host_(std::make_shared<NullHost>()), director_(new Director()) {
     if (!clock) {
         clock = std::make_shared<ManualClock>(SystemClock().wallTime().seconds);
     }
     clock_ = std::move(clock);
     manual_ = dynamic_cast<ManualClock*>(clock_.get());
     thread_ = std::this_thread::get_id();
+    static std::atomic<uint64_t> serials{0};
+    serial_ = ++serials;
     LM_CHECK(g_current == nullptr);
     g_current = this;
     director_->setView(&view_);
@@ -34,7 +39,12 @@ Engine::~Engine() {
 
 Engine* Engine::current() { return g_current; }
 
-bool Engine::onEngineThread() { return g_current != nullptr && g_current->isEngineThread(); }
+void Engine::setHost(std::shared_ptr<Host> host) { host_ = host ? std::move(host) : std::make_shared<NullHost>(); }
+
+bool Engine::onEngineThread() {
+    Engine* engine = g_current;
+    return engine != nullptr && engine->isEngineThread();
+}
 
 void Engine::step(double seconds) {
     stepMicros(seconds <= 0 ? 0 : static_cast<int64_t>(std::llround(seconds * 1e6)));

@@ -15,6 +15,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefaults.h"
@@ -41,6 +42,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* current();
+    // A number of its own for each engine made in this process.
+    uint64_t serial() const { return serial_; }
     static bool onEngineThread();
 
     Director& director() { return *director_; }
@@ -52,6 +55,10 @@ public:
     Keypad& keypad() { return keypad_; }
     TextureCache& textures() { return textures_; }
     FrameCache& frames() { return frames_; }
+    // The app's host (the activity on the phone); a logging stand-in until
+    // one is installed.
+    Host& host() { return *host_; }
+    void setHost(std::shared_ptr<Host> host);
     Files& files() { return files_; }
     UserDefaults& userDefaults() { return userDefaults_; }
     Audio& audio() { return audio_; }
@@ -76,6 +83,7 @@ public:
 
 private:
     std::shared_ptr<Clock> clock_;
+    uint64_t serial_ = 0;
     ManualClock* manual_ = nullptr;
     std::thread::id thread_;
     AutoreleasePool pool_;
@@ -91,6 +99,7 @@ private:
     Keypad keypad_;
     TextureCache textures_;
     FrameCache frames_;
+    std::shared_ptr<Host> host_;
     View view_;
     std::unique_ptr<Director> director_;
     int64_t elapsed_ = 0;

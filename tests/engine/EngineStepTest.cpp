@@ -70,16 +70,14 @@ TEST_F(EngineStepTest, FixedWidthDesignFollowsTheFrameAspect) {
     EXPECT_EQ(engine().director().visibleOrigin(), lumen::Point(0, 0));
 }
 
-TEST_F(EngineStepTest, DirectorRunsOneSceneAndEndsThroughTheExitHook) {
+TEST_F(EngineStepTest, DirectorRunsOneSceneAndEndsThroughTheHost) {
     auto* first = lumen::Scene::create();
     EXPECT_TRUE(engine().director().run(first));
     EXPECT_TRUE(first->onStage());
     EXPECT_FALSE(engine().director().run(lumen::Scene::create()));
     EXPECT_EQ(engine().director().runningScene(), first);
-    int exits = 0;
-    engine().director().setExitHook([&] { ++exits; });
     engine().director().end();
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(host().exitRequests(), 1);
 }
 
 TEST_F(EngineStepTest, RandomFacesShareOneSeedableSource) {

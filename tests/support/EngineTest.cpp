@@ -19,6 +19,7 @@ void EngineTest::SetUp() {
     engine_->view().setFrameSize(lumen::Size(320, 480));
     engine_->view().setDesignResolution(lumen::Size(320, 480), lumen::View::Policy::FixedWidth);
     engine_->random().seed48(1);
+    engine_->setHost(host_);
     VisibleRect::reset();
 }
 

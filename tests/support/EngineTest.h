@@ -9,6 +9,7 @@
 
 #include "engine/lumen.h"
 #include "support/LogCapture.h"
+#include "support/RecordingHost.h"
 #include "support/TempDir.h"
 
 // A fresh engine per test: temp asset and writable folders with search
@@ -117,11 +118,15 @@ protected:
 
     std::string dump(lumen::Node* node = nullptr);
 
+    // The host the engine talks to (installed by the fixture).
+    RecordingHost& host() { return *host_; }
+
     TempDir root_;
     std::string assets_;
     std::string writable_;
     LogCapture log_;
 
 private:
+    std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
     std::unique_ptr<lumen::Engine> engine_;
 };

@@ -1,0 +1,25 @@
+#include "support/GameTest.h"
+
+#include "GameLayer.h"
+#include "GameStartup.h"
+#include "MainScene.h"
+
+void GameTest::SetUp() {
+    EngineTest::SetUp();
+    GameStartup::setPaths(GAME_RESOURCES_DIR, writable_);
+    GameStartup::setHost(nullptr);  // keep the fixture's host
+}
+
+void GameTest::TearDown() {
+    GameStartup::shutdown();
+    EngineTest::TearDown();
+}
+
+void GameTest::launch(int width, int height) { GameStartup::surfaceCreated(width, height); }
+
+MainScene* GameTest::root() { return MainScene::shareScene(); }
+
+lumen::Layer* GameTest::currentPage() {
+    GameLayer* game = GameLayer::shareScene();
+    return game != nullptr ? game->getCurrLayer() : nullptr;
+}

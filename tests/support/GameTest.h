@@ -1,0 +1,18 @@
+#pragma once
+#include "support/EngineTest.h"
+
+class MainScene;
+
+// The game started as the host starts it: the repository's resources as
+// the packaged assets, the fixture's writable folder, the recording host,
+// and the surface created at a frame size (320 x 480 unless given).
+class GameTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void launch(int width = 320, int height = 480);
+    MainScene* root();
+    // The current page of the in-game root (null before it exists).
+    lumen::Layer* currentPage();
+};
