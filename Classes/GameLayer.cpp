@@ -1,5 +1,6 @@
 #include "GameLayer.h"
 
+#include "GameData/CardConfig.h"
 #include "MainScene.h"
 #include "PlaySoundEffect.h"
 #include "Util/VisibleRect.h"

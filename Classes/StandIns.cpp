@@ -21,11 +21,6 @@ RoleLogic* RoleLogic::share() {
     return instance;
 }
 
-CardConfig* CardConfig::shareConfig() {
-    static CardConfig* instance = new CardConfig();
-    return instance;
-}
-
 global_config* global_config::shared() {
     static global_config* instance = new global_config();
     return instance;

@@ -21,4 +21,9 @@ lumen::Rect VisibleRect::getVisibleRect() {
     return s_rect;
 }
 
+lumen::Point VisibleRect::center() {
+    lazyInit();
+    return lumen::Point(s_rect.origin.x + s_rect.size.width / 2, s_rect.origin.y + s_rect.size.height / 2);
+}
+
 void VisibleRect::reset() { s_rect = lumen::Rect(); }

@@ -6,6 +6,8 @@ class VisibleRect {
 public:
     static lumen::Size getWinSize();
     static lumen::Rect getVisibleRect();
+    // The visible area's origin plus half its size.
+    static lumen::Point center();
     // Forgets the cached rectangle (a new engine with another frame size).
     static void reset();
 

@@ -1,0 +1,30 @@
+#include "GameData/StringConfig.h"
+
+#include "GameData/stringObject.h"
+#include "Util/FileUtil.h"
+#include "Util/NodexJson.h"
+
+StringConfig* StringConfig::shareConfig() {
+    static StringConfig* instance = [] {
+        auto* config = new StringConfig();  // lives until the process ends
+        config->init();
+        return config;
+    }();
+    return instance;
+}
+
+void StringConfig::init() {
+    lumen::Array* rows = lumen::Array::create();
+    NodexJson::jsonToObject(FileUtil::loadFileToPath("string.json"), rows);
+    lumen::Dictionary* dict = lumen::Dictionary::create();
+    for (lumen::Ref* item : *rows) {
+        stringObject* row = stringObject::createWithJsonData(lumen::as<lumen::Dictionary>(item));
+        dict->set(lumen::Dictionary::key(row->getstring_id()), row);
+    }
+    set_string_dict_object(dict);
+}
+
+std::string StringConfig::getString(int id) const {
+    auto* row = dict_ ? dict_->get<stringObject>(lumen::Dictionary::key(id)) : nullptr;
+    return row != nullptr ? row->getstring_desc() : std::string();
+}

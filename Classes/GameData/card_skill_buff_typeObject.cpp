@@ -1,0 +1,5 @@
+#include "GameData/card_skill_buff_typeObject.h"
+
+#include "engine/base/Dictionary.h"
+
+JSON_ROW_DEFINE(card_skill_buff_type)

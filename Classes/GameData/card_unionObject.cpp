@@ -1,0 +1,5 @@
+#include "GameData/card_unionObject.h"
+
+#include "engine/base/Dictionary.h"
+
+JSON_ROW_DEFINE(card_union)

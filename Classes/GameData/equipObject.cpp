@@ -1,0 +1,5 @@
+#include "GameData/equipObject.h"
+
+#include "engine/base/Dictionary.h"
+
+JSON_ROW_DEFINE(equip)

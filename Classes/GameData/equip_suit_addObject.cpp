@@ -1,0 +1,5 @@
+#include "GameData/equip_suit_addObject.h"
+
+#include "engine/base/Dictionary.h"
+
+JSON_ROW_DEFINE(equip_suit_add)
