@@ -1,4 +1,5 @@
 #pragma once
+#include "Alert/AlertDelegate.h"
 #include "StandIns.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
@@ -42,6 +43,9 @@ public:
     // Completion steps of the animated swap.
     void inLayerAdd(lumen::Node* node);
     void outLayerRemove(lumen::Node* node);
+
+    // Alerts it is told of: nothing to do.
+    void alertNodeClickedButton(AlertNode*, int) override {}
 
 protected:
     ~GameLayer() override;

@@ -1,5 +1,6 @@
 #include "MainScene.h"
 
+#include "Alert/AlertNode.h"
 #include "ControllScene/NewbieGuideLayer.h"
 #include "engine/base/Guard.h"
 #include "engine/core/Engine.h"
@@ -70,7 +71,7 @@ void MainScene::onBackKey() {
     if (lumen::Engine* engine = lumen::Engine::current()) engine->host().sendMessage("back_key_press", "");
 }
 
-void MainScene::alertNodeClickedButton(lumen::Node* alert, int index) {
+void MainScene::alertNodeClickedButton(AlertNode* alert, int index) {
     if (alert != nullptr && alert->tag() == kAlertTag && index == 0) {
         if (lumen::Engine* engine = lumen::Engine::current()) engine->director().end();
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Alert/AlertDelegate.h"
 #include "StandIns.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
@@ -47,7 +48,7 @@ public:
 
     // The back key goes to the host, except while the guide runs.
     void onBackKey() override;
-    void alertNodeClickedButton(lumen::Node* alert, int index) override;
+    void alertNodeClickedButton(AlertNode* alert, int index) override;
 
 protected:
     ~MainScene() override;

@@ -81,10 +81,3 @@ public:
     virtual int get_speed() const { return speed; }
     int hp = 0, attack = 0, defense = 0, crit = 0, avoid = 0, speed = 0;
 };
-
-// The listener of alert buttons.
-class AlertDelegate {
-public:
-    virtual ~AlertDelegate() = default;
-    virtual void alertNodeClickedButton(lumen::Node* /*alert*/, int /*index*/) {}
-};

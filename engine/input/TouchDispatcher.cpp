@@ -93,8 +93,10 @@ std::vector<Ref*> TouchDispatcher::touchBegan(int id, Point location) {
     for (const auto& e : targeted) {
         if (!e->alive) continue;
         RefGuard keep(e->owner);
-        if (!e->targeted->onTouchBegan(touch) || !e->alive) continue;
-        active_[id].claimers.push_back(e);
+        if (!e->targeted->onTouchBegan(touch)) continue;
+        // A claim counts even when the handler went away during it (a popup
+        // that closes on the touch still swallows it); it just gets no more.
+        if (e->alive) active_[id].claimers.push_back(e);
         if (e->swallows) {
             active_[id].swallowed = true;
             break;

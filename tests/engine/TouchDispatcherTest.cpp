@@ -171,3 +171,13 @@ TEST_F(TouchDispatcherTest, TouchCarriesStartPreviousAndDelta) {
     EXPECT_EQ(t->previous, Point(15, 12));
     EXPECT_EQ(t->delta, Point(10, 8));
 }
+
+TEST_F(TouchDispatcherTest, AClaimCountsEvenWhenTheClaimerLeavesDuringIt) {
+    pad("page", 0);
+    Pad* popup = pad("popup", 0);
+    popup->onBegan = [&] { popup->detach(true); };  // closes on the touch
+    auto claimed = engine().touches().touchBegan(1, lumen::Point(5, 5));
+    engine().touches().touchEnded(1, lumen::Point(5, 5));
+    EXPECT_TRUE(claimed.empty());  // no longer registered, gets nothing more
+    EXPECT_EQ(log_lines_, (std::vector<std::string>{"popup began"}));  // but the page never saw it
+}

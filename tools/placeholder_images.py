@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Writes the placeholder images of the packaged resources: small solid-colour
+PNG files (and the digit sheet's image) standing in for the game's art.
+Run by hand from the repository root; the output is committed."""
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "ccbResources")
+
+# name: (width, height, rgba)
+IMAGES = {
+    "login_bg.png": (320, 480, (40, 40, 60, 255)),
+    "effect_flash.png": (64, 64, (255, 255, 200, 255)),
+    "alert_bg.png": (260, 160, (30, 30, 40, 255)),
+    "btn_normal.png": (90, 36, (200, 150, 60, 255)),
+    "btn_pressed.png": (90, 36, (160, 110, 40, 255)),
+    "effect_star.png": (128, 128, (255, 230, 120, 255)),
+    "loading_ring.png": (48, 48, (220, 220, 255, 255)),
+    "number_image.png": (240, 32, (230, 40, 40, 255)),
+}
+
+
+def png(width, height, rgba):
+    raw = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def main():
+    os.makedirs(ROOT, exist_ok=True)
+    for name, (w, h, rgba) in sorted(IMAGES.items()):
+        with open(os.path.join(ROOT, name), "wb") as out:
+            out.write(png(w, h, rgba))
+
+
+if __name__ == "__main__":
+    main()
