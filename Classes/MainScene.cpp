@@ -2,6 +2,7 @@
 
 #include "Alert/AlertNode.h"
 #include "ControllScene/NewbieGuideLayer.h"
+#include "Protocol/SocketManager.h"
 #include "engine/base/Guard.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"

@@ -1,8 +1,8 @@
 #include "StandIns.h"
 
 // Singletons of the stand-ins: created on first use, never destroyed.
-SocketManager* SocketManager::getInstance() {
-    static SocketManager* instance = new SocketManager();
+check_version_service* check_version_service::CreateNew() {
+    static check_version_service* instance = new check_version_service();
     return instance;
 }
 

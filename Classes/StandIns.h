@@ -5,9 +5,11 @@
 // behaviour. Each is replaced whole, and removed from this file, when its
 // real class lands. Nothing else belongs here.
 // ---------------------------------------------------------------------------
+#include <cstdint>
 #include <string>
 
 #include "LayoutNode.h"
+#include "ServiceBaseLib/CServiceBase.h"
 #include "engine/scene/Layer.h"
 
 // The login screen: the first screen of the one scene.
@@ -38,10 +40,31 @@ public:
 };
 LAYOUT_LOADER(NavigationButtonLayer)
 
-// The network front; it will start the service threads.
-class SocketManager {
+// The endpoints of requests and the push receivers, as the socket manager
+// sees them.
+class BaseLogic : public lumen::Ref {
 public:
-    static SocketManager* getInstance();
+    virtual void setDwNetMsgNumber(uint32_t number) { number_ = number; }
+    virtual uint32_t getDwNetMsgNumber() const { return number_; }
+    virtual bool isEqualDWNumber(uint32_t number) const { return number_ == number; }
+    virtual void Process(const std::string&) {}
+
+private:
+    uint32_t number_ = 0;
+};
+
+class BattPushLogic : public lumen::Ref {
+public:
+    virtual void Process(const std::string&) {}
+};
+
+// The version-check service (id 3), ticking on its own thread.
+class check_version_service : public CServiceBase {
+public:
+    static check_version_service* CreateNew();
+
+private:
+    check_version_service() : CServiceBase(SERVICE_CHECK_VERSION, true) {}
 };
 
 class TaskLogic {
@@ -67,6 +90,7 @@ class global_config {
 public:
     static global_config* shared();
     void init() {}
+    void set_local_res_ver(int) {}
 };
 
 // A player's piece of equipment: the stats the equipment tables read.

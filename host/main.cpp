@@ -16,6 +16,7 @@
 #include "GameLayer.h"
 #include "GameStartup.h"
 #include "MainScene.h"
+#include "Protocol/SocketManager.h"
 #include "engine/lumen.h"
 
 namespace {
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
     }
     if (options.tree) std::printf("%s", lumen::dumpTree(engine->director().runningScene()).c_str());
     if (host->exitRequested()) std::printf("[host] the game ended itself\n");
+    SocketManager::shutdown();
     GameStartup::shutdown();
     lumen::setLogSink(nullptr);
     return 0;

@@ -3,6 +3,7 @@
 #include "GameLayer.h"
 #include "GameStartup.h"
 #include "MainScene.h"
+#include "Protocol/SocketManager.h"
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
@@ -11,6 +12,7 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+    SocketManager::shutdown();  // the service threads end with the test
     GameStartup::shutdown();
     EngineTest::TearDown();
 }

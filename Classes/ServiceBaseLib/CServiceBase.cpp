@@ -1,0 +1,113 @@
+#include "ServiceBaseLib/CServiceBase.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "Server/CNetMsg.h"
+#include "Server/INetMsgBuilder.h"
+#include "ServiceBaseLib/CMyUtility.h"
+#include "ServiceBaseLib/WireProtocol.h"
+
+namespace {
+std::mutex& registryMutex() {
+    static std::mutex m;
+    return m;
+}
+CServiceBase* g_services[4] = {nullptr, nullptr, nullptr, nullptr};
+}  // namespace
+
+CServiceBase::CServiceBase(int serviceId, bool tick)
+    : serviceId_(serviceId), tick_(tick), pump_(serviceId), scratch_(std::make_unique<ST_EVENT>()) {
+    if (!pump_.Open()) std::printf("_eventPumps->Open()\n");
+    std::lock_guard<std::mutex> lock(registryMutex());
+    if (serviceId_ >= 0 && serviceId_ < 4) g_services[serviceId_] = this;
+}
+
+CServiceBase::~CServiceBase() {
+    StopService();
+    std::lock_guard<std::mutex> lock(registryMutex());
+    if (serviceId_ >= 0 && serviceId_ < 4 && g_services[serviceId_] == this) g_services[serviceId_] = nullptr;
+}
+
+CServiceBase* CServiceBase::Find(int serviceId) {
+    std::lock_guard<std::mutex> lock(registryMutex());
+    return serviceId >= 0 && serviceId < 4 ? g_services[serviceId] : nullptr;
+}
+
+bool CServiceBase::StartService(bool) {
+    started_ = true;
+    if (tick_ && !thread_.joinable()) {
+        stopping_ = false;
+        thread_ = std::thread([this] { Run(); });
+    }
+    return true;
+}
+
+void CServiceBase::StopService() {
+    stopping_ = true;
+    pump_.Wake();
+    if (thread_.joinable()) thread_.join();
+}
+
+void CServiceBase::Run() {
+    while (!stopping_) GoTick(interval_);
+}
+
+bool CServiceBase::PostEvent(int32_t sender, int32_t type, int32_t length, const void* data, int32_t p1, int32_t p2,
+                             int32_t p3) {
+    return pump_.Push(sender, type, length, data, p1, p2, p3);
+}
+
+void CServiceBase::OnProcessEventPump(const ST_EVENT&, bool& handled) { handled = false; }
+
+void CServiceBase::ProcessClientNetMsg(const uint8_t* frame, uint32_t length) {
+    if (builder_ == nullptr) return;
+    if (length < wire::kFrameHeader || wire::readWord(frame) != length) {
+        std::printf("%s:%d pNetMsgHead->nSize == dwSize\n", __FILE__, __LINE__);
+        return;
+    }
+    std::unique_ptr<CNetMsg> message = builder_->CreateClientMsg(wire::readWord(frame + 4), frame, length);
+    if (message && !message->Process()) std::printf("pNetMsg->Process()\n");
+}
+
+bool CServiceBase::ProcessEventPump(uint32_t wait) {
+    if (!started_) return false;
+    uint32_t start = CMyUtility::GetSysTick();
+    ST_EVENT& event = *scratch_;
+    while (!stopping_) {
+        while (pump_.Pop(event)) {
+            bool handled = false;
+            OnProcessEventPump(event, handled);
+            if (handled) continue;
+            if (event.type == EVENT_TEST) {
+                int32_t first = 0;
+                std::memcpy(&first, event.payload, sizeof first);
+                std::printf("CServiceBase::ProcessEventPump receive test msg, int:%d, p1:%d, p2:%d, p3:%d\n", first,
+                            event.p1, event.p2, event.p3);
+                return true;  // the rest waits for the next drain
+            }
+            if (event.type == EVENT_RECV_FRAME) {
+                ProcessClientNetMsg(event.payload, static_cast<uint32_t>(event.length));
+            } else {
+                std::printf("Unsupport service(%d) event :%d\n", serviceId_, event.type);
+            }
+        }
+        int64_t elapsed = static_cast<int64_t>(CMyUtility::GetSysTick()) - start;
+        if (elapsed >= wait || elapsed < 0) return true;
+        pump_.Wait(wait - static_cast<uint32_t>(elapsed));
+    }
+    return true;
+}
+
+bool CServiceBase::GoTick(uint32_t wait) {
+    if (!started_) {
+        // Not started yet: no work, the interval is still waited out.
+        pump_.Wait(wait);
+        return true;
+    }
+    Maintain();
+    ProcessEventPump(wait);
+    return true;
+}

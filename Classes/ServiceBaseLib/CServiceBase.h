@@ -1,0 +1,61 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+#include "ServiceBaseLib/CInternalEventPump.h"
+
+class INetMsgBuilder;
+
+// A service: an event queue and, for the ticking ones, a thread of its own
+// that runs "maintain, drain, wait for the next event or the end of the
+// 50 ms tick". Services never call each other; they post events.
+class CServiceBase {
+public:
+    static constexpr uint32_t kTickMs = 50;
+
+    CServiceBase(int serviceId, bool tick);
+    virtual ~CServiceBase();
+    CServiceBase(const CServiceBase&) = delete;
+    CServiceBase& operator=(const CServiceBase&) = delete;
+
+    // The service with that id, if it exists.
+    static CServiceBase* Find(int serviceId);
+
+    // Starts the service: its thread, for a ticking one, begins now that
+    // the whole object is built.
+    bool StartService(bool flag);
+    // Stops the thread and waits for it (the end of the program, tests).
+    void StopService();
+    bool IsStarted() const { return started_; }
+
+    // Whether the event was queued (a refused event is printed).
+    virtual bool PostEvent(int32_t sender, int32_t type, int32_t length, const void* data, int32_t p1 = 0,
+                           int32_t p2 = 0, int32_t p3 = 0);
+    virtual void OnMaintain() {}
+    virtual void OnProcessEventPump(const ST_EVENT& event, bool& handled);
+    // A received frame: rebuilt by the message builder and run.
+    virtual void ProcessClientNetMsg(const uint8_t* frame, uint32_t length);
+
+    bool ProcessEventPump(uint32_t wait);
+    bool GoTick(uint32_t wait);
+    void Maintain() { OnMaintain(); }
+
+    void SetMsgBuilder(INetMsgBuilder* builder) { builder_ = builder; }
+    CInternalEventPump& Pump() { return pump_; }
+    int ServiceId() const { return serviceId_; }
+
+private:
+    void Run();
+
+    int serviceId_;
+    bool tick_;
+    uint32_t interval_ = kTickMs;
+    CInternalEventPump pump_;
+    std::atomic<bool> started_{false};
+    std::atomic<bool> stopping_{false};
+    INetMsgBuilder* builder_ = nullptr;  // set by the owner
+    std::unique_ptr<ST_EVENT> scratch_;  // the record being handled
+    std::thread thread_;
+};

@@ -1,0 +1,64 @@
+#include "ServiceBaseLib/CSocketService.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+CSocketService* CSocketService::CreateNew() {
+    static CSocketService* instance = new CSocketService();  // lives until the process ends
+    return instance;
+}
+
+void CSocketService::OnProcessEventPump(const ST_EVENT& event, bool& handled) {
+    handled = true;
+    switch (event.type) {
+        case EVENT_CONNECT: {
+            ST_SOCKET_CONNECT_INFO record;
+            std::memset(&record, 0, sizeof record);
+            std::memcpy(&record, event.payload, std::min(sizeof record, static_cast<size_t>(event.length)));
+            record.host[sizeof record.host - 1] = 0;
+            ConnectToServer(record);
+            break;
+        }
+        case EVENT_SEND_FRAME:
+            socket_.PushBuffer(event.payload, static_cast<size_t>(event.length));
+            break;
+        case EVENT_DISCONNECT:
+            socket_.disconnect();
+            break;
+        default:
+            handled = false;
+            break;
+    }
+}
+
+int CSocketService::ConnectToServer(const ST_SOCKET_CONNECT_INFO& order) {
+    if (socket_.isConnected()) {
+        std::printf("logic resend connect order\n");
+        return 0;
+    }
+    std::string host(order.host);
+    int result = socket_.initSocket(true);
+    if (result != 0) {
+        std::printf("init socket failed, ret=%d, error_code=%d\n", result, socket_.lastError());
+    } else {
+        result = socket_.Connect(host, order.port);
+    }
+    ST_SOCKET_CONNECT_INFO status = order;
+    if (result == 0) {
+        status.status = ST_SOCKET_CONNECT_INFO::CONNECTED;
+        status.result = 0;
+        status.error = 0;
+    } else {
+        std::printf("connect socket failed, ip=%s, port=%d, ret=%d, error_code=%d\n", host.c_str(), order.port, result,
+                    socket_.lastError());
+        status.status = ST_SOCKET_CONNECT_INFO::CONNECT_FAILED;
+        status.result = result;
+        status.error = socket_.lastError();
+    }
+    if (CServiceBase* logic = CServiceBase::Find(SERVICE_LOGIC)) {
+        logic->PostEvent(SERVICE_SOCKET, EVENT_CONNECT_STATUS, sizeof status, &status);
+    }
+    return result;
+}

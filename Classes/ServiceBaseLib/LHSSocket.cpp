@@ -1,0 +1,214 @@
+#include "ServiceBaseLib/LHSSocket.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "Server/CNetMsg.h"
+#include "ServiceBaseLib/CServiceBase.h"
+#include "ServiceBaseLib/ST_SOCKET_CONNECT_INFO.h"
+#include "ServiceBaseLib/WireProtocol.h"
+
+LHSSocket::LHSSocket(CServiceBase* owner) : owner_(owner), send_(kBufferSize), recv_(kBufferSize) { resetCiphers(); }
+
+LHSSocket::~LHSSocket() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int LHSSocket::getError() { return errno; }
+
+void LHSSocket::resetCiphers() {
+    recvCipher_.reset();
+    sendCipher_.reset();
+}
+
+int LHSSocket::initSocket(bool cipher) {
+    if (fd_ >= 0) {
+        std::printf("Disconnect socket in <initSocket>!\n");
+        disconnect();
+    }
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd_ < 0) {
+        lastError_ = errno;
+        std::printf("socket socket error!\n");
+        return -1;
+    }
+    sendFill_ = 0;
+    recvFill_ = 0;
+    cipher_ = cipher;
+    return 0;
+}
+
+int LHSSocket::Connect(const std::string& host, int port) {
+    addrinfo hints;
+    std::memset(&hints, 0, sizeof hints);
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) {
+        lastError_ = errno;
+        std::printf("socket gethostbyname error!\n");
+        return -1;
+    }
+    sockaddr_in address;
+    std::memcpy(&address, found->ai_addr, sizeof address);
+    ::freeaddrinfo(found);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    char text[INET_ADDRSTRLEN] = {0};
+    ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+    std::printf("socket connect ip=%s,port=%d\n", text, port);
+    timeval timeout{3, 0};  // bounds the blocking connect
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        lastError_ = errno;
+        std::printf("socket connect error, code:%d\n", lastError_);
+        return -1;
+    }
+    connected_ = true;
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL, 0) | O_NONBLOCK);
+    int size = 536870912;  // the system grants what it allows
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+    int on = 1;
+    if (::setsockopt(fd_, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0) std::printf("socket set keep alive error\n");
+    resetCiphers();
+    return 0;
+}
+
+bool LHSSocket::PushBuffer(const uint8_t* bytes, size_t length) {
+    if (length > kBufferSize - sendFill_) {
+        std::printf("send buffer full: a frame of %zu bytes was dropped\n", length);
+        return false;
+    }
+    std::memcpy(send_.data() + sendFill_, bytes, length);
+    if (cipher_) sendCipher_.apply(send_.data() + sendFill_, length);
+    sendFill_ += length;
+    return true;
+}
+
+void LHSSocket::Maintain() {
+    if (!connected_) return;
+    if (recvFill_ < kBufferSize) {
+        ssize_t got = ::recv(fd_, recv_.data() + recvFill_, kBufferSize - recvFill_, MSG_NOSIGNAL);
+        if (got < 0) {
+            int error = errno;
+            if (error != EAGAIN && error != EWOULDBLOCK && error != EINTR) {
+                ActiveCloseSocket(error);
+                return;
+            }
+        } else if (got == 0) {
+            ActiveCloseSocket(0);  // the server closed the connection
+            return;
+        } else {
+            if (cipher_) recvCipher_.apply(recv_.data() + recvFill_, static_cast<size_t>(got));
+            recvFill_ += static_cast<size_t>(got);
+        }
+    }
+    cutFrames();
+    if (connected_) sendQueued();
+}
+
+void LHSSocket::cutFrames() {
+    size_t start = 0;
+    while (recvFill_ - start >= 16) {
+        const uint8_t* frame = recv_.data() + start;
+        uint32_t size = wire::readWord(frame);
+        // The size word is not trusted: it cannot be smaller than an empty
+        // frame nor larger than a message holds.
+        if (size < wire::kFrameMin || size > wire::kFrameMax) {
+            std::printf("protocol error: a frame of %u bytes\n", size);
+            ActiveCloseSocket(EPROTO);
+            return;
+        }
+        if (recvFill_ - start < size) break;
+        if (!CNetMsg::IsWellFormed(frame, size)) {
+            std::printf("protocol error: a malformed frame of %u bytes\n", size);
+            ActiveCloseSocket(EPROTO);
+            return;
+        }
+        CServiceBase* logic = CServiceBase::Find(SERVICE_LOGIC);
+        if (logic == nullptr || !logic->PostEvent(owner_ != nullptr ? owner_->ServiceId() : SERVICE_SOCKET,
+                                                  EVENT_RECV_FRAME, static_cast<int32_t>(size), frame)) {
+            std::printf("a received frame of %u bytes was refused by the logic queue\n", size);
+        }
+        start += size;
+    }
+    if (start > 0) {
+        std::memmove(recv_.data(), recv_.data() + start, recvFill_ - start);
+        recvFill_ -= start;
+    }
+}
+
+void LHSSocket::sendQueued() {
+    size_t sent = 0;
+    for (int calls = 0; calls < kSendsPerTick && sent < sendFill_;) {
+        ssize_t n = ::send(fd_, send_.data() + sent, sendFill_ - sent, MSG_NOSIGNAL);
+        if (n == 0) break;
+        if (n < 0) {
+            int error = errno;
+            if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR) break;
+            ActiveCloseSocket(error);
+            return;
+        }
+        sent += static_cast<size_t>(n);
+        ++calls;
+    }
+    if (sent > 0) {
+        std::memmove(send_.data(), send_.data() + sent, sendFill_ - sent);
+        sendFill_ -= sent;
+    }
+}
+
+int LHSSocket::Send(const uint8_t* bytes, size_t length) {
+    if (fd_ < 0 || !connected_) return kNotConnected;
+    return static_cast<int>(::send(fd_, bytes, length, MSG_NOSIGNAL));
+}
+
+int LHSSocket::Recv(uint8_t* buffer, size_t size) {
+    if (fd_ < 0 || !connected_) return kNotConnected;
+    return static_cast<int>(::recv(fd_, buffer, size, MSG_NOSIGNAL));
+}
+
+int LHSSocket::disconnect() {
+    if (fd_ < 0) return -1;
+    connected_ = false;
+    ::close(fd_);
+    fd_ = -1;
+    std::printf("socket disconnect\n");
+    return 0;
+}
+
+void LHSSocket::ActiveCloseSocket(int error) {
+    lastError_ = error;
+    if (CServiceBase* logic = CServiceBase::Find(SERVICE_LOGIC)) {
+        ST_SOCKET_CONNECT_INFO record;
+        std::memset(&record, 0, sizeof record);
+        record.status = ST_SOCKET_CONNECT_INFO::CONNECTION_LOST;
+        record.result = error;
+        record.error = error;
+        logic->PostEvent(SERVICE_SOCKET, EVENT_CONNECT_STATUS, sizeof record, &record);
+        std::printf("socket lost connection!!!\n");
+    }
+    if (fd_ >= 0) ::close(fd_);
+    connected_ = false;
+    fd_ = -1;
+}
+
+void LHSSocket::clearSocket() {
+    sendFill_ = 0;
+    recvFill_ = 0;
+}
+
+int LHSSocket::ReConnect(const std::string& host, int port) {
+    disconnect();
+    int result = initSocket(cipher_);
+    return result != 0 ? result : Connect(host, port);
+}

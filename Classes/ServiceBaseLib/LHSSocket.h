@@ -1,0 +1,62 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ServiceBaseLib/CEncryptClient.h"
+#include "ServiceBaseLib/CEncryptServer.h"
+
+class CServiceBase;
+
+// The one TCP connection to the game server, used only by the socket
+// thread: enciphered 512 KiB send and receive buffers, frames cut from the
+// received stream by their size word and posted to the logic service.
+class LHSSocket {
+public:
+    static constexpr size_t kBufferSize = 524288;
+    static constexpr int kNotConnected = -917;
+    static constexpr int kSendsPerTick = 10;
+
+    explicit LHSSocket(CServiceBase* owner);
+    ~LHSSocket();
+    LHSSocket(const LHSSocket&) = delete;
+    LHSSocket& operator=(const LHSSocket&) = delete;
+
+    int initSocket(bool cipher);
+    int Connect(const std::string& host, int port);
+    // Enciphers the frame into the send buffer; false (and a log line) when
+    // it does not fit, the cipher then not advancing.
+    bool PushBuffer(const uint8_t* bytes, size_t length);
+    void Maintain();
+    int Send(const uint8_t* bytes, size_t length);
+    int Recv(uint8_t* buffer, size_t size);
+    int disconnect();
+    void ActiveCloseSocket(int error);
+    static int getError();
+    void clearSocket();
+    int ReConnect(const std::string& host, int port);
+
+    bool isConnected() const { return connected_; }
+    int lastError() const { return lastError_; }
+    size_t sendFill() const { return sendFill_; }
+    const StreamCipher& sendCipher() const { return sendCipher_; }
+    const StreamCipher& recvCipher() const { return recvCipher_; }
+
+private:
+    void resetCiphers();
+    void cutFrames();
+    void sendQueued();
+
+    int fd_ = -1;
+    bool connected_ = false;
+    bool cipher_ = true;
+    CServiceBase* owner_;
+    std::vector<uint8_t> send_;
+    size_t sendFill_ = 0;
+    std::vector<uint8_t> recv_;
+    size_t recvFill_ = 0;
+    int lastError_ = 0;
+    CEncryptClient<> sendCipher_;
+    CEncryptServer<> recvCipher_;
+};
