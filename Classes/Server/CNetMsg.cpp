@@ -38,7 +38,12 @@ std::string CNetMsg::GetPayload() const {
 }
 
 bool CNetMsg::WritePayload(const std::string& json) {
-    if (json.empty()) return true;
+    if (json.empty()) {
+        variable_->Clear();
+        size_ = wire::kFrameMin;
+        wire::writeWord(buffer_, size_);
+        return true;
+    }
     if (wire::kFrameHeader + json.size() + 1 > wire::kFrameMax) {
         lumen::logError("%s line:%d NET_MSG_BUFFER_SIZE - _pVariableBuffer->GetOffset() >= strBuffer.size()", __FILE__,
                         __LINE__);

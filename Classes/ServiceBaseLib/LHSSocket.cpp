@@ -53,8 +53,10 @@ int LHSSocket::Connect(const std::string& host, int port) {
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) {
-        lastError_ = errno;
+    int lookup = ::getaddrinfo(host.c_str(), nullptr, &hints, &found);
+    if (lookup != 0 || found == nullptr) {
+        // The lookup reports through its result, not errno.
+        lastError_ = lookup == EAI_SYSTEM ? errno : EHOSTUNREACH;
         std::printf("socket gethostbyname error!\n");
         return -1;
     }

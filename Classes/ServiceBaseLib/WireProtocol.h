@@ -10,7 +10,7 @@ namespace wire {
 // The stream cipher (one per direction): table A is 256 copies of the fill
 // byte; table B starts at the seed and B[k + 1] = (B[k] * (B[k] * M + N) + Q)
 // mod 256.
-constexpr uint8_t kCipherFill = 0x9D;
+constexpr uint8_t kCipherFill = 0x9C;  // even: table B holds only odd bytes, so A ^ B is never 0
 constexpr uint8_t kCipherSeed = 0x3B;
 constexpr uint8_t kCipherM = 0x4D;
 constexpr uint8_t kCipherN = 0x35;

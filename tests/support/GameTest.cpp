@@ -4,6 +4,9 @@
 #include "GameStartup.h"
 #include "MainScene.h"
 #include "Protocol/SocketManager.h"
+#include "ServiceBaseLib/CFSocketConnectLog.h"
+
+#include <chrono>
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
@@ -24,4 +27,15 @@ MainScene* GameTest::root() { return MainScene::shareScene(); }
 lumen::Layer* GameTest::currentPage() {
     GameLayer* game = GameLayer::shareScene();
     return game != nullptr ? game->getCurrLayer() : nullptr;
+}
+
+bool GameTest::pumpNetworkUntil(const std::function<bool()>& done, double realSeconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        // Blocks until the socket thread posts something (or 20 ms pass).
+        CFSocketConnectLog::CreateNew()->Pump().Wait(20);
+        engine().step(SocketManager::kPumpSeconds);
+    }
+    return true;
 }

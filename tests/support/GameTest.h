@@ -15,4 +15,8 @@ protected:
     MainScene* root();
     // The current page of the in-game root (null before it exists).
     lumen::Layer* currentPage();
+    // Runs frames (the reply pump among them) until `done` holds, waiting
+    // for the service threads' events in between; false after `realSeconds`
+    // of real time without it.
+    bool pumpNetworkUntil(const std::function<bool()>& done, double realSeconds = 5);
 };

@@ -1,0 +1,41 @@
+// game_server: the bundled game server. Prints "listening on 127.0.0.1:N"
+// as its first line, serves until SIGINT or SIGTERM, and exits 0.
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <asio/signal_set.hpp>
+
+#include "GameServer.h"
+#include "ServerOptions.h"
+
+using gameserver::GameServer;
+using gameserver::ServerOptions;
+
+int main(int argc, char** argv) {
+    const ServerOptions options = ServerOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.action == ServerOptions::Action::Help) {
+        std::fputs(ServerOptions::usage(), stdout);
+        return 0;
+    }
+    if (options.action == ServerOptions::Action::Fail) {
+        std::fprintf(stderr, "game_server: %s\n%s", options.error.c_str(), ServerOptions::usage());
+        return 2;
+    }
+    try {
+        GameServer server(options.port);
+        asio::signal_set signals(server.context(), SIGINT, SIGTERM);
+        signals.async_wait([&server](const asio::error_code& error, int) {
+            if (!error) server.stop();
+        });
+        std::printf("listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
+        std::fflush(stdout);
+        server.run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game_server: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
