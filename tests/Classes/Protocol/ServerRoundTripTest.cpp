@@ -32,6 +32,9 @@ protected:
         manager_ = SocketManager::getInstance();
         manager_->connectionIPAndPort("127.0.0.1", server_.port());
         ASSERT_TRUE(pumpNetworkUntil([&] { return manager_->get_is_connection(); }));
+        // The client is connected once the system has the connection; the
+        // server takes it a moment later.
+        ASSERT_TRUE(server_.waitForConnections(1));
         endpoint_ = lumen::make<Endpoint>();
         manager_->registerInvocation(endpoint_.get());
     }
