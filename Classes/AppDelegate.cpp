@@ -2,6 +2,7 @@
 
 #include "MainScene.h"
 #include "PlaySoundEffect.h"
+#include "GameData/global_config.h"
 #include "StandIns.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
@@ -33,7 +34,7 @@ bool AppDelegate::onLaunch() {
     engine->files().setSearchPaths(searchPathsFor(frame));
     engine->view().setDesignResolution(lumen::Size(320, 480), lumen::View::Policy::FixedWidth);
 
-    global_config::shared()->init();
+    global_config::share()->init();
     director.run(MainScene::scene());
     PlaySoundEffect::setPlayBackgroundSoundVol(0.3f);
     return true;

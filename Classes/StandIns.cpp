@@ -20,8 +20,3 @@ RoleLogic* RoleLogic::share() {
     static RoleLogic* instance = new RoleLogic();
     return instance;
 }
-
-global_config* global_config::shared() {
-    static global_config* instance = new global_config();
-    return instance;
-}

@@ -84,24 +84,3 @@ public:
     static RoleLogic* share();
     void query_new_guide_value() {}
 };
-
-// Local configuration: its initialisation at launch.
-class global_config {
-public:
-    static global_config* shared();
-    void init() {}
-    void set_local_res_ver(int) {}
-};
-
-// A player's piece of equipment: the stats the equipment tables read.
-class equip_pObject : public lumen::Ref {
-public:
-    static equip_pObject* create() { return lumen::make<equip_pObject>(); }
-    virtual int get_hp() const { return hp; }
-    virtual int get_attack() const { return attack; }
-    virtual int get_defense() const { return defense; }
-    virtual int get_crit() const { return crit; }
-    virtual int get_avoid() const { return avoid; }
-    virtual int get_speed() const { return speed; }
-    int hp = 0, attack = 0, defense = 0, crit = 0, avoid = 0, speed = 0;
-};

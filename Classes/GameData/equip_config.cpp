@@ -2,7 +2,7 @@
 
 #include "GameData/StringConfig.h"
 #include "GameData/TableRows.h"
-#include "StandIns.h"
+#include "PoCpp/equip_pObject.h"
 #include "Util/CollectionsUtil.h"
 #include "Util/NodexUtil.h"
 #include "engine/base/Array.h"

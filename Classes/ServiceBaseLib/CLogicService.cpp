@@ -10,6 +10,7 @@
 
 #include "Alert/AlertOneButtonNode.h"
 #include "GameData/StringConfig.h"
+#include "GameData/global_config.h"
 #include "StandIns.h"
 #include "ServiceBaseLib/icheck_version_notifier.h"
 #include "Util/NodexJson.h"
@@ -174,7 +175,7 @@ void CLogicService::on_check_version_status(int status, int detail, const std::s
                 version = root["n_l_res_ver"].isIntegral() ? static_cast<int>(root["n_l_res_ver"].asUInt64() & 0xFFFFFFFFu) : 0;
                 errorFile = textOf(root, "error_file_n");
             }
-            if (detail == 0) global_config::shared()->set_local_res_ver(version);
+            if (detail == 0) global_config::share()->set_local_res_ver(version);
             notifier_->on_upgrade_res_version_result(detail, errorFile, version);
             break;
         }

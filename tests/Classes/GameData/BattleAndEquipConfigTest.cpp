@@ -2,7 +2,7 @@
 
 #include "GameData/BattleConfig.h"
 #include "GameData/equip_config.h"
-#include "StandIns.h"
+#include "PoCpp/equip_pObject.h"
 #include "support/EngineTest.h"
 
 class BattleAndEquipConfigTest : public EngineTest {
@@ -90,8 +90,7 @@ TEST_F(BattleAndEquipConfigTest, EquipmentKindsSuitsAndBonuses) {
     equip->get_equip_suit_vector(1, steps);  // no suit: emptied
     EXPECT_TRUE(steps.empty());
 
-    auto* piece = equip_pObject::create();
-    piece->speed = 12;
+    auto* piece = equip_pObject::createFromJson(R"({"10": 12})");
     EXPECT_EQ(equip->get_equip_property_by_string_id(piece, 200021), 12);
     EXPECT_EQ(equip->get_equip_property_by_string_id(piece, 200022), 0);
 }

@@ -1,0 +1,303 @@
+#include "GameData/CoreData.h"
+
+#include <json/value.h>
+
+#include "PoCpp/card_pObject.h"
+#include "PoCpp/equip_pObject.h"
+#include "PoCpp/item_chip_pObject.h"
+#include "PoCpp/item_pObject.h"
+#include "PoCpp/role_card_team_pObject.h"
+#include "Util/NodexJson.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/platform/Log.h"
+
+const char* const ROLE_INFO_UP_LEVEL = "ROLE_INFO_UP_LEVEL";
+const char* const ROLE_INFO_CHANGE = "ROLE_INFO_CHANGE";
+const char* const ROLE_CARD_LIST_CHANGE = "ROLE_CARD_LIST_CHANGE";
+const char* const ITEM_TYPE_LIST_CHANGE = "ITEM_TYPE_LIST_CHANGE";
+const char* const ITEM_CHIP_LIST_CHANGE = "ITEM_CHIP_LIST_CHANGE";
+const char* const EQUIP_LIST_CHANGE = "EQUIP_LIST_CHANGE";
+
+namespace {
+
+void post(const char* name, lumen::Ref* payload = nullptr) {
+    if (lumen::Engine* engine = lumen::Engine::current()) engine->notifications().post(name, payload);
+}
+
+template <class T>
+int idOf(lumen::Ref* record) {
+    auto* typed = dynamic_cast<T*>(record);
+    return typed != nullptr ? typed->get_id() : 0;
+}
+
+// The integer ids of a JSON array text; other elements are skipped.
+std::vector<int> integerIds(const std::string& text) {
+    std::vector<int> ids;
+    Json::Value root;
+    if (!NodexJson::parse(text, root) || !root.isArray()) return ids;
+    for (const auto& element : root) {
+        if (NodexJson::isInt32(element)) ids.push_back(element.asInt());
+    }
+    return ids;
+}
+
+// The first record of the list (null when the list is) that matches.
+template <class T, class Match>
+T* firstOf(lumen::Array* list, Match match) {
+    if (list == nullptr) return nullptr;
+    for (size_t i = 0; i < list->count(); ++i) {
+        auto* record = dynamic_cast<T*>(list->at(i));
+        if (record != nullptr && match(record)) return record;
+    }
+    return nullptr;
+}
+
+int indexOfId(lumen::Array* list, int (*id)(lumen::Ref*), int wanted) {
+    for (size_t i = 0; i < list->count(); ++i) {
+        if (id(list->at(i)) == wanted) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+struct CoreData::ListKind {
+    lumen::Array* (CoreData::*get)() const;
+    void (CoreData::*set)(lumen::Array*);
+    int (*id)(lumen::Ref*);
+    ByIdList list;
+    const char* notification;
+    bool replaceEveryMatch;   // cards, items, chips; equipment only the first
+    bool emptyArrayOnMerge;   // the merge posts a new empty array
+};
+
+namespace {
+
+const CoreData::ListKind& cardKind();
+const CoreData::ListKind& itemKind();
+const CoreData::ListKind& chipKind();
+const CoreData::ListKind& equipKind();
+
+}  // namespace
+
+CoreData* CoreData::shareCoreData() {
+    static CoreData* instance = new CoreData();
+    return instance;
+}
+
+lumen::WallTime CoreData::getNowTime() const {
+    lumen::WallTime now;
+    if (lumen::Engine* engine = lumen::Engine::current()) now = engine->clock().wallTime();
+    now.seconds += deviation_;
+    return now;
+}
+
+// ---- change sets ----------------------------------------------------------
+
+void CoreData::upgrade_data(const std::string& data) {
+    std::string member = NodexJson::parserToKey(data, "game_role");
+    if (!member.empty()) upgrade_game_role(member);
+    member = NodexJson::parserToKey(data, "list_card");
+    if (!member.empty()) upgrade_list_card(member);
+    member = NodexJson::parserToKey(data, "game_role_detail");
+    if (!member.empty()) upgrade_role_detail(member);
+    member = NodexJson::parserToKey(data, "list_item");
+    if (!member.empty()) upgrade_list_item(member);
+    member = NodexJson::parserToKey(data, "list_equip");
+    if (!member.empty()) upgrade_list_equip(member);
+    // Chip changes have no name of their own: they come under "".
+    member = NodexJson::parserToKey(data, "");
+    if (!member.empty()) upgrade_list_item_chip(member);
+}
+
+void CoreData::upgrade_game_role(const std::string& text) {
+    role_pObject* role = get_my_role_info();
+    if (role == nullptr) return;
+    lumen::RefPtr<role_pObject> keep(role);  // observers may replace the role
+    lumen::Dictionary* delta = lumen::Dictionary::create();
+    NodexJson::jsonToDictionary(text, delta);
+    if (delta->contains("3")) {
+        int before = role->get_level();
+        set_role_level_before_updata(before);
+        auto* level = delta->get<lumen::Integer>("3");
+        int after = level != nullptr ? level->value() : 0;
+        if (after != before) {
+            post(ROLE_INFO_UP_LEVEL);
+            set_role_level_before_updata(after);
+        }
+    }
+    role->upgradeWithJson(text);
+    post(ROLE_INFO_CHANGE);
+}
+
+void CoreData::upgrade_role_detail(const std::string& text) {
+    role_detail_pObject* detail = get_my_role_detail();
+    if (detail == nullptr) return;
+    detail->upgradeWithJson(text);
+    post(ROLE_INFO_CHANGE);
+}
+
+void CoreData::upgrade_list_card(const std::string& text) { upgradeList(cardKind(), text); }
+void CoreData::upgrade_list_item(const std::string& text) { upgradeList(itemKind(), text); }
+void CoreData::upgrade_list_item_chip(const std::string& text) { upgradeList(chipKind(), text); }
+void CoreData::upgrade_list_equip(const std::string& text) { upgradeList(equipKind(), text); }
+
+void CoreData::upgradeList(const ListKind& kind, const std::string& text) {
+    if ((this->*kind.get)() == nullptr) return;  // not loaded yet
+    std::string removed = NodexJson::parserToKey(text, "_del");
+    std::string added = NodexJson::parserToKey(text, "_add");
+    std::string changes = NodexJson::parserToKey(text, "_chgs");
+    if (!removed.empty()) deleteFromList(kind, removed);
+    if (!added.empty()) sendByIdQuery(kind.list, added);
+    if (!changes.empty()) {
+        std::string changed = NodexJson::parserToKey(text, "_mod");
+        if (!changed.empty()) sendByIdQuery(kind.list, changed);
+    }
+}
+
+void CoreData::del_list_card(const std::string& ids) { deleteFromList(cardKind(), ids); }
+void CoreData::del_list_item(const std::string& ids) { deleteFromList(itemKind(), ids); }
+void CoreData::del_list_item_chip(const std::string& ids) { deleteFromList(chipKind(), ids); }
+void CoreData::del_list_equip(const std::string& ids) { deleteFromList(equipKind(), ids); }
+
+void CoreData::deleteFromList(const ListKind& kind, const std::string& ids) {
+    lumen::Array* list = (this->*kind.get)();
+    if (list == nullptr) return;
+    for (int id : integerIds(ids)) {
+        int index = indexOfId(list, kind.id, id);
+        if (index >= 0) list->removeAt(static_cast<size_t>(index));
+    }
+    post(kind.notification);
+}
+
+void CoreData::query_list_card(const std::string& ids) { sendByIdQuery(ByIdList::card, ids); }
+void CoreData::query_list_item(const std::string& ids) { sendByIdQuery(ByIdList::item, ids); }
+void CoreData::query_list_item_chip(const std::string& ids) { sendByIdQuery(ByIdList::item_chip, ids); }
+void CoreData::query_list_equip(const std::string& ids) { sendByIdQuery(ByIdList::equip, ids); }
+
+void CoreData::sendByIdQuery(ByIdList list, const std::string& ids) {
+    if (!byIdQuery_) {
+        lumen::logError("CoreData: no by-id query connected, list %d not fetched again", static_cast<int>(list));
+        return;
+    }
+    byIdQuery_(list, ids);
+}
+
+// ---- by-id replies --------------------------------------------------------
+
+void CoreData::upgrade_list_card_card_type_object_list(lumen::Array* cards) { mergeList(cardKind(), cards); }
+void CoreData::upgrade_list_item_type_object_list(lumen::Array* items) { mergeList(itemKind(), items); }
+void CoreData::upgrade_list_item_chip_object_list(lumen::Array* chips) { mergeList(chipKind(), chips); }
+void CoreData::upgrade_list_equip_from_equip_array(lumen::Array* equips) { mergeList(equipKind(), equips); }
+
+void CoreData::mergeList(const ListKind& kind, lumen::Array* records) {
+    lumen::Array* list = (this->*kind.get)();
+    if (list == nullptr) {
+        (this->*kind.set)(records != nullptr ? records : lumen::Array::create());
+    } else if (records != nullptr) {
+        for (size_t r = 0; r < records->count(); ++r) {
+            lumen::Ref* record = records->at(r);
+            int id = kind.id(record);
+            bool matched = false;
+            for (size_t i = 0; i < list->count(); ++i) {
+                if (kind.id(list->at(i)) != id) continue;
+                list->replaceAt(i, record);
+                matched = true;
+                if (!kind.replaceEveryMatch) break;
+            }
+            if (!matched) list->append(record);
+        }
+    }
+    post(kind.notification, kind.emptyArrayOnMerge ? lumen::Array::create() : nullptr);
+}
+
+// ---- lookups --------------------------------------------------------------
+
+card_pObject* CoreData::get_card_by_id(int id) const {
+    return firstOf<card_pObject>(get_my_card_list(), [id](card_pObject* card) { return card->get_id() == id; });
+}
+
+card_pObject* CoreData::query_card_list_card_id(int id) const { return get_card_by_id(id); }
+
+role_card_team_pObject* CoreData::query_team_card_pos(int position) const {
+    return firstOf<role_card_team_pObject>(get_my_card_team_list(), [position](role_card_team_pObject* slot) {
+        return slot->get_team_position() == position;
+    });
+}
+
+role_card_team_pObject* CoreData::query_team_card_id(int card_id) const {
+    return firstOf<role_card_team_pObject>(get_my_card_team_list(), [card_id](role_card_team_pObject* slot) {
+        return slot->get_card_id() == card_id;
+    });
+}
+
+int CoreData::query_item_count_for_item_type(int item_type) const {
+    lumen::Array* list = get_my_item_list();
+    if (list == nullptr) return 0;
+    int count = 0;
+    for (size_t i = 0; i < list->count(); ++i) {
+        auto* item = dynamic_cast<item_pObject*>(list->at(i));
+        if (item != nullptr && item->get_item_type() == item_type) count = item->get_item_count();
+    }
+    return count;
+}
+
+void CoreData::get_equip_array_by_card_id(int card_id, std::vector<equip_pObject*>& slots) const {
+    slots.assign(6, nullptr);
+    lumen::Array* list = get_my_equip_list();
+    if (list == nullptr) return;
+    for (size_t i = 0; i < list->count(); ++i) {
+        auto* equip = dynamic_cast<equip_pObject*>(list->at(i));
+        if (equip == nullptr || equip->get_card_id() != card_id) continue;
+        int position = equip->get_position();
+        if (position < 1 || position > 6) continue;
+        equip_pObject*& slot = slots[static_cast<size_t>(position - 1)];
+        if (slot != nullptr) {
+            lumen::logError("CoreData::get_equip_array_by_card_id found same position equip, card_id=%u, equip_id=%u",
+                            static_cast<unsigned>(card_id), static_cast<unsigned>(equip->get_id()));
+            continue;
+        }
+        slot = equip;
+    }
+}
+
+equip_pObject* CoreData::query_equip_by_card_id_and_equip_type(int card_id, int equip_type) const {
+    return firstOf<equip_pObject>(get_my_equip_list(), [=](equip_pObject* equip) {
+        return equip->get_card_id() == card_id && equip->get_equip_type() == equip_type;
+    });
+}
+
+namespace {
+
+const CoreData::ListKind& cardKind() {
+    static const CoreData::ListKind kind{&CoreData::get_my_card_list, &CoreData::set_my_card_list,
+                                         idOf<card_pObject>, CoreData::ByIdList::card, ROLE_CARD_LIST_CHANGE,
+                                         true, true};
+    return kind;
+}
+
+const CoreData::ListKind& itemKind() {
+    static const CoreData::ListKind kind{&CoreData::get_my_item_list, &CoreData::set_my_item_list,
+                                         idOf<item_pObject>, CoreData::ByIdList::item, ITEM_TYPE_LIST_CHANGE,
+                                         true, false};
+    return kind;
+}
+
+const CoreData::ListKind& chipKind() {
+    static const CoreData::ListKind kind{&CoreData::get_my_item_chip_list, &CoreData::set_my_item_chip_list,
+                                         idOf<item_chip_pObject>, CoreData::ByIdList::item_chip,
+                                         ITEM_CHIP_LIST_CHANGE, true, false};
+    return kind;
+}
+
+const CoreData::ListKind& equipKind() {
+    static const CoreData::ListKind kind{&CoreData::get_my_equip_list, &CoreData::set_my_equip_list,
+                                         idOf<equip_pObject>, CoreData::ByIdList::equip, EQUIP_LIST_CHANGE,
+                                         false, true};
+    return kind;
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+#include "PoCpp/arena_role_pObject.h"

@@ -1,0 +1,1 @@
+#include "PoCpp/battle_copy_node_log_pObject.h"

@@ -1,0 +1,1 @@
+#include "PoCpp/battle_pass_level_rank_pObject.h"

@@ -1,0 +1,1 @@
+#include "PoCpp/blessing_log_pObject.h"

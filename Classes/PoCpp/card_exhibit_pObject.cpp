@@ -1,0 +1,1 @@
+#include "PoCpp/card_exhibit_pObject.h"

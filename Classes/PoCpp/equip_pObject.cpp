@@ -1,0 +1,1 @@
+#include "PoCpp/equip_pObject.h"

@@ -1,0 +1,1 @@
+#include "PoCpp/item_chip_pObject.h"

@@ -1,0 +1,1 @@
+#include "PoCpp/mail_list_request_pObject.h"

@@ -1,0 +1,1 @@
+#include "PoCpp/relation_friend_pObject.h"

@@ -1,0 +1,1 @@
+#include "PoCpp/role_buff_pObject.h"

@@ -1,0 +1,1 @@
+#include "PoCpp/role_card_union_add_pObject.h"

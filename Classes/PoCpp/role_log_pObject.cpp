@@ -1,0 +1,1 @@
+#include "PoCpp/role_log_pObject.h"

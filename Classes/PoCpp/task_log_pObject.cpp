@@ -1,0 +1,1 @@
+#include "PoCpp/task_log_pObject.h"

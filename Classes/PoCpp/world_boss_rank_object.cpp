@@ -1,0 +1,1 @@
+#include "PoCpp/world_boss_rank_object.h"
