@@ -1,9 +1,9 @@
 #include "AppDelegate.h"
 
+#include "GameData/global_config.h"
 #include "MainScene.h"
 #include "PlaySoundEffect.h"
-#include "GameData/global_config.h"
-#include "StandIns.h"
+#include "Protocol/QueryActionManage.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -35,6 +35,7 @@ bool AppDelegate::onLaunch() {
     engine->view().setDesignResolution(lumen::Size(320, 480), lumen::View::Policy::FixedWidth);
 
     global_config::share()->init();
+    QueryActionManage::connectPlayerState();
     director.run(MainScene::scene());
     PlaySoundEffect::setPlayBackgroundSoundVol(0.3f);
     return true;

@@ -40,24 +40,6 @@ public:
 };
 LAYOUT_LOADER(NavigationButtonLayer)
 
-// The endpoints of requests and the push receivers, as the socket manager
-// sees them.
-class BaseLogic : public lumen::Ref {
-public:
-    virtual void setDwNetMsgNumber(uint32_t number) { number_ = number; }
-    virtual uint32_t getDwNetMsgNumber() const { return number_; }
-    virtual bool isEqualDWNumber(uint32_t number) const { return number_ == number; }
-    virtual void Process(const std::string&) {}
-
-private:
-    uint32_t number_ = 0;
-};
-
-class BattPushLogic : public lumen::Ref {
-public:
-    virtual void Process(const std::string&) {}
-};
-
 // The version-check service (id 3), ticking on its own thread.
 class check_version_service : public CServiceBase {
 public:

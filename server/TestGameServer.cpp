@@ -5,12 +5,15 @@
 #include <asio/post.hpp>
 
 #include "Connection.h"
+#include "FixedAnswers.h"
 #include "GameServer.h"
 
 namespace gameserver {
 
 TestGameServer::TestGameServer() : server_(std::make_unique<GameServer>(0)) {
     port_ = server_->port();
+    // Every kind has an answer; a scripted reply replaces its kind's.
+    installFixedAnswers(server_->handlers());
     server_->setRequestObserver([this](const Request& request, ConnectionState& state) {
         return recordRequest(request, state.connectionId());
     });

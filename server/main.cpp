@@ -1,5 +1,6 @@
-// game_server: the bundled game server. Prints "listening on 127.0.0.1:N"
-// as its first line, serves until SIGINT or SIGTERM, and exits 0.
+// game_server: the bundled game server. Answers every kind the client sends
+// with the fixed answers of the sample player, prints "listening on
+// 127.0.0.1:N" as its first line, serves until SIGINT or SIGTERM, and exits 0.
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -8,6 +9,7 @@
 
 #include <asio/signal_set.hpp>
 
+#include "FixedAnswers.h"
 #include "GameServer.h"
 #include "ServerOptions.h"
 
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     }
     try {
         GameServer server(options.port);
+        gameserver::installFixedAnswers(server.handlers());
         asio::signal_set signals(server.context(), SIGINT, SIGTERM);
         signals.async_wait([&server](const asio::error_code& error, int) {
             if (!error) server.stop();

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "Logic/Push/BattPushLogic.h"
 #include "MainScene.h"
+#include "Protocol/BaseLogic.h"
 #include "Protocol/ConnectionToServerLayer.h"
 #include "Server/CFNetMsgBuilder.h"
 #include "Server/CNetMsgAction.h"
@@ -12,7 +14,6 @@
 #include "ServiceBaseLib/CFSocketConnectLog.h"
 #include "ServiceBaseLib/CSocketService.h"
 #include "ServiceBaseLib/ST_SOCKET_CONNECT_INFO.h"
-#include "StandIns.h"
 #include "Util/NodexJson.h"
 #include "engine/base/Integer.h"
 #include "engine/base/RefGuard.h"
@@ -141,7 +142,7 @@ void SocketManager::lowerOverlay() {
 
 void SocketManager::registerInvocation(BaseLogic* endpoint) {
     if (endpoint == nullptr || endpoints_->contains(endpoint)) return;
-    endpoint->setDwNetMsgNumber(++lastNumber_);
+    endpoint->setDwNetMsgNumber(static_cast<int>(++lastNumber_));
     endpoints_->append(endpoint);
 }
 
@@ -158,9 +159,9 @@ void SocketManager::returnActionMessage(uint32_t number, const std::string& json
     lowerOverlay();
     for (lumen::Ref* item : *endpoints_) {
         auto* endpoint = static_cast<BaseLogic*>(item);
-        if (!endpoint->isEqualDWNumber(number)) continue;
+        if (!endpoint->isEqualDWNumber(static_cast<int>(number))) continue;
         lumen::RefGuard keep(endpoint);
-        endpoint->Process(json);
+        endpoint->Process(json.c_str());
         return;
     }
 }
@@ -177,7 +178,7 @@ void SocketManager::dispatchPushNotification(const std::string& json) {
     for (lumen::Ref* item : *pushList_) receivers->append(item);  // receivers may leave during the walk
     for (lumen::Ref* item : *receivers) {
         if (!pushList_->contains(item)) continue;
-        static_cast<BattPushLogic*>(item)->Process(json);
+        static_cast<BattPushLogic*>(item)->Process(json.c_str());
     }
 }
 

@@ -20,14 +20,6 @@ using lumen::Ref;
 
 namespace {
 
-std::string compactText(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    builder["precision"] = 16;
-    return Json::writeString(builder, value) + "\n";
-}
-
 // Converts one JSON value into an engine object, or null when the value is
 // of a kind that does not survive (reals, big integers, booleans, null).
 Ref* toEngineValue(const Json::Value& value) {
@@ -65,6 +57,14 @@ bool NodexJson::isInt32(const Json::Value& value) {
 std::string NodexJson::styledText(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "   ";
+    builder["emitUTF8"] = true;
+    builder["precision"] = 16;
+    return Json::writeString(builder, value) + "\n";
+}
+
+std::string NodexJson::compactText(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
     builder["emitUTF8"] = true;
     builder["precision"] = 16;
     return Json::writeString(builder, value) + "\n";

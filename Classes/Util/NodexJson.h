@@ -42,4 +42,6 @@ public:
     // 3000000000, not "12", not true).
     static bool isInt32(const Json::Value& value);
     static std::string styledText(const Json::Value& value);
+    // Compact text plus "\n" (the form of serializeObject).
+    static std::string compactText(const Json::Value& value);
 };

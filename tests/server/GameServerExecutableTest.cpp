@@ -103,11 +103,11 @@ TEST(GameServerExecutableTest, ItListensServesAndExitsCleanlyOnASignal) {
         ASSERT_GT(port, 0);
 
         LoopbackClient client(static_cast<uint16_t>(port));
-        ASSERT_TRUE(client.request(gameserver::kAction, 2, R"({"action_type":1,"params":{}})"));
+        ASSERT_TRUE(client.request(gameserver::kAction, 2, R"({"action_type":999,"params":{}})"));
         auto reply = client.readFrame();
         ASSERT_TRUE(reply.has_value());
         EXPECT_EQ(reply->number, 2u);
-        EXPECT_EQ(reply->json["data"]["ret"].asInt(), gameserver::kRetParamError);  // no kinds yet
+        EXPECT_EQ(reply->json["data"]["ret"].asInt(), gameserver::kRetParamError);  // a kind it does not know
 
         server.signal(number);
         EXPECT_EQ(server.read(false), "");

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Protocol/SocketManager.h"
-#include "StandIns.h"
 #include "Util/NodexJson.h"
 #include "server/TestGameServer.h"
 #include "support/GameTest.h"
@@ -36,7 +35,6 @@ protected:
         // server takes it a moment later.
         ASSERT_TRUE(server_.waitForConnections(1));
         endpoint_ = lumen::make<Endpoint>();
-        manager_->registerInvocation(endpoint_.get());
     }
     gameserver::TestGameServer server_;
     SocketManager* manager_ = nullptr;
@@ -70,7 +68,6 @@ TEST_F(ServerRoundTripTest, RequestsAndRepliesTakeTheWholeRoad) {
 
 TEST_F(ServerRoundTripTest, PushesReachTheReceivers) {
     lumen::RefPtr<Receiver> receiver = lumen::make<Receiver>();
-    manager_->registerPushNotification(receiver.get());
     Json::Value data;
     data["n_n"] = 3;
     ASSERT_TRUE(server_.push(6, data));

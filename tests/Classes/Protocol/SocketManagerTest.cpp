@@ -7,7 +7,6 @@
 #include "MainScene.h"
 #include "Protocol/SocketManager.h"
 #include "ServiceBaseLib/WireProtocol.h"
-#include "StandIns.h"
 #include "support/GameTest.h"
 #include "support/NetworkRecorders.h"
 #include "support/NotificationRecorder.h"
@@ -16,16 +15,7 @@
 namespace {
 
 using Endpoint = RecordingEndpoint;
-
-class Receiver : public BattPushLogic {
-public:
-    Receiver(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
-    void Process(const std::string& json) override { log_->push_back(name_ + " " + json); }
-
-private:
-    std::vector<std::string>* log_;
-    std::string name_;
-};
+using Receiver = RecordingReceiver;
 
 }  // namespace
 
@@ -82,17 +72,14 @@ TEST_F(SocketManagerTest, TheOverlayStaysUntilEveryRequestHasItsReply) {
 }
 
 TEST_F(SocketManagerTest, EndpointNumbersAndReplyRouting) {
-    lumen::RefPtr<Endpoint> first = lumen::make<Endpoint>();
+    lumen::RefPtr<Endpoint> first = lumen::make<Endpoint>();  // registered when made
     lumen::RefPtr<Endpoint> second = lumen::make<Endpoint>();
-    manager_->registerInvocation(first.get());
-    manager_->registerInvocation(second.get());
     manager_->registerInvocation(first.get());  // keeps its number
-    EXPECT_EQ(first->getDwNetMsgNumber(), 1u);
-    EXPECT_EQ(second->getDwNetMsgNumber(), 2u);
-    manager_->removeInvocation(first.get());
+    EXPECT_EQ(first->getDwNetMsgNumber(), 1);
+    EXPECT_EQ(second->getDwNetMsgNumber(), 2);
+    first->removeInvocation();
     lumen::RefPtr<Endpoint> third = lumen::make<Endpoint>();
-    manager_->registerInvocation(third.get());
-    EXPECT_EQ(third->getDwNetMsgNumber(), 3u);  // numbers are never reused
+    EXPECT_EQ(third->getDwNetMsgNumber(), 3);  // numbers are never reused
 
     manager_->returnActionMessage(2, R"({"ret":0})");
     manager_->returnActionMessage(1, R"({"ret":1})");  // removed: dropped
@@ -102,14 +89,12 @@ TEST_F(SocketManagerTest, EndpointNumbersAndReplyRouting) {
 
 TEST_F(SocketManagerTest, PushesReachEveryReceiverInOrderAndLeaveTheOverlay) {
     std::vector<std::string> heard;
+    lumen::RefPtr<Receiver> b = lumen::make<Receiver>(&heard, "b");  // on the list when made
     lumen::RefPtr<Receiver> a = lumen::make<Receiver>(&heard, "a");
-    lumen::RefPtr<Receiver> b = lumen::make<Receiver>(&heard, "b");
-    manager_->registerPushNotification(b.get());
-    manager_->registerPushNotification(a.get());
-    manager_->registerPushNotification(b.get());
+    manager_->registerPushNotification(b->logic());  // already there: keeps its place
     manager_->sendActionMessage(1, "{}");
-    const std::string push = R"({"action_type": 5, "data": {"n_n": 17}})";
-    manager_->returnPushMessage(push);
+    manager_->returnPushMessage(R"({"action_type": 5, "data": {"n_n": 17}})");
+    const std::string push = R"({"action_type":5,"data":{"n_n":17}})";
     EXPECT_EQ(heard, (std::vector<std::string>{"b " + push, "a " + push}));
     EXPECT_EQ(manager_->overlayCount(), 1);
     EXPECT_TRUE(log_.contains("push(5), number(17)"));

@@ -1,0 +1,88 @@
+#include "Protocol/RequestManager.h"
+
+#include "MsgObject/BaseMsgObject.h"
+#include "MsgObject/BaseProcessData.h"
+#include "engine/base/Array.h"
+#include "engine/platform/Log.h"
+
+RequestManager::RequestManager(const KindEntry* entries, size_t count, const char* name)
+    : entries_(entries), count_(count), name_(name) {}
+
+RequestManager::~RequestManager() { set_logic(nullptr); }
+
+void RequestManager::initWith(BaseLogic* logic) {
+    set_invo_dict(lumen::Dictionary::create());
+    logic->addTargetWithActionFor(this, sinvocation_selector(RequestManager::process_action_logic));
+    set_logic(logic);
+}
+
+void RequestManager::set_logic(BaseLogic* logic) {
+    if (logic == logic_) return;
+    if (logic != nullptr) logic->retain();
+    BaseLogic* old = logic_;
+    logic_ = logic;
+    if (old != nullptr) old->releaseLogic();
+}
+
+void RequestManager::send(BaseMsgObject* message) {
+    if (logic_ != nullptr) logic_->sendMessage(message);
+}
+
+void RequestManager::addTargetActionWithForKeyName(const std::string& key, lumen::Ref* target,
+                                                   SEL_SInvocation handler) {
+    SInvocation* record = SInvocation::create(target, handler);
+    lumen::Array* records = invocations_->get<lumen::Array>(key);
+    if (records == nullptr) {
+        records = lumen::Array::create();
+        invocations_->set(key, records);
+    }
+    for (lumen::Ref* item : *records) {
+        if (static_cast<SInvocation*>(item)->isEqualSinvocationTarget(target)) return;
+    }
+    records->append(record);
+}
+
+void RequestManager::removeTargetActionWithForKeyName(const std::string& key, lumen::Ref* target) {
+    lumen::Array* records = invocations_->get<lumen::Array>(key);
+    if (records == nullptr) return;
+    for (size_t i = 0; i < records->count(); ++i) {
+        if (static_cast<SInvocation*>(records->at(i))->isEqualSinvocationTarget(target)) {
+            records->removeAt(i);
+            return;
+        }
+    }
+}
+
+void RequestManager::wakeUpTargetSinvocation(const std::string& key, lumen::Ref* result) {
+    lumen::Array* records = invocations_->get<lumen::Array>(key);
+    if (records == nullptr) return;
+    if (*name_ != '\0') lumen::logDebug("%s invo_array %d", name_, static_cast<int>(records->count()));
+    // Handlers may register and un-register during the walk: walk the
+    // records present now, skipping those removed meanwhile.
+    lumen::RefPtr<lumen::Array> keep(records);
+    lumen::RefPtr<lumen::Array> snapshot = lumen::Array::create();
+    for (lumen::Ref* item : *records) snapshot->append(item);
+    for (lumen::Ref* item : *snapshot) {
+        if (!records->contains(item)) continue;
+        static_cast<SInvocation*>(item)->invok(this, result);
+    }
+}
+
+void RequestManager::process_action_logic(lumen::Ref*, lumen::Ref* envelope) {
+    auto* reply = lumen::as<BaseProcessData>(envelope);
+    if (reply == nullptr) return;
+    int number = reply->get_process_action_type();
+    if (*name_ != '\0') lumen::logDebug("%s::process_action_logic %d", name_, number);
+    const KindEntry* entry = find(number);
+    if (entry == nullptr) return;
+    BaseReusltData* result = reply->get_prrocess_reuslt();
+    if (entry->step != nullptr) entry->step(result);
+    wakeUpTargetSinvocation(entry->key, result);
+}
+
+const KindEntry* RequestManager::find(int number) const {
+    for (size_t i = 0; i < count_; ++i) {
+        if (entries_[i].number == number) return &entries_[i];
+    }
+    return nullptr;
+}
