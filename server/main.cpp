@@ -1,5 +1,5 @@
-// game_server: the bundled game server. Answers every kind the client sends
-// with the fixed answers of the sample player, prints "listening on
+// game_server: the bundled game server. Answers the kinds that have rules
+// from its store (--data) and the others with their fixed answers, prints "listening on
 // 127.0.0.1:N" as its first line, serves until SIGINT or SIGTERM, and exits 0.
 #include <csignal>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <asio/signal_set.hpp>
 
 #include "FixedAnswers.h"
+#include "GameRules.h"
 #include "GameServer.h"
 #include "ServerOptions.h"
 
@@ -27,8 +28,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        gameserver::GameWorld world;
+        std::string error;
+        const std::string tables = options.tablesDir.empty() ? gameserver::GameTables::defaultDir() : options.tablesDir;
+        if (!world.open(options.dataDir, tables, error)) {
+            std::fprintf(stderr, "game_server: %s\n", error.c_str());
+            return 1;
+        }
         GameServer server(options.port);
         gameserver::installFixedAnswers(server.handlers());
+        gameserver::installGameRules(server.handlers(), world);
         asio::signal_set signals(server.context(), SIGINT, SIGTERM);
         signals.async_wait([&server](const asio::error_code& error, int) {
             if (!error) server.stop();

@@ -1,0 +1,13 @@
+#include "GameRules.h"
+
+namespace gameserver {
+
+void installGameRules(HandlerRegistry& handlers, GameWorld& world) {
+    installLoginRules(handlers, world);
+    installLoadingQueries(handlers, world);
+    installCardRules(handlers, world);
+    installTeamRules(handlers, world);
+    installItemRules(handlers, world);
+}
+
+}  // namespace gameserver

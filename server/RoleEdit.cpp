@@ -1,0 +1,59 @@
+#include "RoleEdit.h"
+
+#include <string>
+
+#include "CardMath.h"
+#include "ServerCodes.h"
+
+namespace gameserver {
+
+RoleEdit::RoleEdit(GameWorld& world, const ConnectionState& connection) : world_(world) {
+    account_ = connection.accountId();
+    if (account_ == 0) return;
+    const RoleState* role = world.role(account_);
+    if (role == nullptr) return;
+    state_ = *role;
+    ok_ = true;
+}
+
+int RoleEdit::newId(const char* kind) {
+    const std::string key = std::string("next_") + kind;
+    // Start past every id the list already holds.
+    int next = state_.meta.get(key.c_str());
+    for (const RoleState::Named& named : RoleState::lists()) {
+        if (std::string(named.kind) != kind) continue;
+        const auto& records = (state_.*named.list).records();
+        if (!records.empty() && records.rbegin()->first >= next) next = records.rbegin()->first + 1;
+    }
+    if (next < 1) next = 1;
+    state_.meta.set(key.c_str(), next + 1);
+    return next;
+}
+
+Json::Value RoleEdit::refuse(int code) {
+    Json::Value data(Json::objectValue);
+    data["ret"] = code;
+    return data;
+}
+
+Json::Value RoleEdit::commit(const Json::Value& extra) {
+    if (!ok_) return refuse(kRetNoAccount);
+    CardMath::refresh(state_, world_.tables());
+    if (!world_.store().saveRole(account_, state_)) return refuse(kRetUnknown);
+
+    Json::Value data(Json::objectValue);
+    for (const std::string& name : extra.getMemberNames()) data[name] = extra[name];
+    data["ret"] = kRetOk;
+    if (state_.role.changed()) data["game_role"] = state_.role.changes();
+    if (state_.detail.changed()) data["game_role_detail"] = state_.detail.changes();
+    if (state_.cards.changed()) data["list_card"] = state_.cards.changeSet();
+    if (state_.items.changed()) data["list_item"] = state_.items.changeSet();
+    if (state_.equipment.changed()) data["list_equip"] = state_.equipment.changeSet();
+    // The client reads chip changes under the empty name.
+    if (state_.chips.changed()) data[""] = state_.chips.changeSet();
+    world_.keep(account_, std::move(state_));
+    ok_ = false;
+    return data;
+}
+
+}  // namespace gameserver

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+
+#include <json/value.h>
+
+#include "ConnectionState.h"
+#include "GameWorld.h"
+
+namespace gameserver {
+
+// One action of the role logged in on a connection: rules change a copy of
+// the role's state; commit() saves the changes in one transaction and
+// answers with the change set the client applies. An edit dropped without
+// commit() changes nothing, so a refused action leaves no trace.
+class RoleEdit {
+public:
+    RoleEdit(GameWorld& world, const ConnectionState& connection);
+
+    // False when the connection has no logged-in account with a role.
+    bool ok() const { return ok_; }
+    int64_t account() const { return account_; }
+    RoleState& state() { return state_; }
+    const GameTables& tables() const { return world_.tables(); }
+
+    // A new record id of a list, never given before in this role.
+    int newId(const char* kind);
+
+    // Saves and answers {"ret": 0, "game_role": {changed keys},
+    // "game_role_detail": {...}, "list_card"/"list_item"/"list_equip":
+    // {"_add", "_del", "_mod", "_chgs"}, "": the chip changes} with only what
+    // changed, plus the members of `extra`; {"ret": 100030} when the store
+    // fails (the role stays as it was).
+    Json::Value commit(const Json::Value& extra = Json::Value(Json::objectValue));
+
+    // {"ret": code}: a refusal.
+    static Json::Value refuse(int code);
+
+private:
+    GameWorld& world_;
+    int64_t account_ = 0;
+    bool ok_ = false;
+    RoleState state_;
+};
+
+}  // namespace gameserver

@@ -1,0 +1,127 @@
+#include "server/RulesServer.h"
+
+#include <stdexcept>
+
+#include "server/FixedAnswers.h"
+#include "server/GameRules.h"
+#include "server/GameServer.h"
+#include "server/JsonText.h"
+#include "server/ServerCodes.h"
+
+using namespace gameserver;
+
+RulesServer::RulesServer() {
+    std::string error;
+    if (!tables_.load(GameTables::defaultDir(), error)) throw std::runtime_error(error);
+    start();
+}
+
+RulesServer::~RulesServer() { stop(); }
+
+void RulesServer::start() {
+    world_ = std::make_unique<GameWorld>();
+    std::string error;
+    if (!world_->open(data_.path() + "/store", GameTables::defaultDir(), error)) throw std::runtime_error(error);
+    world_->setClock([this] { return now_.load(); });
+    server_ = std::make_unique<GameServer>(0);
+    installFixedAnswers(server_->handlers());
+    installGameRules(server_->handlers(), *world_);
+    thread_ = std::thread([this] { server_->run(); });
+    client_ = std::make_unique<LoopbackClient>(server_->port());
+}
+
+void RulesServer::stop() {
+    client_.reset();
+    if (server_) server_->stop();
+    if (thread_.joinable()) thread_.join();
+    server_.reset();
+    world_.reset();
+}
+
+void RulesServer::restart() {
+    stop();
+    start();
+}
+
+void RulesServer::seed(const std::function<void(RoleEdit&)>& change) {
+    const int64_t account = role()["1"].asInt64();
+    stop();
+    {
+        GameWorld world;
+        std::string error;
+        if (!world.open(data_.path() + "/store", GameTables::defaultDir(), error)) throw std::runtime_error(error);
+        world.setClock([this] { return now_.load(); });
+        ConnectionState connection(0);
+        connection.setAccountId(account);
+        RoleEdit edit(world, connection);
+        if (!edit.ok()) throw std::runtime_error("seed: no role to change");
+        change(edit);
+        if (edit.commit()["ret"] != kRetOk) throw std::runtime_error("seed: the store refused");
+    }
+    start();
+    login(ticket_);
+}
+
+void RulesServer::reconnect() {
+    client_.reset();
+    client_ = std::make_unique<LoopbackClient>(server_->port());
+}
+
+Json::Value RulesServer::request(uint32_t type, int kind, const Json::Value& params) {
+    Json::Value envelope(Json::objectValue);
+    envelope["action_type"] = kind;
+    envelope["params"] = params;
+    const uint32_t number = number_++;
+    if (!client_->request(type, number, JsonText::write(envelope))) return Json::Value();
+    for (;;) {
+        auto frame = client_->readFrame();
+        if (!frame) return Json::Value();
+        if (frame->type == type && frame->number == number) return frame->json["data"];
+    }
+}
+
+Json::Value RulesServer::action(int kind, const Json::Value& params) { return request(kAction, kind, params); }
+Json::Value RulesServer::query(int kind, const Json::Value& params) { return request(kQuery, kind, params); }
+
+static Json::Value parsed(const std::string& text) {
+    Json::Value value;
+    if (!JsonText::parse(text, value)) throw std::invalid_argument("test params are not JSON: " + text);
+    return value;
+}
+
+Json::Value RulesServer::action(int kind, const std::string& params) { return action(kind, parsed(params)); }
+Json::Value RulesServer::query(int kind, const std::string& params) { return query(kind, parsed(params)); }
+
+int RulesServer::login(const std::string& ticket) {
+    ticket_ = ticket;
+    Json::Value params(Json::objectValue);
+    params["account_name"] = "wm";
+    params["pwd"] = "d41d8cd98f00b204e9800998ecf8427e";
+    params["type"] = 2;
+    params["l_k"] = ticket;
+    const Json::Value data = action(1, params);
+    return data["ret"].isInt() ? data["ret"].asInt() : -1;
+}
+
+bool RulesServer::newRole(const std::string& ticket, const std::string& name) {
+    if (login(ticket) != kRetNoRole) return false;
+    Json::Value params(Json::objectValue);
+    params["role_name"] = name;
+    params["card_id"] = tables_.rows("create_role_card").front()["card_type"];
+    return action(2, params)["ret"] == kRetOk;
+}
+
+Json::Value RulesServer::role() { return query(2)["game_role"]; }
+
+Json::Value RulesServer::card(int id) {
+    Json::Value params(Json::objectValue);
+    params["id_array"].append(id);
+    const Json::Value list = query(14, params)["list"];
+    return list.size() == 1 ? list[0]["game_card"] : Json::Value();
+}
+
+Json::Value RulesServer::list(int queryKind, const char* member, const Json::Value& params) {
+    Json::Value records(Json::arrayValue);
+    for (const Json::Value& element : query(queryKind, params)["list"]) records.append(element[member]);
+    return records;
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <json/value.h>
+
+#include "server/GameWorld.h"
+#include "server/RoleEdit.h"
+#include "server/LoopbackClient.h"
+#include "support/TempDir.h"
+
+namespace gameserver {
+class GameServer;
+}
+
+// The bundled game server with its rules and its store in a folder of the
+// test's own, on a thread of its own, and one loopback client that speaks
+// to it. restart() stops the server and starts a new one on the same
+// store, as a new process would.
+class RulesServer {
+public:
+    RulesServer();
+    ~RulesServer();
+    RulesServer(const RulesServer&) = delete;
+    RulesServer& operator=(const RulesServer&) = delete;
+
+    // The server's clock (seconds); every server started from now on reads it.
+    void setNow(int64_t seconds) { now_ = seconds; }
+    int64_t now() const { return now_; }
+
+    void restart();
+    // Changes the logged-in role straight in the store, as a test's setup
+    // (cards, equipment, chips the role could not get otherwise): stops the
+    // server, runs `change` on an edit of the role, saves it, starts the
+    // server again and logs in with the same ticket.
+    void seed(const std::function<void(gameserver::RoleEdit&)>& change);
+    // A new client connection (the old one is closed).
+    void reconnect();
+
+    // The reply's "data" ({"ret": ...}), or null when no reply came.
+    Json::Value action(int kind, const Json::Value& params = Json::Value(Json::objectValue));
+    Json::Value query(int kind, const Json::Value& params = Json::Value(Json::objectValue));
+    // The same, the params given as JSON text.
+    Json::Value action(int kind, const std::string& params);
+    Json::Value query(int kind, const std::string& params);
+    Json::Value action(int kind, const char* params) { return action(kind, std::string(params)); }
+    Json::Value query(int kind, const char* params) { return query(kind, std::string(params)); }
+
+    // Logs in with a ticket; the login's "ret".
+    int login(const std::string& ticket);
+    // Logs in with a new ticket and creates a role with the first starting
+    // card; true when both worked.
+    bool newRole(const std::string& ticket = "player-1", const std::string& name = "Hero");
+
+    // What the queries say now: the role record, the card with that id
+    // (null when none), and the whole lists.
+    Json::Value role();
+    Json::Value card(int id);
+    Json::Value list(int queryKind, const char* member, const Json::Value& params = Json::Value(Json::objectValue));
+
+    const std::string& dataDir() const { return data_.path(); }
+    const gameserver::GameTables& tables() const { return tables_; }
+
+private:
+    Json::Value request(uint32_t type, int kind, const Json::Value& params);
+    void start();
+    void stop();
+
+    TempDir data_;
+    gameserver::GameTables tables_;
+    std::atomic<int64_t> now_{1798800000};  // 2027-01-01 10:40 UTC
+    std::string ticket_;
+    std::unique_ptr<gameserver::GameWorld> world_;
+    std::unique_ptr<gameserver::GameServer> server_;
+    std::thread thread_;
+    std::unique_ptr<LoopbackClient> client_;
+    uint32_t number_ = 1;
+};
