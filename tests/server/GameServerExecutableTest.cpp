@@ -1,105 +1,41 @@
 // The game_server program itself: its listening line, a request over the
-// wire, and a clean exit on a signal.
+// wire, a clean exit on a signal, and a store that outlives a kill.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "server/LoopbackClient.h"
 #include "server/ServerCodes.h"
-
-extern char** environ;
+#include "server/ServerProcess.h"
+#include "support/TempDir.h"
 
 namespace {
-// game_server with its standard output on a pipe.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::vector<std::string>& args) {
-        int pipe[2];
-        if (::pipe2(pipe, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-        std::vector<std::string> line = {GAME_SERVER_PATH};
-        line.insert(line.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& arg : line) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, GAME_SERVER_PATH, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipe[1]);
-        out_ = pipe[0];
-    }
-    ~ServerProcess() {
-        if (pid_ > 0 && !reaped_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) ::close(out_);
-    }
+// The port of a server that printed its listening line; 0 when it did not.
+int listeningPort(ServerProcess& server) {
+    const std::string line = server.read(true);
+    const std::string prefix = "listening on 127.0.0.1:";
+    if (line.rfind(prefix, 0) != 0) return 0;
+    return std::atoi(line.c_str() + prefix.size());
+}
 
-    bool started() const { return pid_ > 0; }
-    void signal(int number) { ::kill(pid_, number); }
-
-    // Standard output up to the end of a line, or up to the program's end
-    // when `line` is false; empty after the time limit.
-    std::string read(bool line) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (;;) {
-            if (line && text_.find('\n') != std::string::npos) {
-                std::string first = text_.substr(0, text_.find('\n'));
-                text_.erase(0, first.size() + 1);
-                return first;
-            }
-            using std::chrono::milliseconds;
-            auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
-            pollfd wait{out_, POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) <= 0) return {};
-            char buffer[512];
-            ssize_t n = ::read(out_, buffer, sizeof buffer);
-            if (n <= 0) {
-                std::string all;
-                all.swap(text_);
-                return all;  // the program closed its output: it has ended
-            }
-            text_.append(buffer, static_cast<size_t>(n));
-        }
-    }
-
-    // The exit status once its output has ended (-1: killed by a signal).
-    int exitCode() {
-        int status = 0;
-        if (::waitpid(pid_, &status, 0) != pid_) return -2;
-        reaped_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    bool reaped_ = false;
-    std::string text_;
-};
+// One request's reply "data"; null when none came.
+Json::Value ask(LoopbackClient& client, uint32_t type, uint32_t number, int kind, const std::string& params) {
+    const std::string text = "{\"action_type\":" + std::to_string(kind) + ",\"params\":" + params + "}";
+    if (!client.request(type, number, text)) return Json::Value();
+    auto reply = client.readFrame();
+    return reply ? reply->json["data"] : Json::Value();
+}
 }  // namespace
 
 TEST(GameServerExecutableTest, ItListensServesAndExitsCleanlyOnASignal) {
     for (int number : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(number);
-        ServerProcess server({"--port", "0"});
+        TempDir data;
+        ServerProcess server({"--port", "0", "--data", data.path() + "/store"});
         ASSERT_TRUE(server.started());
-        const std::string line = server.read(true);
-        const std::string prefix = "listening on 127.0.0.1:";
-        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
-        const int port = std::atoi(line.c_str() + prefix.size());
+        const int port = listeningPort(server);
         ASSERT_GT(port, 0);
 
         LoopbackClient client(static_cast<uint16_t>(port));
@@ -116,13 +52,46 @@ TEST(GameServerExecutableTest, ItListensServesAndExitsCleanlyOnASignal) {
     }
 }
 
+TEST(GameServerExecutableTest, AnAnsweredActionSurvivesAKill) {
+    TempDir data;
+    const std::vector<std::string> args = {"--port", "0", "--data", data.path() + "/store"};
+    const std::string login = R"({"account_name":"wm","pwd":"","type":2,"l_k":"kill-test"})";
+    {
+        ServerProcess server(args);
+        ASSERT_TRUE(server.started());
+        const int port = listeningPort(server);
+        ASSERT_GT(port, 0);
+        LoopbackClient client(static_cast<uint16_t>(port));
+        ASSERT_EQ(ask(client, gameserver::kAction, 1, 1, login)["ret"], gameserver::kRetNoRole);
+        ASSERT_EQ(ask(client, gameserver::kAction, 2, 2, R"({"role_name":"Stayer","card_id":10013})")["ret"], 0);
+        ASSERT_EQ(ask(client, gameserver::kAction, 3, 46, R"({"id":120})")["ret"], 0);
+        server.signal(SIGKILL);  // no chance to close anything
+        EXPECT_EQ(server.exitCode(), -1);
+    }
+    ServerProcess again(args);
+    ASSERT_TRUE(again.started());
+    const int port = listeningPort(again);
+    ASSERT_GT(port, 0);
+    LoopbackClient client(static_cast<uint16_t>(port));
+    EXPECT_EQ(ask(client, gameserver::kAction, 1, 1, login)["ret"], 0);
+    EXPECT_EQ(ask(client, gameserver::kQuery, 2, 46, "{}")["new_guide_value"], 120);
+    EXPECT_EQ(ask(client, gameserver::kQuery, 3, 2, "{}")["game_role"]["2"], "Stayer");
+}
+
 TEST(GameServerExecutableTest, HelpAndBadOptions) {
     ServerProcess help({"--help"});
     ASSERT_TRUE(help.started());
     EXPECT_NE(help.read(false).find("usage: game_server"), std::string::npos);
     EXPECT_EQ(help.exitCode(), 0);
 
-    for (const char* bad : {"--port=abc", "--frobnicate"}) {
+    TempDir blocked;
+    const std::string notAFolder = TempDir::writeFile(blocked.path() + "/file", "x");
+    ServerProcess unusable({"--port", "0", "--data", notAFolder});
+    ASSERT_TRUE(unusable.started());
+    EXPECT_EQ(unusable.read(false), "");  // it never listens
+    EXPECT_EQ(unusable.exitCode(), 1);
+
+    for (const char* bad : {"--port=abc", "--frobnicate", "--data", "--tables="}) {
         ServerProcess refused({bad});
         ASSERT_TRUE(refused.started());
         EXPECT_EQ(refused.read(false), "");  // the error goes to standard error

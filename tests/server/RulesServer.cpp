@@ -122,6 +122,7 @@ Json::Value RulesServer::card(int id) {
 
 Json::Value RulesServer::list(int queryKind, const char* member, const Json::Value& params) {
     Json::Value records(Json::arrayValue);
-    for (const Json::Value& element : query(queryKind, params)["list"]) records.append(element[member]);
+    const Json::Value data = query(queryKind, params);
+    for (const Json::Value& element : data["list"]) records.append(element[member]);
     return records;
 }

@@ -44,3 +44,20 @@ TEST(ServerOptionsTest, TheCommandLineIsReadOrRefused) {
         EXPECT_EQ(options.error.empty(), c.action != Action::Fail) << options.error;
     }
 }
+
+TEST(ServerOptionsTest, TheStoreAndTheTablesHaveTheirFolders) {
+    ServerOptions defaults = ServerOptions::parse({});
+    EXPECT_EQ(defaults.dataDir, "game_data");
+    EXPECT_EQ(defaults.tablesDir, "");  // the packaged tables
+
+    ServerOptions given = ServerOptions::parse({"--data", "/tmp/a b", "--tables=/srv/json", "--port=7"});
+    ASSERT_EQ(given.action, Action::Serve) << given.error;
+    EXPECT_EQ(given.dataDir, "/tmp/a b");
+    EXPECT_EQ(given.tablesDir, "/srv/json");
+    EXPECT_EQ(given.port, 7);
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--data"}, {"--data="}, {"--tables", ""}, {"--data", "a", "--data", "b"}, {"--datum=x"}}) {
+        EXPECT_EQ(ServerOptions::parse(bad).action, Action::Fail) << bad[0];
+    }
+}
