@@ -52,6 +52,7 @@ void CardMath::refresh(RoleState& state, const GameTables& tables) {
     }
 
     int teamCapacity = 0;
+    int teamCommand = 0;
     for (const auto& [id, card] : state.cards.records()) {
         const Json::Value* type = tables.cardType(asInt(card["2"]));
         const int level = asInt(card["4"]);
@@ -76,11 +77,13 @@ void CardMath::refresh(RoleState& state, const GameTables& tables) {
                          (level - 1) * GameTables::value(type, "skill_probability_factor"));
         setIfChanged(state.cards, id, "25", fightCapacity(*state.cards.find(id)));
         const int inTeam = asInt(card["6"]);
-        if (inTeam == 1 || inTeam == 2) teamCapacity += asInt((*state.cards.find(id))["25"]);
+        if (inTeam == 1 || inTeam == 2) {
+            teamCapacity += asInt((*state.cards.find(id))["25"]);
+            teamCommand += GameTables::value(type, "req_command");
+        }
     }
     if (state.role.get("18") != teamCapacity) state.role.set("18", teamCapacity);
-    const int command = GameTables::value(tables.roleExp(state.role.get("3")), "command");
-    if (state.role.get("16") != command) state.role.set("16", command);
+    if (state.role.get("16") != teamCommand) state.role.set("16", teamCommand);
 }
 
 }  // namespace gameserver

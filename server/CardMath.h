@@ -9,8 +9,9 @@ namespace gameserver {
 // (base + level x per-level factor of its card type, the numbers the level
 // popup previews), its totals with the equipment it wears and its nature
 // gains, its skill chance and fight capacity; each piece of equipment's
-// stats at its strengthen level; the role's team command and fight
-// capacity (its battle team and captain). Runs before every save; records
+// stats at its strengthen level; the role's team command (the command
+// cost its battle team and captain use, shown against the level's limit)
+// and fight capacity (the same cards'). Runs before every save; records
 // whose values do not change are left untouched.
 class CardMath {
 public:

@@ -1,5 +1,6 @@
 #include "RoleEdit.h"
 
+#include <limits>
 #include <string>
 
 #include "CardMath.h"
@@ -34,6 +35,21 @@ Json::Value RoleEdit::refuse(int code) {
     Json::Value data(Json::objectValue);
     data["ret"] = code;
     return data;
+}
+
+void RoleEdit::addAction(HandlerRegistry& handlers, GameWorld& world, int kind, Rule rule) {
+    handlers.add(kAction, kind, [&world, rule = std::move(rule)](const Json::Value& params, ConnectionState& connection) {
+        RoleEdit edit(world, connection);
+        if (!edit.ok()) return refuse(kRetNoAccount);
+        return rule(edit, params);
+    });
+}
+
+bool RoleEdit::addBalance(Record& role, const char* key, int64_t amount) {
+    const int64_t result = static_cast<int64_t>(role.get(key)) + amount;
+    if (result < 0 || result > std::numeric_limits<int32_t>::max()) return false;
+    role.set(key, static_cast<int>(result));
+    return true;
 }
 
 Json::Value RoleEdit::commit(const Json::Value& extra) {

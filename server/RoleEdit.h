@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include <json/value.h>
 
 #include "ConnectionState.h"
 #include "GameWorld.h"
+#include "HandlerRegistry.h"
 
 namespace gameserver {
 
@@ -34,6 +36,18 @@ public:
 
     // {"ret": code}: a refusal.
     static Json::Value refuse(int code);
+
+    // One action of the logged-in role: changes the edit and answers with
+    // its commit() or a refusal.
+    using Rule = std::function<Json::Value(RoleEdit& edit, const Json::Value& params)>;
+    // Registers `rule` as the action `kind`; a connection without a role is
+    // refused with kRetNoAccount before the rule runs.
+    static void addAction(HandlerRegistry& handlers, GameWorld& world, int kind, Rule rule);
+
+    // Adds `amount` (negative to charge) to the role's balance `key`; false,
+    // changing nothing, when the result would be below 0 or past the
+    // largest number the client holds (32 bits).
+    static bool addBalance(Record& role, const char* key, int64_t amount);
 
 private:
     GameWorld& world_;

@@ -1,10 +1,256 @@
+// The card team: the battle team (captain and members) with its formation,
+// the captain, and the guard team. The role skills and the stamina and
+// activity purchases are in TeamRulesRole.cpp.
+//
+// A card of the team has a "game_role_card_team" record ("0" id, "1"
+// account, "2" card id, "3" card type, "4" position, "5" captain flag) and
+// its team mark on the card ("6": 0 none, 1 battle team, 2 captain, 3
+// guard). The battle team stands on the formation's six places 0..5, the
+// guards on places 6..10, outside what the formation editor shows and
+// sends back. The client reads the marks from the change set ("list_card"
+// "_mod") and the records again with the card-team query.
+#include <optional>
+#include <vector>
+
 #include "GameRules.h"
+#include "RoleEdit.h"
+#include "RoleRecords.h"
+#include "RuleParams.h"
+#include "ServerCodes.h"
+#include "TeamRules.h"
 
 namespace gameserver {
 
+namespace {
+
+constexpr int kSwitchFormation = 6;
+constexpr int kSetTeamLeader = 35;
+constexpr int kSwitchOneByOne = 39;
+
+enum Mark { kFree = 0, kMember = 1, kCaptain = 2, kGuard = 3 };
+
+constexpr int kFormationPlaces = 6;  // battle-team places 0..5
+constexpr int kFirstGuardPlace = kFormationPlaces;
+constexpr int kGuardPlaces = 5;  // the guard panel's five slots
+
+int intOf(const Json::Value& value) { return value.isInt() ? value.asInt() : 0; }
+int markOf(const Json::Value& card) { return intOf(card["6"]); }
+bool inBattle(int mark) { return mark == kMember || mark == kCaptain; }
+
+// The team record that holds the card; 0 when none does.
+int placeOf(const RoleState& role, int cardId) {
+    for (const auto& [id, place] : role.team.records())
+        if (intOf(place["2"]) == cardId) return id;
+    return 0;
+}
+
+void setMark(RoleState& role, int cardId, int mark) {
+    const Json::Value* card = role.cards.find(cardId);
+    if (card != nullptr && markOf(*card) != mark) (*role.cards.modify(cardId))["6"] = mark;
+}
+
+// The lowest of `count` places from `first` that no team record takes;
+// nothing when all are taken.
+std::optional<int> freePlace(const RoleState& role, int first, int count) {
+    for (int position = first; position < first + count; ++position) {
+        bool taken = false;
+        for (const auto& [id, place] : role.team.records()) {
+            (void)id;
+            taken = taken || intOf(place["4"]) == position;
+        }
+        if (!taken) return position;
+    }
+    return std::nullopt;
+}
+
+// What the battle team weighs against the role level's limits: its cards
+// and the command their card types ask for.
+struct BattleLoad {
+    int cards = 0;
+    long long command = 0;
+};
+
+BattleLoad battleLoad(const RoleState& role, const GameTables& tables) {
+    BattleLoad load;
+    for (const auto& [id, card] : role.cards.records()) {
+        (void)id;
+        if (!inBattle(markOf(card))) continue;
+        ++load.cards;
+        load.command += GameTables::value(tables.cardType(intOf(card["2"])), "req_command");
+    }
+    return load;
+}
+
+// A change of the battle team may not take it past the cards and the
+// command of the role's level; one that does not add to an excess (a
+// removal, a cheaper card) is let through.
+int checkLimits(const BattleLoad& before, const RoleState& role, const GameTables& tables) {
+    const BattleLoad after = battleLoad(role, tables);
+    const Json::Value* level = tables.roleExp(role.role.get("3"));
+    if (after.cards > before.cards && after.cards > GameTables::value(level, "max_card_in_formation"))
+        return kRetTeamFull;
+    if (after.command > before.command && after.command > GameTables::value(level, "command")) return kRetConditions;
+    return kRetOk;
+}
+
+// The card `cardId` takes the team record `placeId` with team mark `mark`.
+void seat(RoleEdit& edit, int placeId, int cardId, int mark) {
+    RoleState& role = edit.state();
+    Json::Value& place = *role.team.modify(placeId);
+    place["2"] = cardId;
+    place["3"] = intOf((*role.cards.find(cardId))["2"]);
+    place["5"] = mark == kCaptain ? 1 : 0;
+    setMark(role, cardId, mark);
+}
+
+// A new team record for the card on the first free place of its team.
+int join(RoleEdit& edit, int cardId, int mark) {
+    RoleState& role = edit.state();
+    const bool guard = mark == kGuard;
+    const std::optional<int> position =
+        guard ? freePlace(role, kFirstGuardPlace, kGuardPlaces) : freePlace(role, 0, kFormationPlaces);
+    if (!position) return kRetTeamFull;
+    const Json::Value& card = *role.cards.find(cardId);
+    role.team.add(RoleRecords::numbered({edit.newId("team"), static_cast<Json::Int64>(edit.account()), cardId,
+                                         intOf(card["2"]), *position, mark == kCaptain ? 1 : 0}));
+    setMark(role, cardId, mark);
+    return kRetOk;
+}
+
+void leave(RoleState& role, int cardId) {
+    while (const int placeId = placeOf(role, cardId)) role.team.remove(placeId);
+    setMark(role, cardId, kFree);
+}
+
+// The card `newId` (outside the team) takes the place and the job of the
+// team card `oldId`, which leaves the team.
+int replace(RoleEdit& edit, int oldId, int newId) {
+    RoleState& role = edit.state();
+    const int mark = markOf(*role.cards.find(oldId));
+    const int placeId = placeOf(role, oldId);
+    setMark(role, oldId, kFree);
+    if (placeId == 0) return join(edit, newId, mark);  // a mark without a record: its place is a free one
+    seat(edit, placeId, newId, mark);
+    return kRetOk;
+}
+
+int captainOf(const RoleState& role) {
+    for (const auto& [id, card] : role.cards.records())
+        if (markOf(card) == kCaptain) return id;
+    return 0;
+}
+
+// The card ids a request names: positive, or 0 where the request allows an
+// empty place.
+bool validCardId(const std::optional<int>& id, bool zeroAllowed) {
+    return id && (*id > 0 || (zeroAllowed && *id == 0));
+}
+
+// Action 39: one card into, out of or in place of another in the battle
+// team ("id" 1) or the guards ("id" 0). "old_card_id" 0 adds the new card
+// to the team named; "new_card_id" 0 takes the old card out; with both the
+// new card takes the old card's place and job, in whichever team that is.
+Json::Value switchOneByOne(RoleEdit& edit, const Json::Value& params) {
+    const auto oldId = RuleParams::integer(params, "old_card_id");
+    const auto newId = RuleParams::integer(params, "new_card_id");
+    const auto team = RuleParams::integer(params, "id");
+    if (!validCardId(oldId, true) || !validCardId(newId, true) || !team || (*team != 0 && *team != 1) ||
+        *oldId == *newId)
+        return RoleEdit::refuse(kRetParamError);
+    RoleState& role = edit.state();
+    const Json::Value* oldCard = *oldId != 0 ? role.cards.find(*oldId) : nullptr;
+    const Json::Value* newCard = *newId != 0 ? role.cards.find(*newId) : nullptr;
+    if ((*oldId != 0 && oldCard == nullptr) || (*newId != 0 && newCard == nullptr))
+        return RoleEdit::refuse(kRetNoSuchCard);
+    if (oldCard != nullptr && markOf(*oldCard) == kFree) return RoleEdit::refuse(kRetNoSuchObject);
+    if (newCard != nullptr && markOf(*newCard) != kFree) return RoleEdit::refuse(kRetInTeam);
+    if (oldCard != nullptr && newCard == nullptr && markOf(*oldCard) == kCaptain) return RoleEdit::refuse(kRetCaptain);
+
+    const BattleLoad before = battleLoad(role, edit.tables());
+    int result = kRetOk;
+    if (oldCard == nullptr) {
+        result = join(edit, *newId, *team == 1 ? kMember : kGuard);
+    } else if (newCard == nullptr) {
+        leave(role, *oldId);
+    } else {
+        result = replace(edit, *oldId, *newId);
+    }
+    if (result == kRetOk) result = checkLimits(before, role, edit.tables());
+    return result == kRetOk ? edit.commit() : RoleEdit::refuse(result);
+}
+
+// Action 35: the card becomes the captain. A card outside the team takes
+// the captain's place, the old captain leaving the team; a battle-team
+// member swaps jobs with the captain, each keeping its place. Guards are
+// taken out of the guards first by the client, so one is refused.
+Json::Value setTeamLeader(RoleEdit& edit, const Json::Value& params) {
+    const auto cardId = RuleParams::integer(params, "id");
+    if (!validCardId(cardId, false)) return RoleEdit::refuse(kRetParamError);
+    RoleState& role = edit.state();
+    const Json::Value* card = role.cards.find(*cardId);
+    if (card == nullptr) return RoleEdit::refuse(kRetNoSuchCard);
+    const int mark = markOf(*card);
+    if (mark == kGuard) return RoleEdit::refuse(kRetInTeam);
+    if (mark == kCaptain) return edit.commit();
+
+    const BattleLoad before = battleLoad(role, edit.tables());
+    const int captain = captainOf(role);
+    int result = kRetOk;
+    if (mark == kMember) {
+        const int memberPlace = placeOf(role, *cardId);
+        const int captainPlace = captain != 0 ? placeOf(role, captain) : 0;
+        if (memberPlace == 0 || (captain != 0 && captainPlace == 0)) return RoleEdit::refuse(kRetNoSuchObject);
+        seat(edit, memberPlace, *cardId, kCaptain);
+        if (captain != 0) seat(edit, captainPlace, captain, kMember);
+    } else if (captain != 0) {
+        result = replace(edit, captain, *cardId);
+    } else {
+        result = join(edit, *cardId, kCaptain);  // a team that lost its captain gets one back
+    }
+    if (result == kRetOk) result = checkLimits(before, role, edit.tables());
+    return result == kRetOk ? edit.commit() : RoleEdit::refuse(result);
+}
+
+// Action 6: the formation editor's new places of battle-team cards,
+// [{"card_id", "position"}, ...]. Cards not named keep their places; no
+// two battle-team cards may end on the same place.
+Json::Value switchFormation(RoleEdit& edit, const Json::Value& params) {
+    if (!params.isObject() || !params["position_array"].isArray()) return RoleEdit::refuse(kRetParamError);
+    RoleState& role = edit.state();
+    std::vector<int> moved;
+    for (const Json::Value& entry : params["position_array"]) {
+        const auto cardId = RuleParams::integer(entry, "card_id");
+        const auto position = RuleParams::integer(entry, "position");
+        if (!validCardId(cardId, false) || !position || *position < 0 || *position >= kFormationPlaces)
+            return RoleEdit::refuse(kRetParamError);
+        const Json::Value* card = role.cards.find(*cardId);
+        if (card == nullptr) return RoleEdit::refuse(kRetNoSuchCard);
+        const int placeId = placeOf(role, *cardId);
+        if (!inBattle(markOf(*card)) || placeId == 0) return RoleEdit::refuse(kRetNoSuchObject);
+        for (int other : moved)
+            if (other == *cardId) return RoleEdit::refuse(kRetParamError);
+        moved.push_back(*cardId);
+        if (intOf((*role.team.find(placeId))["4"]) != *position) (*role.team.modify(placeId))["4"] = *position;
+    }
+    std::vector<int> taken;
+    for (const auto& [id, place] : role.team.records()) {
+        (void)id;
+        const Json::Value* card = role.cards.find(intOf(place["2"]));
+        if (card == nullptr || !inBattle(markOf(*card))) continue;
+        for (int position : taken)
+            if (position == intOf(place["4"])) return RoleEdit::refuse(kRetParamError);
+        taken.push_back(intOf(place["4"]));
+    }
+    return edit.commit();
+}
+
+}  // namespace
+
 void installTeamRules(HandlerRegistry& handlers, GameWorld& world) {
-    (void)handlers;
-    (void)world;
+    RoleEdit::addAction(handlers, world, kSwitchFormation, switchFormation);
+    RoleEdit::addAction(handlers, world, kSetTeamLeader, setTeamLeader);
+    RoleEdit::addAction(handlers, world, kSwitchOneByOne, switchOneByOne);
+    installRoleRules(handlers, world);
 }
 
 }  // namespace gameserver

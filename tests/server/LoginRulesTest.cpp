@@ -73,7 +73,7 @@ TEST(LoginRulesTest, ANewRoleLoadsWhatItStartsWith) {
     EXPECT_EQ(role["5"], 100);     // stamina, the first level's cap
     EXPECT_EQ(role["9"], 20000);   // gold
     EXPECT_EQ(role["17"], 2000);   // card-experience pool
-    EXPECT_EQ(role["16"], 17);     // team command of level 1
+    EXPECT_EQ(role["16"], 3);      // the command the team uses: the captain's cost
 
     const Json::Value ids = server.query(5)["list"];
     ASSERT_EQ(ids.size(), 1u);
