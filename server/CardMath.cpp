@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "JsonField.h"
+
 namespace gameserver {
 
 namespace {
@@ -20,17 +22,15 @@ const char* const kEquipKeys[] = {"5", "6", "7", "8", "9", "10"};
 // defence, crit, avoid and speed by add_value / 100 percent.
 const char* const kNatureKeys[] = {"19", "20", "21", "22", "23", "24"};
 
-int asInt(const Json::Value& v) { return v.isInt() ? v.asInt() : 0; }
-
 void setIfChanged(RecordList& list, int id, const char* key, int value) {
     const Json::Value* record = list.find(id);
-    if (record == nullptr || ((*record)[key].isInt() && (*record)[key].asInt() == value)) return;
+    if (record == nullptr || (JsonField::isInteger((*record)[key]) && (*record)[key].asInt() == value)) return;
     (*list.modify(id))[key] = value;
 }
 
 Stats equipStats(const Json::Value& equip, const GameTables& tables) {
-    const Json::Value* row = tables.equip(asInt(equip["3"]));
-    const int level = asInt(equip["4"]);
+    const Json::Value* row = tables.equip(JsonField::integer(equip, "3"));
+    const int level = JsonField::integer(equip, "4");
     Stats stats{};
     for (size_t k = 0; k < 6; ++k)
         stats[k] = GameTables::value(row, ("base_" + std::string(kEquipNames[k])).c_str()) +
@@ -41,7 +41,7 @@ Stats equipStats(const Json::Value& equip, const GameTables& tables) {
 }  // namespace
 
 int CardMath::fightCapacity(const Json::Value& card) {
-    auto total = [&card](size_t k) { return asInt(card[kCardTotalKeys[k]]); };
+    auto total = [&card](size_t k) { return JsonField::integer(card, kCardTotalKeys[k]); };
     return total(0) / 5 + total(1) + total(2) + 2 * (total(3) + total(4)) + total(5);
 }
 
@@ -54,12 +54,12 @@ void CardMath::refresh(RoleState& state, const GameTables& tables) {
     int teamCapacity = 0;
     int teamCommand = 0;
     for (const auto& [id, card] : state.cards.records()) {
-        const Json::Value* type = tables.cardType(asInt(card["2"]));
-        const int level = asInt(card["4"]);
+        const Json::Value* type = tables.cardType(JsonField::integer(card, "2"));
+        const int level = JsonField::integer(card, "4");
         Stats worn{};
         for (const auto& [equipId, equip] : state.equipment.records()) {
             (void)equipId;
-            if (asInt(equip["2"]) != id) continue;
+            if (JsonField::integer(equip, "2") != id) continue;
             const Stats stats = equipStats(equip, tables);
             for (size_t k = 0; k < 6; ++k) worn[k] += stats[k];
         }
@@ -67,7 +67,7 @@ void CardMath::refresh(RoleState& state, const GameTables& tables) {
             const std::string name = kTypeNames[k];
             const int own = GameTables::value(type, (name + "_base").c_str()) +
                             level * GameTables::value(type, (name + "_upgrade_factor").c_str());
-            const Json::Value* nature = tables.cardNature(static_cast<int>(k) + 1, asInt(card[kNatureKeys[k]]));
+            const Json::Value* nature = tables.cardNature(static_cast<int>(k) + 1, JsonField::integer(card, kNatureKeys[k]));
             const int gain = static_cast<int>(static_cast<long long>(own) * GameTables::value(nature, "add_value") / 10000);
             setIfChanged(state.cards, id, kCardKeys[k], own);
             setIfChanged(state.cards, id, kCardTotalKeys[k], own + worn[k] + gain);
@@ -76,9 +76,9 @@ void CardMath::refresh(RoleState& state, const GameTables& tables) {
                      GameTables::value(type, "skill_probability_base") +
                          (level - 1) * GameTables::value(type, "skill_probability_factor"));
         setIfChanged(state.cards, id, "25", fightCapacity(*state.cards.find(id)));
-        const int inTeam = asInt(card["6"]);
+        const int inTeam = JsonField::integer(card, "6");
         if (inTeam == 1 || inTeam == 2) {
-            teamCapacity += asInt((*state.cards.find(id))["25"]);
+            teamCapacity += JsonField::integer(*state.cards.find(id), "25");
             teamCommand += GameTables::value(type, "req_command");
         }
     }

@@ -9,6 +9,7 @@
 
 #include "CardRulesSupport.h"
 #include "GameRules.h"
+#include "JsonField.h"
 #include "RoleRecords.h"
 #include "RuleParams.h"
 #include "ServerCodes.h"
@@ -149,7 +150,7 @@ std::optional<std::vector<int>> qualityMaterials(const RoleState& role, const Ow
         int found = 0;
         bool onlyInTeam = false;
         for (const auto& [id, other] : role.cards.records()) {
-            if (id == card.id || S::field(other, "2") != wanted) continue;
+            if (id == card.id || JsonField::integer(other, "2") != wanted) continue;
             if (std::find(chosen.begin(), chosen.end(), id) != chosen.end()) continue;
             if (S::teamRefusal(role, id) != kRetOk) {
                 onlyInTeam = true;
@@ -193,7 +194,7 @@ Json::Value upgradeQuality(RoleEdit& edit, const Json::Value& params) {
     RoleRecords::noteExhibit(edit, nextType);
     std::vector<int> slots;
     for (const auto& [id, slot] : role.team.records())
-        if (S::field(slot, "2") == card->id) slots.push_back(id);
+        if (JsonField::integer(slot, "2") == card->id) slots.push_back(id);
     for (int id : slots) (*role.team.modify(id))["3"] = nextType;
     for (int id : *materials) S::removeCard(role, id);
     return edit.commit();
@@ -228,9 +229,9 @@ Json::Value upgradeSkill(RoleEdit& edit, const Json::Value& params) {
     RoleState& role = edit.state();
     const Json::Value* skill = role.cardSkills.find(skillId);
     if (skill == nullptr) return refuse(kRetNoSuchObject);
-    if (S::field(*skill, "1") != card->id) return refuse(kRetParamError);  // a skill of another card
-    const int skillType = S::field(*skill, "3");
-    const int level = S::field(*skill, "4");
+    if (JsonField::integer(*skill, "1") != card->id) return refuse(kRetParamError);  // a skill of another card
+    const int skillType = JsonField::integer(*skill, "3");
+    const int level = JsonField::integer(*skill, "4");
     const std::optional<CardCost> cost = stepCost(*card, edit.tables().cardSkill(skillType, level),
                                                   edit.tables().cardSkill(skillType, level + 1), "cost_stone", refusal);
     if (!cost) return refuse(refusal);
@@ -252,7 +253,7 @@ Json::Value upgradeNature(RoleEdit& edit, const Json::Value& params) {
     if (!card) return refuse(refusal);
     if (nature < 1 || nature > kNatureTypes) return refuse(kRetParamError);
     const std::string key = std::to_string(18 + nature);
-    const int level = S::field(*card->record, key.c_str());
+    const int level = JsonField::integer(*card->record, key.c_str());
     const Json::Value* row = edit.tables().cardNature(nature, level);
     std::optional<CardCost> cost =
         stepCost(*card, row, edit.tables().cardNature(nature, level + 1), "req_stone", refusal);
@@ -312,8 +313,8 @@ Json::Value sellCards(RoleEdit& edit, const Json::Value& params) {
         const Json::Value* card = role.cards.find(id);
         if (card == nullptr) return refuse(kRetNoSuchCard);
         if (const int code = S::teamRefusal(role, id)) return refuse(code);
-        const int quality = GameTables::value(edit.tables().cardType(S::field(*card, "2")), "quality");
-        price += std::max(0, GameTables::value(edit.tables().cardLevel(quality, S::field(*card, "4")), "cost_gold_all"));
+        const int quality = GameTables::value(edit.tables().cardType(JsonField::integer(*card, "2")), "quality");
+        price += std::max(0, GameTables::value(edit.tables().cardLevel(quality, JsonField::integer(*card, "4")), "cost_gold_all"));
     }
     if (!RoleEdit::addBalance(role.role, "9", price)) return refuse(kRetConditions);  // the purse is full
     for (int id : *ids) S::removeCard(role, id);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ItemRulesSupport.h"
+#include "JsonField.h"
 #include "RuleParams.h"
 #include "ServerCodes.h"
 
@@ -69,25 +70,25 @@ std::optional<OwnCard> CardRulesSupport::ownCard(RoleEdit& edit, int id, int& re
         refusal = kRetNoSuchCard;
         return std::nullopt;
     }
-    card.type = edit.tables().cardType(field(*card.record, "2"));
+    card.type = edit.tables().cardType(JsonField::integer(*card.record, "2"));
     if (card.type == nullptr) {
         refusal = kRetNoSuchObject;
         return std::nullopt;
     }
-    card.level = field(*card.record, "4");
+    card.level = JsonField::integer(*card.record, "4");
     card.quality = GameTables::value(card.type, "quality");
     return card;
 }
 
 int CardRulesSupport::teamRefusal(const RoleState& role, int cardId) {
     if (const Json::Value* card = role.cards.find(cardId)) {
-        const int mark = field(*card, "6");
+        const int mark = JsonField::integer(*card, "6");
         if (mark == 2) return kRetCaptain;
         if (mark != 0) return kRetInTeam;
     }
     for (const auto& [id, slot] : role.team.records()) {
         (void)id;
-        if (field(slot, "2") == cardId) return kRetInTeam;
+        if (JsonField::integer(slot, "2") == cardId) return kRetInTeam;
     }
     return kRetOk;
 }
@@ -95,9 +96,9 @@ int CardRulesSupport::teamRefusal(const RoleState& role, int cardId) {
 void CardRulesSupport::removeCard(RoleState& role, int cardId) {
     std::vector<int> skills, worn;
     for (const auto& [id, skill] : role.cardSkills.records())
-        if (field(skill, "1") == cardId) skills.push_back(id);
+        if (JsonField::integer(skill, "1") == cardId) skills.push_back(id);
     for (const auto& [id, equip] : role.equipment.records())
-        if (field(equip, "2") == cardId) worn.push_back(id);
+        if (JsonField::integer(equip, "2") == cardId) worn.push_back(id);
     for (int id : skills) role.cardSkills.remove(id);
     for (int id : worn) {
         Json::Value& equip = *role.equipment.modify(id);

@@ -45,9 +45,6 @@ struct OwnCard {
 // and their types, team marks, and a card leaving the role.
 class CardRulesSupport {
 public:
-    // The integer under `key` of a record; 0 when it holds none.
-    static int field(const Json::Value& record, const char* key) { return GameTables::value(&record, key); }
-
     // The card named by the integer param `name`: nothing with `refusal`
     // set when the param is missing or not an integer (kRetParamError), the
     // role has no such card (kRetNoSuchCard) or its card type has no row

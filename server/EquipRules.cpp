@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ItemRulesSupport.h"
+#include "JsonField.h"
 #include "RuleParams.h"
 #include "ServerCodes.h"
 
@@ -41,7 +42,7 @@ constexpr const char* kPosition = "11";
 
 // The position (1..6) of a piece's type; 0 when the type is unknown.
 int positionOf(const Json::Value& piece, const GameTables& tables) {
-    const int position = GameTables::value(tables.equip(Support::field(piece, kType)), "position");
+    const int position = GameTables::value(tables.equip(JsonField::integer(piece, kType)), "position");
     return position >= 1 && position <= 6 ? position : 0;
 }
 
@@ -49,7 +50,7 @@ int positionOf(const Json::Value& piece, const GameTables& tables) {
 // touching the record only when that changes it.
 void place(RecordList& equipment, int id, int card, int position) {
     const Json::Value& piece = *equipment.find(id);
-    if (Support::field(piece, kWearer) == card && Support::field(piece, kPosition) == position) return;
+    if (JsonField::integer(piece, kWearer) == card && JsonField::integer(piece, kPosition) == position) return;
     Json::Value& changed = *equipment.modify(id);
     changed[kWearer] = card;
     changed[kPosition] = position;
@@ -59,7 +60,7 @@ void place(RecordList& equipment, int id, int card, int position) {
 std::vector<int> wornBy(const RecordList& equipment, int card) {
     std::vector<int> ids;
     for (const auto& [id, piece] : equipment.records())
-        if (Support::field(piece, kWearer) == card) ids.push_back(id);
+        if (JsonField::integer(piece, kWearer) == card) ids.push_back(id);
     return ids;
 }
 
@@ -104,12 +105,12 @@ Json::Value strengthen(RoleEdit& edit, const Json::Value& params, int steps) {
     RoleState& role = edit.state();
     const Json::Value* piece = role.equipment.find(*pieceId);
     if (piece == nullptr) return RoleEdit::refuse(kRetNoSuchEquip);
-    const Json::Value* type = edit.tables().equip(Support::field(*piece, kType));
+    const Json::Value* type = edit.tables().equip(JsonField::integer(*piece, kType));
     if (type == nullptr) return RoleEdit::refuse(kRetNoSuchEquip);
 
     const int quality = std::max(0, GameTables::value(type, "quality"));
     const int cap = std::min(role.role.get(Support::kLevel), kTopStrengthenLevel);
-    int level = std::max(0, Support::field(*piece, kLevel));
+    int level = std::max(0, JsonField::integer(*piece, kLevel));
     int gained = 0;
     int refusal = kRetOk;
     for (; gained < steps; ++gained) {
@@ -145,8 +146,8 @@ Json::Value sell(RoleEdit& edit, const Json::Value& params) {
         if (!seen.insert(id).second) return RoleEdit::refuse(kRetParamError);
         const Json::Value* piece = role.equipment.find(id);
         if (piece == nullptr) return RoleEdit::refuse(kRetNoSuchEquip);
-        if (Support::field(*piece, kWearer) != 0) return RoleEdit::refuse(kRetConditions);  // take it off first
-        const Json::Value* type = edit.tables().equip(Support::field(*piece, kType));
+        if (JsonField::integer(*piece, kWearer) != 0) return RoleEdit::refuse(kRetConditions);  // take it off first
+        const Json::Value* type = edit.tables().equip(JsonField::integer(*piece, kType));
         if (type == nullptr) return RoleEdit::refuse(kRetNoSuchEquip);
         gold += std::max(0, GameTables::value(type, "sell_price"));
         role.equipment.remove(id);

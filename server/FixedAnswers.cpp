@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "JsonField.h"
 #include "Protocol/ActionKinds.h"
 #include "Protocol/QueryKinds.h"
+#include "RuleParams.h"
 #include "SampleState.h"
 #include "ServerCodes.h"
 
@@ -58,23 +60,13 @@ constexpr int kLaunchedBattle = 1001;
 
 using Records = std::vector<Json::Value>;
 
-bool isInteger(const Json::Value& value) {
-    return (value.type() == Json::intValue || value.type() == Json::uintValue) && value.isInt();
-}
-
-// The integer param of that name; none when it is absent or not an integer.
-std::optional<int> integerParam(const Json::Value& params, const char* name) {
-    if (!params.isObject() || !isInteger(params[name])) return std::nullopt;
-    return params[name].asInt();
-}
-
 // The integers of the "id_array" param in their order, each once; anything
 // but an array names no ids, and elements that are not integers are skipped.
 std::vector<int> requestedIds(const Json::Value& params) {
     std::vector<int> ids;
     if (!params.isObject() || !params["id_array"].isArray()) return ids;
     for (const Json::Value& element : params["id_array"]) {
-        if (!isInteger(element)) continue;
+        if (!JsonField::isInteger(element)) continue;
         const int id = element.asInt();
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     }
@@ -151,7 +143,7 @@ void installFixedAnswers(HandlerRegistry& handlers) {
     handlers.add(kQuery, kBuffs, fixed(listOf("game_role_buff", sample.buffs)));
     handlers.add(kQuery, kInBattle, fixed(okWith("battle_id", 0)));
     handlers.add(kQuery, kCardSkills, [&sample](const Json::Value& params, ConnectionState&) {
-        const std::optional<int> card = integerParam(params, "id");
+        const std::optional<int> card = RuleParams::integer(params, "id");
         return listOf("game_card_skill", sample.cardSkills,
                       [card](const Json::Value& skill) { return card && skill["1"].asInt() == *card; });
     });

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "JsonField.h"
 #include "JsonText.h"
 
 namespace gameserver {
@@ -15,9 +16,6 @@ const char* const kTables[] = {
     "boss_battle",      "task",            "string",
 };
 
-bool isInteger(const Json::Value& value) {
-    return (value.type() == Json::intValue || value.type() == Json::uintValue) && value.isInt();
-}
 }  // namespace
 
 bool GameTables::load(const std::string& dir, std::string& error) {
@@ -57,22 +55,21 @@ const GameTables::Rows& GameTables::rows(const std::string& table) const {
 
 const Json::Value* GameTables::find(const std::string& table, const char* key, int value) const {
     for (const Json::Value& row : rows(table))
-        if (isInteger(row[key]) && row[key].asInt() == value) return &row;
+        if (JsonField::isInteger(row[key]) && row[key].asInt() == value) return &row;
     return nullptr;
 }
 
 const Json::Value* GameTables::find(const std::string& table, const char* key1, int value1, const char* key2,
                                     int value2) const {
     for (const Json::Value& row : rows(table))
-        if (isInteger(row[key1]) && row[key1].asInt() == value1 && isInteger(row[key2]) &&
+        if (JsonField::isInteger(row[key1]) && row[key1].asInt() == value1 && JsonField::isInteger(row[key2]) &&
             row[key2].asInt() == value2)
             return &row;
     return nullptr;
 }
 
 int GameTables::value(const Json::Value* row, const char* key) {
-    if (row == nullptr || !isInteger((*row)[key])) return 0;
-    return (*row)[key].asInt();
+    return row != nullptr ? JsonField::integer(*row, key) : 0;
 }
 
 std::string GameTables::defaultDir() { return GAME_TABLES_DIR; }

@@ -8,6 +8,7 @@
 #include "EquipRules.h"
 #include "GameRules.h"
 #include "ItemRulesSupport.h"
+#include "JsonField.h"
 #include "RoleRecords.h"
 #include "RuleParams.h"
 #include "ServerCodes.h"
@@ -109,7 +110,7 @@ Spend itemToSpend(RoleEdit& edit, const Json::Value& params, const char* idKey, 
     spend.id = *id;
     spend.count = *count;
     const Json::Value* item = edit.state().items.find(*id);
-    spend.type = item != nullptr ? edit.tables().itemType(Support::field(*item, "2")) : nullptr;
+    spend.type = item != nullptr ? edit.tables().itemType(JsonField::integer(*item, "2")) : nullptr;
     if (spend.type == nullptr)
         spend.refusal = kRetNoSuchItem;
     else if (*count < 1 || *count > Support::count(*item))

@@ -26,10 +26,6 @@ public:
         return RoleEdit::addBalance(role, key, static_cast<int64_t>(unit) * count);
     }
 
-    // A record's integer `key`; 0 when it is not an integer.
-    static int field(const Json::Value& record, const char* key) {
-        return record[key].isInt() ? record[key].asInt() : 0;
-    }
     // A stack's count; 0 when it holds no positive integer.
     static int count(const Json::Value& stack);
     // The ids of the stacks of type `type`, in id order, and how many they

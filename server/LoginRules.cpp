@@ -2,7 +2,6 @@
 #include <optional>
 #include <string>
 
-#include "CardMath.h"
 #include "GameRules.h"
 #include "RoleEdit.h"
 #include "RoleRecords.h"
@@ -121,14 +120,11 @@ void installLoginRules(HandlerRegistry& handlers, GameWorld& world) {
         for (const Json::Value& skill : skills)
             role.roleSkills.add(Rec::numbered({edit.newId("role_skill"), owner, GameTables::value(&skill, "id"), 1}));
         role.meta.set("guide", 0);
-        CardMath::refresh(role, tables);
 
-        if (!world.store().saveRole(account, role, &*name)) {
-            world.forget(account);
-            return RoleEdit::refuse(kRetUnknown);
-        }
-        world.keep(account, std::move(role));
-        return RoleEdit::refuse(kRetOk);
+        // The reply says only that the role exists: the client loads it next.
+        const Json::Value saved = edit.commit(Json::Value(Json::objectValue), &*name);
+        if (saved["ret"] != kRetOk) world.forget(account);  // the role was never stored
+        return RoleEdit::refuse(saved["ret"].asInt());
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "JsonField.h"
+
 namespace gameserver {
 
 const Json::Value* RecordList::find(int id) const {
@@ -66,10 +68,7 @@ void RecordList::note(std::vector<int>& ids, int id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 }
 
-int Record::get(const char* key) const {
-    const Json::Value& v = value_[key];
-    return v.isInt() ? v.asInt() : 0;
-}
+int Record::get(const char* key) const { return JsonField::integer(value_, key); }
 
 void Record::set(const char* key, const Json::Value& value) {
     if (value_[key] == value) return;

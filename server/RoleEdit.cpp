@@ -52,10 +52,10 @@ bool RoleEdit::addBalance(Record& role, const char* key, int64_t amount) {
     return true;
 }
 
-Json::Value RoleEdit::commit(const Json::Value& extra) {
+Json::Value RoleEdit::commit(const Json::Value& extra, const std::string* newName) {
     if (!ok_) return refuse(kRetNoAccount);
     CardMath::refresh(state_, world_.tables());
-    if (!world_.store().saveRole(account_, state_)) return refuse(kRetUnknown);
+    if (!world_.store().saveRole(account_, state_, newName)) return refuse(kRetUnknown);
 
     Json::Value data(Json::objectValue);
     for (const std::string& name : extra.getMemberNames()) data[name] = extra[name];

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include <json/value.h>
 
@@ -31,8 +32,10 @@ public:
     // "game_role_detail": {...}, "list_card"/"list_item"/"list_equip":
     // {"_add", "_del", "_mod", "_chgs"}, "": the chip changes} with only what
     // changed, plus the members of `extra`; {"ret": 100030} when the store
-    // fails (the role stays as it was).
-    Json::Value commit(const Json::Value& extra = Json::Value(Json::objectValue));
+    // fails (the role stays as it was). With `newName` the role is new and
+    // is saved under that name.
+    Json::Value commit(const Json::Value& extra = Json::Value(Json::objectValue),
+                       const std::string* newName = nullptr);
 
     // {"ret": code}: a refusal.
     static Json::Value refuse(int code);

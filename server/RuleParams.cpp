@@ -1,15 +1,11 @@
 #include "RuleParams.h"
 
+#include "JsonField.h"
+
 namespace gameserver {
 
-namespace {
-bool isInteger(const Json::Value& value) {
-    return (value.type() == Json::intValue || value.type() == Json::uintValue) && value.isInt();
-}
-}  // namespace
-
 std::optional<int> RuleParams::integer(const Json::Value& params, const char* name) {
-    if (!params.isObject() || !isInteger(params[name])) return std::nullopt;
+    if (!params.isObject() || !JsonField::isInteger(params[name])) return std::nullopt;
     return params[name].asInt();
 }
 
@@ -22,7 +18,7 @@ std::optional<std::vector<int>> RuleParams::integers(const Json::Value& params, 
     if (!params.isObject() || !params[name].isArray()) return std::nullopt;
     std::vector<int> ids;
     for (const Json::Value& element : params[name]) {
-        if (!isInteger(element)) return std::nullopt;
+        if (!JsonField::isInteger(element)) return std::nullopt;
         ids.push_back(element.asInt());
     }
     return ids;

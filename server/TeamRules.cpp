@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameRules.h"
+#include "JsonField.h"
 #include "RoleEdit.h"
 #include "RoleRecords.h"
 #include "RuleParams.h"
@@ -33,14 +34,13 @@ constexpr int kFormationPlaces = 6;  // battle-team places 0..5
 constexpr int kFirstGuardPlace = kFormationPlaces;
 constexpr int kGuardPlaces = 5;  // the guard panel's five slots
 
-int intOf(const Json::Value& value) { return value.isInt() ? value.asInt() : 0; }
-int markOf(const Json::Value& card) { return intOf(card["6"]); }
+int markOf(const Json::Value& card) { return JsonField::integer(card, "6"); }
 bool inBattle(int mark) { return mark == kMember || mark == kCaptain; }
 
 // The team record that holds the card; 0 when none does.
 int placeOf(const RoleState& role, int cardId) {
     for (const auto& [id, place] : role.team.records())
-        if (intOf(place["2"]) == cardId) return id;
+        if (JsonField::integer(place, "2") == cardId) return id;
     return 0;
 }
 
@@ -56,7 +56,7 @@ std::optional<int> freePlace(const RoleState& role, int first, int count) {
         bool taken = false;
         for (const auto& [id, place] : role.team.records()) {
             (void)id;
-            taken = taken || intOf(place["4"]) == position;
+            taken = taken || JsonField::integer(place, "4") == position;
         }
         if (!taken) return position;
     }
@@ -76,7 +76,7 @@ BattleLoad battleLoad(const RoleState& role, const GameTables& tables) {
         (void)id;
         if (!inBattle(markOf(card))) continue;
         ++load.cards;
-        load.command += GameTables::value(tables.cardType(intOf(card["2"])), "req_command");
+        load.command += GameTables::value(tables.cardType(JsonField::integer(card, "2")), "req_command");
     }
     return load;
 }
@@ -98,7 +98,7 @@ void seat(RoleEdit& edit, int placeId, int cardId, int mark) {
     RoleState& role = edit.state();
     Json::Value& place = *role.team.modify(placeId);
     place["2"] = cardId;
-    place["3"] = intOf((*role.cards.find(cardId))["2"]);
+    place["3"] = JsonField::integer((*role.cards.find(cardId)), "2");
     place["5"] = mark == kCaptain ? 1 : 0;
     setMark(role, cardId, mark);
 }
@@ -112,7 +112,7 @@ int join(RoleEdit& edit, int cardId, int mark) {
     if (!position) return kRetTeamFull;
     const Json::Value& card = *role.cards.find(cardId);
     role.team.add(RoleRecords::numbered({edit.newId("team"), static_cast<Json::Int64>(edit.account()), cardId,
-                                         intOf(card["2"]), *position, mark == kCaptain ? 1 : 0}));
+                                         JsonField::integer(card, "2"), *position, mark == kCaptain ? 1 : 0}));
     setMark(role, cardId, mark);
     return kRetOk;
 }
@@ -230,16 +230,16 @@ Json::Value switchFormation(RoleEdit& edit, const Json::Value& params) {
         for (int other : moved)
             if (other == *cardId) return RoleEdit::refuse(kRetParamError);
         moved.push_back(*cardId);
-        if (intOf((*role.team.find(placeId))["4"]) != *position) (*role.team.modify(placeId))["4"] = *position;
+        if (JsonField::integer((*role.team.find(placeId)), "4") != *position) (*role.team.modify(placeId))["4"] = *position;
     }
     std::vector<int> taken;
     for (const auto& [id, place] : role.team.records()) {
         (void)id;
-        const Json::Value* card = role.cards.find(intOf(place["2"]));
+        const Json::Value* card = role.cards.find(JsonField::integer(place, "2"));
         if (card == nullptr || !inBattle(markOf(*card))) continue;
         for (int position : taken)
-            if (position == intOf(place["4"])) return RoleEdit::refuse(kRetParamError);
-        taken.push_back(intOf(place["4"]));
+            if (position == JsonField::integer(place, "4")) return RoleEdit::refuse(kRetParamError);
+        taken.push_back(JsonField::integer(place, "4"));
     }
     return edit.commit();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "JsonField.h"
 #include "RoleEdit.h"
 #include "RuleParams.h"
 #include "ServerCodes.h"
@@ -63,7 +64,7 @@ Json::Value upgradeRoleSkill(RoleEdit& edit, const Json::Value& params) {
     const int skillId = ownedSkill(role, *skillType);
     if (skillId == 0) return RoleEdit::refuse(kRetNoSuchObject);
     const Json::Value& skill = *role.roleSkills.find(skillId);
-    const int level = skill["3"].isInt() ? skill["3"].asInt() : 0;
+    const int level = JsonField::integer(skill, "3");
     const Json::Value* row = edit.tables().roleSkillLevel(*skillType, level);
     if (row == nullptr || level == INT_MAX || edit.tables().roleSkillLevel(*skillType, level + 1) == nullptr)
         return RoleEdit::refuse(kRetMaxLevel);

@@ -11,6 +11,7 @@
 #include "server/GameTables.h"
 #include "server/JsonTesting.h"
 #include "server/RoleRecords.h"
+#include "server/RoleSeeds.h"
 #include "server/RulesServer.h"
 #include "server/ServerCodes.h"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr int kSkill = 7, kNature = 8, kLevel = 9, kQuality = 10, kInherit = 11, kSell = 12, kToTop = 40;
 constexpr int kCardIds = 5, kCardSkills = 7, kTeam = 11, kItems = 12, kExhibits = 31, kEquipById = 51;
 
-int ret(const Json::Value& data) { return data["ret"].isInt() ? data["ret"].asInt() : -1; }
 std::string text(const Json::Value& data) { return JsonText::write(data); }
 
 std::vector<int> ints(const Json::Value& array) {
@@ -30,28 +30,10 @@ std::vector<int> ints(const Json::Value& array) {
     return values;
 }
 
-// Setup inside seed(): a card of `type` at `level` with team mark `mark`.
-int giveCard(RoleEdit& edit, int type, int level, int mark = 0) {
-    const int id = RoleRecords::addCard(edit, *edit.tables().cardType(type), mark);
-    (*edit.state().cards.modify(id))["4"] = level;
-    return id;
-}
 
 void setLevel(RoleEdit& edit, int card, int level) { (*edit.state().cards.modify(card))["4"] = level; }
 
-// A piece of equipment of type 101 (a weapon, position 1) worn by `card`.
-int giveWeapon(RoleEdit& edit, int card) {
-    const int id = edit.newId("equip");
-    edit.state().equipment.add(
-        RoleRecords::numbered({id, static_cast<Json::Int64>(edit.account()), card, 101, 0, 0, 0, 0, 0, 0, 0, 1}));
-    return id;
-}
 
-int giveItems(RoleEdit& edit, int type, int count) {
-    const int id = edit.newId("item");
-    edit.state().items.add(RoleRecords::numbered({id, static_cast<Json::Int64>(edit.account()), type, count}));
-    return id;
-}
 
 // Every stack of the role's items (removing the starting ones first keeps
 // the counts of a test its own).
@@ -119,7 +101,7 @@ protected:
         for (const Refusal& c : cases) {
             SCOPED_TRACE(c.what);
             const Json::Value data = server.action(c.kind, c.params);
-            EXPECT_EQ(ret(data), c.ret) << text(data);
+            EXPECT_EQ(seeds::ret(data), c.ret) << text(data);
             EXPECT_EQ(data.getMemberNames().size(), 1u) << text(data);
         }
         EXPECT_TRUE(snapshot() == before);
@@ -137,7 +119,7 @@ std::string id(int value) { return std::to_string(value); }
 TEST_F(CardRulesTest, ALevelUpPaysTheRowOfTheCardsLevelFromGoldAndThePool) {
     const int cost = levelRow(3, 1, "cost_exp");
     const Json::Value data = server.action(kLevel, args(R"({"card_id":)" + id(captain) + R"(,"add_exp":)" + id(cost) + "}"));
-    ASSERT_EQ(ret(data), kRetOk) << text(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(data["game_role"]["9"], 20000 - levelRow(3, 1, "cost_gold"));
     EXPECT_EQ(data["game_role"]["17"], 2000 - cost);
     EXPECT_EQ(ints(data["list_card"]["_mod"]), std::vector<int>{captain});
@@ -153,8 +135,8 @@ TEST_F(CardRulesTest, ALevelUpPaysTheRowOfTheCardsLevelFromGoldAndThePool) {
 TEST_F(CardRulesTest, ALevelUpIsRefusedWhenTheCardCannotOrMayNotGoUp) {
     int atMax = 0, poor = 0;
     server.seed([&](RoleEdit& e) {
-        atMax = giveCard(e, 10013, 30);
-        poor = giveCard(e, 10014, 5);  // quality 4: its level costs more than the role has
+        atMax = seeds::card(e, 10013, 30);
+        poor = seeds::card(e, 10014, 5);  // quality 4: its level costs more than the role has
         e.state().role.set("17", levelRow(3, 1, "cost_exp") - 1);
     });
     const auto level = [](int card, int exp) { return args(R"({"card_id":)" + id(card) + R"(,"add_exp":)" + id(exp) + "}"); };
@@ -186,7 +168,7 @@ TEST_F(CardRulesTest, OneKeyLevelUpGoesAsFarAsBothGoldAndThePoolReach) {
     const int threeLevels = levelRow(3, 1, "cost_exp") + levelRow(3, 2, "cost_exp") + levelRow(3, 3, "cost_exp");
     server.seed([&](RoleEdit& e) { e.state().role.set("17", threeLevels + levelRow(3, 4, "cost_exp") - 1); });
     Json::Value data = server.action(kToTop, args(R"({"card_id":)" + id(captain) + "}"));
-    ASSERT_EQ(ret(data), kRetOk) << text(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(server.card(captain)["4"], 4);
     EXPECT_EQ(data["game_role"]["17"], levelRow(3, 4, "cost_exp") - 1);
     EXPECT_EQ(data["game_role"]["9"], 20000 - levelRow(3, 4, "cost_gold_all"));
@@ -198,7 +180,7 @@ TEST_F(CardRulesTest, OneKeyLevelUpGoesAsFarAsBothGoldAndThePoolReach) {
         e.state().role.set("17", 1000000);
         e.state().role.set("9", gold + levelRow(3, 7, "cost_gold") - 1);
     });
-    ASSERT_EQ(ret(server.action(kToTop, args(R"({"card_id":)" + id(captain) + "}"))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kToTop, args(R"({"card_id":)" + id(captain) + "}"))), kRetOk);
     EXPECT_EQ(server.card(captain)["4"], 7);
     EXPECT_EQ(server.role()["9"], levelRow(3, 7, "cost_gold") - 1);
 
@@ -208,7 +190,7 @@ TEST_F(CardRulesTest, OneKeyLevelUpGoesAsFarAsBothGoldAndThePoolReach) {
         e.state().role.set("17", 10000000);
         e.state().role.set("9", 10000000);
     });
-    ASSERT_EQ(ret(server.action(kToTop, args(R"({"card_id":)" + id(captain) + "}"))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kToTop, args(R"({"card_id":)" + id(captain) + "}"))), kRetOk);
     EXPECT_EQ(server.card(captain)["4"], 30);
     EXPECT_EQ(server.role()["17"], 10000000 - (levelRow(3, 30, "cost_exp_all") - levelRow(3, 7, "cost_exp_all")));
     EXPECT_EQ(server.card(captain)["7"], hpAt(10013, 30));
@@ -220,12 +202,12 @@ TEST_F(CardRulesTest, AQualityStepMakesTheCardTheNextTypeAndSpendsItsMaterials) 
     int material = 0, weapon = 0;
     server.seed([&](RoleEdit& e) {
         setLevel(e, captain, 30);
-        material = giveCard(e, 10013, 7);
-        weapon = giveWeapon(e, material);
+        material = seeds::card(e, 10013, 7);
+        weapon = seeds::piece(e, 101, material);
     });
     const std::map<int, int> itemsBefore = items();
     const Json::Value data = server.action(kQuality, args(R"({"card_id":)" + id(captain) + "}"));
-    ASSERT_EQ(ret(data), kRetOk) << text(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(data["game_role"]["9"], 20000 - 5000);  // cost_gold of 10013
     EXPECT_EQ(ints(data["list_card"]["_del"]), std::vector<int>{material});
     EXPECT_EQ(ints(data["list_card"]["_mod"]), std::vector<int>{captain});
@@ -262,15 +244,15 @@ TEST_F(CardRulesTest, AQualityStepTakesItemsAcrossStacksAndTwoMaterialsOfOneType
     int card = 0, first = 0, second = 0, small = 0, large = 0, forty = 0;
     server.seed([&](RoleEdit& e) {
         dropItems(e);
-        card = giveCard(e, 10014, 40);
-        first = giveCard(e, 10013, 1);
-        second = giveCard(e, 10013, 1);
-        small = giveItems(e, 39, 3);
-        large = giveItems(e, 39, 4);
-        forty = giveItems(e, 40, 2);
+        card = seeds::card(e, 10014, 40);
+        first = seeds::card(e, 10013, 1);
+        second = seeds::card(e, 10013, 1);
+        small = seeds::items(e, 39, 3);
+        large = seeds::items(e, 39, 4);
+        forty = seeds::items(e, 40, 2);
     });
     const Json::Value data = server.action(kQuality, args(R"({"card_id":)" + id(card) + "}"));
-    ASSERT_EQ(ret(data), kRetOk) << text(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(ints(data["list_card"]["_del"]), (std::vector<int>{first, second}));
     EXPECT_EQ(items(), (std::map<int, int>{{large, 2}}));
     EXPECT_EQ(ints(data["list_item"]["_mod"]), std::vector<int>{large});
@@ -282,12 +264,12 @@ TEST_F(CardRulesTest, AQualityStepIsRefusedUntilEveryCostIsMet) {
     int high = 0, top = 0, low = 0;
     server.seed([&](RoleEdit& e) {
         setLevel(e, captain, 30);  // a 10013 whose only 10013 would be itself
-        high = giveCard(e, 10034, 40);
-        giveCard(e, 10033, 3);  // one of the two 10033 materials it needs
-        top = giveCard(e, 10016, 60);  // the highest quality of its class
-        low = giveCard(e, 10023, 29);
-        giveCard(e, 10023, 5, 3);  // the only 10023 materials stand in the team
-        giveCard(e, 10023, 5, 1);
+        high = seeds::card(e, 10034, 40);
+        seeds::card(e, 10033, 3);  // one of the two 10033 materials it needs
+        top = seeds::card(e, 10016, 60);  // the highest quality of its class
+        low = seeds::card(e, 10023, 29);
+        seeds::card(e, 10023, 5, 3);  // the only 10023 materials stand in the team
+        seeds::card(e, 10023, 5, 1);
     });
     const auto quality = [](int card) { return args(R"({"card_id":)" + id(card) + "}"); };
     expectRefusals({
@@ -303,19 +285,19 @@ TEST_F(CardRulesTest, AQualityStepIsRefusedUntilEveryCostIsMet) {
 
     int spare = 0;
     server.seed([&](RoleEdit& e) {
-        spare = giveCard(e, 10013, 1);
+        spare = seeds::card(e, 10013, 1);
         e.state().role.set("9", 4999);
     });
     expectRefusals({{"gold one short", kQuality, quality(captain), kRetGoldShort}});
     server.seed([&](RoleEdit& e) {
         e.state().role.set("9", 5000);
         dropItems(e);
-        giveItems(e, 39, 1);
+        seeds::items(e, 39, 1);
     });
     expectRefusals({{"one item short", kQuality, quality(captain), kRetMaterialsShort}});
-    server.seed([&](RoleEdit& e) { giveItems(e, 39, 1); });
+    server.seed([&](RoleEdit& e) { seeds::items(e, 39, 1); });
     const Json::Value data = server.action(kQuality, quality(captain));
-    ASSERT_EQ(ret(data), kRetOk) << text(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(data["game_role"]["9"], 0);
     EXPECT_EQ(ints(data["list_card"]["_del"]), std::vector<int>{spare});
     EXPECT_EQ(data["list_item"]["_del"].size(), 2u);
@@ -329,7 +311,7 @@ TEST_F(CardRulesTest, ASkillUpgradePaysItsCurrentLevelRowAndTouchesTheCard) {
     const Json::Value* row = tables().cardSkill(11, 1);
     const Json::Value data =
         server.action(kSkill, args(R"({"card_id":)" + id(captain) + R"(,"card_skill_id":)" + id(skill) + "}"));
-    ASSERT_EQ(ret(data), kRetOk) << text(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(data["game_role"]["9"], 20000 - GameTables::value(row, "cost_gold"));
     EXPECT_EQ(data["game_role"]["10"], 100 - GameTables::value(row, "cost_stone"));
     EXPECT_EQ(ints(data["list_card"]["_mod"]), std::vector<int>{captain});
@@ -341,8 +323,8 @@ TEST_F(CardRulesTest, ASkillUpgradeIsRefusedForOtherCardsSkillsTopLevelsAndShort
     int other = 0, otherSkill = 0, topped = 0, toppedSkill = 0;
     server.seed([&](RoleEdit& e) {
         setLevel(e, captain, 9);  // level 10 wanted
-        other = giveCard(e, 10023, 40);
-        topped = giveCard(e, 10033, 40);
+        other = seeds::card(e, 10023, 40);
+        topped = seeds::card(e, 10033, 40);
         for (const auto& [skillId, skill] : e.state().cardSkills.records()) {
             if (skill["1"] == other) otherSkill = skillId;
             if (skill["1"] == topped) toppedSkill = skillId;
@@ -377,7 +359,7 @@ TEST_F(CardRulesTest, ANatureUpgradeRaisesOneNatureAndItsGain) {
     server.seed([&](RoleEdit& e) { setLevel(e, captain, 5); });
     const Json::Value* row = tables().cardNature(1, 0);  // hp nature at level 0
     const Json::Value data = server.action(kNature, args(R"({"card_id":)" + id(captain) + R"(,"card_nature_type":1})"));
-    ASSERT_EQ(ret(data), kRetOk) << text(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(data["game_role"]["9"], 20000 - GameTables::value(row, "cost_gold"));
     EXPECT_EQ(data["game_role"]["10"], 100 - GameTables::value(row, "req_stone"));
     EXPECT_EQ(data["list_item"]["_mod"].size(), 1u);  // one of the two type-42 items
@@ -388,7 +370,7 @@ TEST_F(CardRulesTest, ANatureUpgradeRaisesOneNatureAndItsGain) {
     EXPECT_EQ(card["8"], hp + hp * GameTables::value(tables().cardNature(1, 1), "add_value") / 10000);
 
     // The sixth nature lives under "24".
-    ASSERT_EQ(ret(server.action(kNature, args(R"({"card_id":)" + id(captain) + R"(,"card_nature_type":6})"))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kNature, args(R"({"card_id":)" + id(captain) + R"(,"card_nature_type":6})"))), kRetOk);
     EXPECT_EQ(server.card(captain)["24"], 1);
     EXPECT_EQ(items().size(), 2u);  // the type-42 stack is used up and gone
 }
@@ -397,7 +379,7 @@ TEST_F(CardRulesTest, ANatureUpgradeIsRefusedOutsideItsTableAndWhenCostsAreShort
     int topped = 0;
     server.seed([&](RoleEdit& e) {
         setLevel(e, captain, 4);  // level 5 wanted
-        topped = giveCard(e, 10014, 40);
+        topped = seeds::card(e, 10014, 40);
         (*e.state().cards.modify(topped))["21"] = 10;  // the table's last level
     });
     const auto nature = [](int card, const char* type) {
@@ -425,9 +407,9 @@ TEST_F(CardRulesTest, ANatureUpgradeIsRefusedOutsideItsTableAndWhenCostsAreShort
 TEST_F(CardRulesTest, InheritanceLevelsTheReceiverByThePooledExperience) {
     int receiver = 0, giver = 0, weapon = 0;
     server.seed([&](RoleEdit& e) {
-        receiver = giveCard(e, 10013, 10);
-        giver = giveCard(e, 10014, 12);
-        weapon = giveWeapon(e, giver);
+        receiver = seeds::card(e, 10013, 10);
+        giver = seeds::card(e, 10014, 12);
+        weapon = seeds::piece(e, 101, giver);
     });
     // What the inheritance page previews: the giver's accumulated experience
     // at its level, halved and times 3 for quality 4, is the gold; the last
@@ -441,7 +423,7 @@ TEST_F(CardRulesTest, InheritanceLevelsTheReceiverByThePooledExperience) {
 
     const Json::Value data = server.action(
         kInherit, args(R"({"card_id":)" + id(receiver) + R"(,"card_id_been_inherit":)" + id(giver) + "}"));
-    ASSERT_EQ(ret(data), kRetOk) << text(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(data["game_role"]["9"], 20000 - 3 * (given / 2));
     EXPECT_EQ(ints(data["list_card"]["_del"]), std::vector<int>{giver});
     EXPECT_EQ(ints(data["list_card"]["_mod"]), std::vector<int>{receiver});
@@ -454,10 +436,10 @@ TEST_F(CardRulesTest, InheritanceLevelsTheReceiverByThePooledExperience) {
     int big = 0;
     server.seed([&](RoleEdit& e) {
         setLevel(e, captain, 29);
-        big = giveCard(e, 10016, 60);
+        big = seeds::card(e, 10016, 60);
         e.state().role.set("9", 4 * (levelRow(6, 60, "cost_exp_all") / 2));
     });
-    ASSERT_EQ(ret(server.action(kInherit, args(R"({"card_id":)" + id(captain) + R"(,"card_id_been_inherit":)" +
+    ASSERT_EQ(seeds::ret(server.action(kInherit, args(R"({"card_id":)" + id(captain) + R"(,"card_id_been_inherit":)" +
                                                id(big) + "}"))),
               kRetOk);
     EXPECT_EQ(server.card(captain)["4"], 30);
@@ -467,12 +449,12 @@ TEST_F(CardRulesTest, InheritanceLevelsTheReceiverByThePooledExperience) {
 TEST_F(CardRulesTest, InheritanceIsRefusedForTeamCardsLevelOneGiversAndShortGold) {
     int receiver = 0, giver = 0, fresh = 0, member = 0, guard = 0, full = 0;
     server.seed([&](RoleEdit& e) {
-        receiver = giveCard(e, 10013, 5);
-        giver = giveCard(e, 10013, 20);
-        fresh = giveCard(e, 10023, 1);
-        member = giveCard(e, 10023, 8, 1);
-        guard = giveCard(e, 10023, 8, 3);
-        full = giveCard(e, 10033, 30);
+        receiver = seeds::card(e, 10013, 5);
+        giver = seeds::card(e, 10013, 20);
+        fresh = seeds::card(e, 10023, 1);
+        member = seeds::card(e, 10023, 8, 1);
+        guard = seeds::card(e, 10023, 8, 3);
+        full = seeds::card(e, 10033, 30);
         e.state().role.set("9", 3 * (levelRow(3, 20, "cost_exp_all") / 2) - 1);
     });
     const auto inherit = [](int to, int from) {
@@ -499,15 +481,15 @@ TEST_F(CardRulesTest, InheritanceIsRefusedForTeamCardsLevelOneGiversAndShortGold
 TEST_F(CardRulesTest, SoldCardsBringTheGoldOfTheirLevelsAndReturnTheirEquipment) {
     int worn = 0, plain = 0, fresh = 0, weapon = 0;
     server.seed([&](RoleEdit& e) {
-        worn = giveCard(e, 10014, 12);
-        plain = giveCard(e, 10023, 9);
-        fresh = giveCard(e, 10033, 1);  // level 1 is worth nothing
-        weapon = giveWeapon(e, worn);
+        worn = seeds::card(e, 10014, 12);
+        plain = seeds::card(e, 10023, 9);
+        fresh = seeds::card(e, 10033, 1);  // level 1 is worth nothing
+        weapon = seeds::piece(e, 101, worn);
     });
     Json::Value params(Json::objectValue);
     for (int card : {plain, worn, fresh}) params["card_id_array"].append(card);
     const Json::Value data = server.action(kSell, params);
-    ASSERT_EQ(ret(data), kRetOk) << text(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(data["game_role"]["9"], 20000 + levelRow(4, 12, "cost_gold_all") + levelRow(3, 9, "cost_gold_all"));
     EXPECT_EQ(ints(data["list_card"]["_del"]), (std::vector<int>{plain, worn, fresh}));
     EXPECT_EQ(ints(data["list_equip"]["_mod"]), std::vector<int>{weapon});
@@ -521,9 +503,9 @@ TEST_F(CardRulesTest, SoldCardsBringTheGoldOfTheirLevelsAndReturnTheirEquipment)
 TEST_F(CardRulesTest, ASaleIsRefusedWholeForTeamCardsRepeatsAndStrangers) {
     int spare = 0, member = 0, guard = 0;
     server.seed([&](RoleEdit& e) {
-        spare = giveCard(e, 10013, 9);
-        member = giveCard(e, 10023, 9, 1);
-        guard = giveCard(e, 10033, 9, 3);
+        spare = seeds::card(e, 10013, 9);
+        member = seeds::card(e, 10023, 9, 1);
+        guard = seeds::card(e, 10033, 9, 3);
     });
     const auto sell = [](const std::string& ids) { return args(R"({"card_id_array":[)" + ids + "]}"); };
     expectRefusals({
@@ -548,7 +530,7 @@ TEST(CardRulesOwnership, EveryCardActionRefusesAnotherAccountsCardAndAConnection
     server.reconnect();
     ASSERT_TRUE(server.newRole("two", "Two"));
     int theirs = 0;
-    server.seed([&](RoleEdit& e) { theirs = giveCard(e, 10013, 10); });  // an id role one never had
+    server.seed([&](RoleEdit& e) { theirs = seeds::card(e, 10013, 10); });  // an id role one never had
     const std::string card = std::to_string(theirs);
     const std::vector<std::pair<int, std::string>> requests = {
         {kLevel, R"({"card_id":)" + card + R"(,"add_exp":700})"},
@@ -563,13 +545,13 @@ TEST(CardRulesOwnership, EveryCardActionRefusesAnotherAccountsCardAndAConnection
     server.reconnect();
     for (const auto& [kind, params] : requests) {
         SCOPED_TRACE(params);
-        EXPECT_EQ(ret(server.action(kind, params)), kRetNoAccount);  // not logged in
+        EXPECT_EQ(seeds::ret(server.action(kind, params)), kRetNoAccount);  // not logged in
     }
     ASSERT_EQ(server.login("one"), kRetOk);
     const Json::Value before = server.role();
     for (const auto& [kind, params] : requests) {
         SCOPED_TRACE(params);
-        EXPECT_EQ(ret(server.action(kind, params)), kRetNoSuchCard);
+        EXPECT_EQ(seeds::ret(server.action(kind, params)), kRetNoSuchCard);
     }
     EXPECT_EQ(server.role(), before);
     ASSERT_EQ(server.login("two"), kRetOk);

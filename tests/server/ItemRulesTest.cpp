@@ -12,6 +12,7 @@
 #include "server/GameTables.h"
 #include "server/JsonTesting.h"
 #include "server/RoleRecords.h"
+#include "server/RoleSeeds.h"
 #include "server/RulesServer.h"
 #include "server/ServerCodes.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int kUseItem = 14, kSellItem = 15, kChipCompound = 41, kChipSell = 45;
 constexpr int kStrengthen = 47, kLoad = 48, kUnloadAll = 49, kEquipSell = 54, kStrengthenToTop = 55;
 
-int ret(const Json::Value& data) { return data["ret"].isInt() ? data["ret"].asInt() : -1; }
 
 // {"name": integer, ...}
 Json::Value args(std::initializer_list<std::pair<const char*, int>> members) {
@@ -44,26 +44,6 @@ std::set<int> idSet(const Json::Value& ids) {
     return set;
 }
 
-// Setup inside seed(): a piece of equipment (worn at its type's position
-// when `wearer` is a card), an item stack, a chip stack.
-int addPiece(RoleEdit& edit, int type, int wearer = 0, int level = 0) {
-    const int id = edit.newId("equip");
-    const int position = wearer != 0 ? GameTables::value(edit.tables().equip(type), "position") : 0;
-    const Json::Int64 owner = edit.account();
-    edit.state().equipment.add(RoleRecords::numbered({id, owner, wearer, type, level, 0, 0, 0, 0, 0, 0, position}));
-    return id;
-}
-
-int addStack(RoleEdit& edit, RecordList RoleState::*list, const char* kind, int type, int count) {
-    const int id = edit.newId(kind);
-    const Json::Int64 owner = edit.account();
-    (edit.state().*list).add(RoleRecords::numbered({id, owner, type, count}));
-    return id;
-}
-int addItem(RoleEdit& edit, int type, int count) { return addStack(edit, &RoleState::items, "item", type, count); }
-int addChips(RoleEdit& edit, int type, int count) { return addStack(edit, &RoleState::chips, "chip", type, count); }
-
-int addCard(RoleEdit& edit, int type) { return RoleRecords::addCard(edit, *edit.tables().cardType(type), 0); }
 
 class ItemRulesTest : public ::testing::Test {
 protected:
@@ -110,7 +90,7 @@ protected:
         for (const Refusal& r : refusals) {
             SCOPED_TRACE("kind " + std::to_string(r.kind) + " " + JsonText::write(r.params));
             const Json::Value reply = server.action(r.kind, r.params);
-            EXPECT_EQ(ret(reply), r.ret);
+            EXPECT_EQ(seeds::ret(reply), r.ret);
             EXPECT_EQ(reply.getMemberNames().size(), 1u) << "a refusal carries no change set";
         }
         EXPECT_EQ(snapshot(), before);
@@ -127,22 +107,22 @@ constexpr int kCaptainHp = 640;
 TEST_F(ItemRulesTest, WearingAPieceSendsTheOneOnThatPositionToTheBag) {
     int sword = 0, betterSword = 0, armour = 0;
     server.seed([&](RoleEdit& e) {
-        sword = addPiece(e, 101);        // position 1, attack 40
-        betterSword = addPiece(e, 102);  // position 1, attack 80
-        armour = addPiece(e, 201);       // position 2, hp 300
+        sword = seeds::piece(e, 101);        // position 1, attack 40
+        betterSword = seeds::piece(e, 102);  // position 1, attack 80
+        armour = seeds::piece(e, 201);       // position 2, hp 300
     });
 
     Json::Value reply = server.action(kLoad, args({{"id", captain}, {"id2", sword}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply["list_equip"]["_mod"]), std::set<int>{sword});
     EXPECT_EQ(idSet(reply["list_card"]["_mod"]), std::set<int>{captain});  // its totals changed
     EXPECT_TRUE(reply["list_card"].isMember("_chgs"));                    // so the client fetches it again
     EXPECT_EQ(server.card(captain)["10"], kCaptainAttack + 40);
     EXPECT_EQ(reply["game_role"]["18"], server.card(captain)["25"]);  // the team's fight capacity follows
 
-    ASSERT_EQ(ret(server.action(kLoad, args({{"id", captain}, {"id2", armour}}))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kLoad, args({{"id", captain}, {"id2", armour}}))), kRetOk);
     reply = server.action(kLoad, args({{"id", captain}, {"id2", betterSword}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply["list_equip"]["_mod"]), (std::set<int>{sword, betterSword}));
 
     server.restart();
@@ -162,13 +142,13 @@ TEST_F(ItemRulesTest, WearingAPieceSendsTheOneOnThatPositionToTheBag) {
 TEST_F(ItemRulesTest, APieceAnotherCardWearsMovesOverAndThatCardLosesItsStats) {
     int other = 0, sword = 0;
     server.seed([&](RoleEdit& e) {
-        other = addCard(e, 10023);  // attack 132 + 9
-        sword = addPiece(e, 101, other);
+        other = seeds::card(e, 10023);  // attack 132 + 9
+        sword = seeds::piece(e, 101, other);
     });
     ASSERT_EQ(server.card(other)["10"], 141 + 40);
 
     Json::Value reply = server.action(kLoad, args({{"id", captain}, {"id2", sword}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply["list_card"]["_mod"]), (std::set<int>{captain, other}));
     EXPECT_EQ(server.card(other)["10"], 141);
     EXPECT_EQ(server.card(captain)["10"], kCaptainAttack + 40);
@@ -176,7 +156,7 @@ TEST_F(ItemRulesTest, APieceAnotherCardWearsMovesOverAndThatCardLosesItsStats) {
 
     // Putting it on where it already is changes nothing.
     reply = server.action(kLoad, args({{"id", captain}, {"id2", sword}}));
-    EXPECT_EQ(ret(reply), kRetOk);
+    EXPECT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_FALSE(reply.isMember("list_equip"));
     EXPECT_FALSE(reply.isMember("list_card"));
 }
@@ -184,15 +164,15 @@ TEST_F(ItemRulesTest, APieceAnotherCardWearsMovesOverAndThatCardLosesItsStats) {
 TEST_F(ItemRulesTest, UnloadAllBagsEveryPieceOfThatCardOnly) {
     int other = 0, a = 0, b = 0, c = 0, theirs = 0;
     server.seed([&](RoleEdit& e) {
-        other = addCard(e, 10023);
-        a = addPiece(e, 101, captain);
-        b = addPiece(e, 201, captain);
-        c = addPiece(e, 301, captain);
-        theirs = addPiece(e, 102, other);
+        other = seeds::card(e, 10023);
+        a = seeds::piece(e, 101, captain);
+        b = seeds::piece(e, 201, captain);
+        c = seeds::piece(e, 301, captain);
+        theirs = seeds::piece(e, 102, other);
     });
 
     Json::Value reply = server.action(kUnloadAll, args({{"id", captain}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply["list_equip"]["_mod"]), (std::set<int>{a, b, c}));
     EXPECT_EQ(idSet(reply["list_card"]["_mod"]), std::set<int>{captain});
     for (int id : {a, b, c}) {
@@ -204,15 +184,15 @@ TEST_F(ItemRulesTest, UnloadAllBagsEveryPieceOfThatCardOnly) {
     EXPECT_EQ(server.card(captain)["8"], kCaptainHp);
 
     reply = server.action(kUnloadAll, args({{"id", captain}}));  // nothing left to take off
-    EXPECT_EQ(ret(reply), kRetOk);
+    EXPECT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_FALSE(reply.isMember("list_equip"));
 }
 
 TEST_F(ItemRulesTest, WearingRefusalsChangeNothing) {
     int sword = 0, unknown = 0;
     server.seed([&](RoleEdit& e) {
-        sword = addPiece(e, 101);
-        unknown = addPiece(e, 9999);  // a type the tables do not have
+        sword = seeds::piece(e, 101);
+        unknown = seeds::piece(e, 9999);  // a type the tables do not have
     });
     expectRefused({
         {kLoad, args({{"id", captain}, {"id2", 999}}), kRetNoSuchEquip},
@@ -241,14 +221,14 @@ TEST_F(ItemRulesTest, StrengtheningChargesLevelTimesQualityTimes200) {
     int ids[3] = {};
     server.seed([&](RoleEdit& e) {
         e.state().role.set("3", 10);
-        for (int k = 0; k < 3; ++k) ids[k] = addPiece(e, cases[k].type, cases[k].worn ? captain : 0, cases[k].level);
+        for (int k = 0; k < 3; ++k) ids[k] = seeds::piece(e, cases[k].type, cases[k].worn ? captain : 0, cases[k].level);
     });
     for (int k = 0; k < 3; ++k) {
         const Case& c = cases[k];
         SCOPED_TRACE(c.type);
         const int before = gold();
         const Json::Value reply = server.action(kStrengthen, args({{"id", ids[k]}}));
-        ASSERT_EQ(ret(reply), kRetOk);
+        ASSERT_EQ(seeds::ret(reply), kRetOk);
         EXPECT_EQ(reply["equip_l"], c.level + 1);
         EXPECT_EQ(reply["crit"], 0);
         EXPECT_EQ(reply["game_role"]["9"], before - c.cost);
@@ -264,9 +244,9 @@ TEST_F(ItemRulesTest, StrengtheningChargesLevelTimesQualityTimes200) {
 TEST_F(ItemRulesTest, StrengtheningStopsAtTheRoleLevelAndAtTheGold) {
     int atCap = 0, fresh = 0, unknown = 0;
     server.seed([&](RoleEdit& e) {
-        atCap = addPiece(e, 101, 0, 1);  // the role is level 1
-        fresh = addPiece(e, 101);
-        unknown = addPiece(e, 9999);
+        atCap = seeds::piece(e, 101, 0, 1);  // the role is level 1
+        fresh = seeds::piece(e, 101);
+        unknown = seeds::piece(e, 9999);
         e.state().role.set("9", 199);  // one level costs 200
     });
     std::vector<Refusal> refusals;
@@ -281,7 +261,7 @@ TEST_F(ItemRulesTest, StrengtheningStopsAtTheRoleLevelAndAtTheGold) {
 
     // Gold exactly the cost is enough, and leaves none.
     server.seed([](RoleEdit& e) { e.state().role.set("9", 200); });
-    ASSERT_EQ(ret(server.action(kStrengthen, args({{"id", fresh}}))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kStrengthen, args({{"id", fresh}}))), kRetOk);
     EXPECT_EQ(gold(), 0);
     EXPECT_EQ(piece(fresh)["4"], 1);
 }
@@ -290,32 +270,32 @@ TEST_F(ItemRulesTest, StrengtheningToTheTopPaysEachLevelAsFarAsItCan) {
     int sword = 0, armour = 0;
     server.seed([&](RoleEdit& e) {
         e.state().role.set("3", 5);
-        sword = addPiece(e, 101);
-        armour = addPiece(e, 201);
+        sword = seeds::piece(e, 101);
+        armour = seeds::piece(e, 201);
     });
     Json::Value reply = server.action(kStrengthenToTop, args({{"id", sword}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(reply["equip_l"], 5);  // the role's level
     EXPECT_EQ(gold(), 20000 - (200 + 400 + 600 + 800 + 1000));
     EXPECT_EQ(piece(sword)["4"], 5);
-    EXPECT_EQ(ret(server.action(kStrengthenToTop, args({{"id", sword}}))), kRetMaxLevel);
+    EXPECT_EQ(seeds::ret(server.action(kStrengthenToTop, args({{"id", sword}}))), kRetMaxLevel);
 
     server.seed([](RoleEdit& e) { e.state().role.set("9", 700); });
     reply = server.action(kStrengthenToTop, args({{"id", armour}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(reply["equip_l"], 2);  // 200 + 400; the third level would cost 600
     EXPECT_EQ(gold(), 100);
     EXPECT_EQ(piece(armour)["4"], 2);
     EXPECT_EQ(piece(armour)["5"], 300 + 2 * 30);
-    EXPECT_EQ(ret(server.action(kStrengthenToTop, args({{"id", armour}}))), kRetGoldShort);
+    EXPECT_EQ(seeds::ret(server.action(kStrengthenToTop, args({{"id", armour}}))), kRetGoldShort);
 }
 
 TEST_F(ItemRulesTest, SellingPiecesPaysTheirPriceAndWornOnesMustComeOffFirst) {
     int plain = 0, strengthened = 0, worn = 0;
     server.seed([&](RoleEdit& e) {
-        plain = addPiece(e, 101);                // 200
-        strengthened = addPiece(e, 203, 0, 7);   // 1800, whatever its level
-        worn = addPiece(e, 102, captain);        // 800
+        plain = seeds::piece(e, 101);                // 200
+        strengthened = seeds::piece(e, 203, 0, 7);   // 1800, whatever its level
+        worn = seeds::piece(e, 102, captain);        // 800
     });
     expectRefused({
         {kEquipSell, idArray({plain, worn}), kRetConditions},  // all or nothing
@@ -326,13 +306,13 @@ TEST_F(ItemRulesTest, SellingPiecesPaysTheirPriceAndWornOnesMustComeOffFirst) {
     });
 
     Json::Value reply = server.action(kEquipSell, idArray({plain, strengthened}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(reply["game_role"]["9"], 20000 + 200 + 1800);
     EXPECT_EQ(idSet(reply["list_equip"]["_del"]), (std::set<int>{plain, strengthened}));
     EXPECT_EQ(server.query(50)["list"], idArray({worn})["id_array"]);
 
-    ASSERT_EQ(ret(server.action(kUnloadAll, args({{"id", captain}}))), kRetOk);
-    ASSERT_EQ(ret(server.action(kEquipSell, idArray({worn}))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kUnloadAll, args({{"id", captain}}))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kEquipSell, idArray({worn}))), kRetOk);
     EXPECT_EQ(gold(), 20000 + 2000 + 800);
     EXPECT_EQ(server.query(50)["list"].size(), 0u);
 }
@@ -353,14 +333,14 @@ TEST_F(ItemRulesTest, UsingItemsGivesUsageValueTimesCount) {
     };
     std::vector<int> ids;
     server.seed([&](RoleEdit& e) {
-        for (const Case& c : cases) ids.push_back(addItem(e, c.type, 3));
+        for (const Case& c : cases) ids.push_back(seeds::items(e, c.type, 3));
     });
     for (size_t k = 0; k < ids.size(); ++k) {
         const Case& c = cases[k];
         SCOPED_TRACE(c.type);
         const int before = server.role()[c.key].asInt();
         const Json::Value reply = server.action(kUseItem, args({{"item_id", ids[k]}, {"item_count", 2}}));
-        ASSERT_EQ(ret(reply), kRetOk);
+        ASSERT_EQ(seeds::ret(reply), kRetOk);
         EXPECT_EQ(reply["game_role"][c.key], before + 2 * c.value);
         EXPECT_EQ(idSet(reply["list_item"]["_mod"]), std::set<int>{ids[k]});
         EXPECT_EQ(server.role()[c.key], before + 2 * c.value);
@@ -369,7 +349,7 @@ TEST_F(ItemRulesTest, UsingItemsGivesUsageValueTimesCount) {
 
     // The last item of a stack takes the stack with it.
     const Json::Value reply = server.action(kUseItem, args({{"item_id", ids[0]}, {"item_count", 1}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply["list_item"]["_del"]), std::set<int>{ids[0]});
     EXPECT_FALSE(reply["list_item"].isMember("_mod"));
     EXPECT_TRUE(item(ids[0]).isNull());
@@ -378,11 +358,11 @@ TEST_F(ItemRulesTest, UsingItemsGivesUsageValueTimesCount) {
 
 TEST_F(ItemRulesTest, RoleExperienceRaisesLevelsWithTheirCapsAndStopsAtTheLastLevel) {
     int book = 0;
-    server.seed([&](RoleEdit& e) { book = addItem(e, 36, 3); });  // 500 role experience each
+    server.seed([&](RoleEdit& e) { book = seeds::items(e, 36, 3); });  // 500 role experience each
 
     // 500 = 152 (level 1) + 228 (level 2) + 120 into level 3.
     const Json::Value reply = server.action(kUseItem, args({{"item_id", book}, {"item_count", 1}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(reply["game_role"]["3"], 3);
     const Json::Value role = server.role();
     EXPECT_EQ(role["3"], 3);
@@ -401,7 +381,7 @@ TEST_F(ItemRulesTest, RoleExperienceRaisesLevelsWithTheirCapsAndStopsAtTheLastLe
         e.state().role.set("3", 60);  // the last level, 45700 to fill
         e.state().role.set("4", 45500);
     });
-    ASSERT_EQ(ret(server.action(kUseItem, args({{"item_id", book}, {"item_count", 1}}))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kUseItem, args({{"item_id", book}, {"item_count", 1}}))), kRetOk);
     EXPECT_EQ(server.role()["3"], 60);
     EXPECT_EQ(server.role()["4"], 45700);
     expectRefused({{kUseItem, args({{"item_id", book}, {"item_count", 1}}), kRetMaxLevel}});  // would be wasted
@@ -410,15 +390,15 @@ TEST_F(ItemRulesTest, RoleExperienceRaisesLevelsWithTheirCapsAndStopsAtTheLastLe
 
 TEST_F(ItemRulesTest, SellingItemsPaysSellPriceTimesCount) {
     int gems = 0;
-    server.seed([&](RoleEdit& e) { gems = addItem(e, 42, 3); });  // 500 each
+    server.seed([&](RoleEdit& e) { gems = seeds::items(e, 42, 3); });  // 500 each
     Json::Value reply = server.action(kSellItem, args({{"id", gems}, {"id2", 2}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(reply["game_role"]["9"], 20000 + 1000);
     EXPECT_EQ(idSet(reply["list_item"]["_mod"]), std::set<int>{gems});
     EXPECT_EQ(item(gems)["3"], 1);
 
     reply = server.action(kSellItem, args({{"id", gems}, {"id2", 1}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply["list_item"]["_del"]), std::set<int>{gems});
     EXPECT_EQ(gold(), 20000 + 1500);
     EXPECT_TRUE(item(gems).isNull());
@@ -427,9 +407,9 @@ TEST_F(ItemRulesTest, SellingItemsPaysSellPriceTimesCount) {
 TEST_F(ItemRulesTest, ItemRefusalsChangeNothing) {
     int potion = 0, material = 0, unknown = 0;
     server.seed([&](RoleEdit& e) {
-        potion = addItem(e, 31, 3);
-        material = addItem(e, 39, 3);  // not used from the bag
-        unknown = addItem(e, 9999, 3);
+        potion = seeds::items(e, 31, 3);
+        material = seeds::items(e, 39, 3);  // not used from the bag
+        unknown = seeds::items(e, 9999, 3);
     });
     std::vector<Refusal> refusals = {
         {kUseItem, args({{"item_id", material}, {"item_count", 1}}), kRetConditions},
@@ -447,22 +427,22 @@ TEST_F(ItemRulesTest, ItemRefusalsChangeNothing) {
     }
     expectRefused(refusals);
     // A material still sells.
-    EXPECT_EQ(ret(server.action(kSellItem, args({{"id", material}, {"id2", 3}}))), kRetOk);
+    EXPECT_EQ(seeds::ret(server.action(kSellItem, args({{"id", material}, {"id2", 3}}))), kRetOk);
     EXPECT_EQ(gold(), 20000 + 3 * 300);
 }
 
 TEST_F(ItemRulesTest, ComposingChipsMakesACardOutsideTheTeam) {
     int stack = 0, exact = 0, first = 0, second = 0;
     server.seed([&](RoleEdit& e) {
-        stack = addChips(e, 601, 25);  // 10013 needs 20
-        exact = addChips(e, 602, 20);  // 10023 needs 20
-        first = addChips(e, 603, 15);  // 10033 needs 20, from two stacks
-        second = addChips(e, 603, 10);
+        stack = seeds::chips(e, 601, 25);  // 10013 needs 20
+        exact = seeds::chips(e, 602, 20);  // 10023 needs 20
+        first = seeds::chips(e, 603, 15);  // 10033 needs 20, from two stacks
+        second = seeds::chips(e, 603, 10);
     });
     const int capacity = server.role()["18"].asInt();
 
     Json::Value reply = server.action(kChipCompound, args({{"id", 10013}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     ASSERT_EQ(reply["list_card"]["_add"].size(), 1u);
     const int made = reply["list_card"]["_add"][0].asInt();
     EXPECT_EQ(idSet(reply[""]["_mod"]), std::set<int>{stack});
@@ -477,12 +457,12 @@ TEST_F(ItemRulesTest, ComposingChipsMakesACardOutsideTheTeam) {
     EXPECT_EQ(server.query(5)["list"].size(), 2u);
 
     reply = server.action(kChipCompound, args({{"id", 10023}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply[""]["_del"]), std::set<int>{exact});
     EXPECT_TRUE(chip(exact).isNull());
 
     reply = server.action(kChipCompound, args({{"id", 10033}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply[""]["_del"]), std::set<int>{first});
     EXPECT_EQ(idSet(reply[""]["_mod"]), std::set<int>{second});
     EXPECT_EQ(chip(second)["3"], 5);
@@ -491,8 +471,8 @@ TEST_F(ItemRulesTest, ComposingChipsMakesACardOutsideTheTeam) {
 
 TEST_F(ItemRulesTest, ComposingRefusalsChangeNothing) {
     server.seed([](RoleEdit& e) {
-        addChips(e, 601, 20);
-        addChips(e, 604, 79);  // 10016 needs 80
+        seeds::chips(e, 601, 20);
+        seeds::chips(e, 604, 79);  // 10016 needs 80
     });
     expectRefused({
         {kChipCompound, args({{"id", 10016}}), kRetChipsShort},
@@ -509,7 +489,7 @@ TEST_F(ItemRulesTest, ComposingRefusalsChangeNothing) {
 
 TEST_F(ItemRulesTest, SellingChipsPaysTheChipTypesPrice) {
     int stack = 0;
-    server.seed([&](RoleEdit& e) { stack = addChips(e, 601, 10); });  // 300 each
+    server.seed([&](RoleEdit& e) { stack = seeds::chips(e, 601, 10); });  // 300 each
     expectRefused({
         {kChipSell, args({{"id", 601}, {"id2", 0}}), kRetBadCount},
         {kChipSell, args({{"id", 601}, {"id2", -1}}), kRetBadCount},
@@ -521,13 +501,13 @@ TEST_F(ItemRulesTest, SellingChipsPaysTheChipTypesPrice) {
     });
 
     Json::Value reply = server.action(kChipSell, args({{"id", 601}, {"id2", 4}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(reply["game_role"]["9"], 20000 + 1200);
     EXPECT_EQ(idSet(reply[""]["_mod"]), std::set<int>{stack});
     EXPECT_EQ(chip(stack)["3"], 6);
 
     reply = server.action(kChipSell, args({{"id", 601}, {"id2", 6}}));
-    ASSERT_EQ(ret(reply), kRetOk);
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply[""]["_del"]), std::set<int>{stack});
     EXPECT_EQ(server.list(43, "game_item_chip").size(), 0u);
     EXPECT_EQ(gold(), 20000 + 3000);
@@ -539,18 +519,18 @@ TEST_F(ItemRulesTest, AnotherRolesRecordsAndAConnectionWithoutARoleAreRefused) {
     ASSERT_TRUE(server.newRole("player-2", "Other"));
     int theirCard = 0, theirPiece = 0, theirItem = 0;
     server.seed([&](RoleEdit& e) {
-        theirCard = addCard(e, 10023);
-        addPiece(e, 101);
-        theirPiece = addPiece(e, 102);
-        theirItem = addItem(e, 42, 5);
-        addChips(e, 601, 30);
+        theirCard = seeds::card(e, 10023);
+        seeds::piece(e, 101);
+        theirPiece = seeds::piece(e, 102);
+        theirItem = seeds::items(e, 42, 5);
+        seeds::chips(e, 601, 30);
     });
     const Json::Value theirs = snapshot();
 
     server.reconnect();
     ASSERT_EQ(server.login("player-1"), kRetOk);
     int mine = 0;
-    server.seed([&](RoleEdit& e) { mine = addPiece(e, 101); });
+    server.seed([&](RoleEdit& e) { mine = seeds::piece(e, 101); });
     expectRefused({
         {kLoad, args({{"id", captain}, {"id2", theirPiece}}), kRetNoSuchEquip},
         {kLoad, args({{"id", theirCard}, {"id2", mine}}), kRetNoSuchCard},
@@ -568,7 +548,7 @@ TEST_F(ItemRulesTest, AnotherRolesRecordsAndAConnectionWithoutARoleAreRefused) {
     for (int kind : {kUseItem, kSellItem, kChipCompound, kChipSell, kStrengthen, kLoad, kUnloadAll, kEquipSell,
                      kStrengthenToTop}) {
         SCOPED_TRACE(kind);
-        EXPECT_EQ(ret(server.action(kind, args({{"id", 1}, {"id2", 1}, {"item_id", 1}, {"item_count", 1}}))),
+        EXPECT_EQ(seeds::ret(server.action(kind, args({{"id", 1}, {"id2", 1}, {"item_id", 1}, {"item_count", 1}}))),
                   kRetNoAccount);
     }
 

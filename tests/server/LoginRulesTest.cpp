@@ -3,14 +3,13 @@
 
 #include <string>
 
+#include "server/RoleSeeds.h"
 #include "server/RulesServer.h"
 #include "server/ServerCodes.h"
 
 using namespace gameserver;
 
-namespace {
-int ret(const Json::Value& data) { return data["ret"].isInt() ? data["ret"].asInt() : -1; }
-}  // namespace
+using seeds::ret;
 
 TEST(LoginRulesTest, ANewAccountHasNoRoleUntilItCreatesOne) {
     RulesServer server;

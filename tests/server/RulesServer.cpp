@@ -18,11 +18,16 @@ RulesServer::RulesServer() {
 
 RulesServer::~RulesServer() { stop(); }
 
-void RulesServer::start() {
-    world_ = std::make_unique<GameWorld>();
+std::unique_ptr<GameWorld> RulesServer::openWorld() {
+    auto world = std::make_unique<GameWorld>();
     std::string error;
-    if (!world_->open(data_.path() + "/store", GameTables::defaultDir(), error)) throw std::runtime_error(error);
-    world_->setClock([this] { return now_.load(); });
+    if (!world->open(data_.path() + "/store", GameTables::defaultDir(), error)) throw std::runtime_error(error);
+    world->setClock([this] { return now_.load(); });
+    return world;
+}
+
+void RulesServer::start() {
+    world_ = openWorld();
     server_ = std::make_unique<GameServer>(0);
     installFixedAnswers(server_->handlers());
     installGameRules(server_->handlers(), *world_);
@@ -47,13 +52,10 @@ void RulesServer::seed(const std::function<void(RoleEdit&)>& change) {
     const int64_t account = role()["1"].asInt64();
     stop();
     {
-        GameWorld world;
-        std::string error;
-        if (!world.open(data_.path() + "/store", GameTables::defaultDir(), error)) throw std::runtime_error(error);
-        world.setClock([this] { return now_.load(); });
+        const std::unique_ptr<GameWorld> world = openWorld();
         ConnectionState connection(0);
         connection.setAccountId(account);
-        RoleEdit edit(world, connection);
+        RoleEdit edit(*world, connection);
         if (!edit.ok()) throw std::runtime_error("seed: no role to change");
         change(edit);
         if (edit.commit()["ret"] != kRetOk) throw std::runtime_error("seed: the store refused");

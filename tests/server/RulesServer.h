@@ -67,6 +67,8 @@ public:
 
 private:
     Json::Value request(uint32_t type, int kind, const Json::Value& params);
+    // A world on the test's store, reading the test's clock.
+    std::unique_ptr<gameserver::GameWorld> openWorld();
     void start();
     void stop();
 

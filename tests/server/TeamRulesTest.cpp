@@ -10,6 +10,7 @@
 #include "server/GameWorld.h"
 #include "server/JsonTesting.h"
 #include "server/RoleRecords.h"
+#include "server/RoleSeeds.h"
 #include "server/RulesServer.h"
 #include "server/ServerCodes.h"
 
@@ -27,7 +28,6 @@ constexpr int kAddActivity = 43;
 
 constexpr int kCaptainId = 1;  // the new role's first card, type 10013 (command 3, class 1001)
 
-int ret(const Json::Value& data) { return data["ret"].isInt() ? data["ret"].asInt() : -1; }
 
 std::string idParams(int id) { return "{\"id\":" + std::to_string(id) + "}"; }
 
@@ -57,7 +57,7 @@ protected:
     std::vector<int> addCards(const std::vector<int>& types) {
         std::vector<int> ids;
         server.seed([&](RoleEdit& edit) {
-            for (int type : types) ids.push_back(RoleRecords::addCard(edit, *edit.tables().cardType(type), 0));
+            for (int type : types) ids.push_back(seeds::card(edit, type));
         });
         return ids;
     }
@@ -105,13 +105,13 @@ using TeamSwitchTest = TeamRulesTest;
 TEST_F(TeamSwitchTest, AddingPutsTheCardOnTheFirstFreePlaceOfItsTeam) {
     const std::vector<int> ids = addCards({10023, 10033});
     const Json::Value data = join(ids[0]);
-    ASSERT_EQ(ret(data), kRetOk) << JsonText::write(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << JsonText::write(data);
     EXPECT_EQ(data["list_card"]["_mod"], parsed(R"([2])"));  // only the card whose mark changed
     EXPECT_TRUE(data["list_card"]["_chgs"].isObject());
     EXPECT_EQ(mark(ids[0]), 1);
     EXPECT_EQ(server.role()["18"], server.card(kCaptainId)["25"].asInt() + server.card(ids[0])["25"].asInt());
 
-    ASSERT_EQ(ret(join(ids[1], 0)), kRetOk);  // a guard
+    ASSERT_EQ(seeds::ret(join(ids[1], 0)), kRetOk);  // a guard
     EXPECT_EQ(mark(ids[1]), 3);
 
     std::map<int, Json::Value> places = team();
@@ -132,12 +132,12 @@ TEST_F(TeamSwitchTest, AddingPutsTheCardOnTheFirstFreePlaceOfItsTeam) {
 
 TEST_F(TeamSwitchTest, RemovingAndReplacingKeepTheOtherPlaces) {
     const std::vector<int> ids = addCards({10023, 10024, 10033, 10034});
-    ASSERT_EQ(ret(join(ids[0])), kRetOk);
-    ASSERT_EQ(ret(join(ids[2], 0)), kRetOk);
+    ASSERT_EQ(seeds::ret(join(ids[0])), kRetOk);
+    ASSERT_EQ(seeds::ret(join(ids[2], 0)), kRetOk);
 
     // A member replaced: the new card takes its place, the old one leaves.
     Json::Value data = server.action(kSwitchOneByOne, params39(ids[0], ids[1], 1));
-    ASSERT_EQ(ret(data), kRetOk) << JsonText::write(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << JsonText::write(data);
     EXPECT_EQ(data["list_card"]["_mod"], parsed(R"([2, 3])"));
     EXPECT_EQ(mark(ids[0]), 0);
     EXPECT_EQ(mark(ids[1]), 1);
@@ -147,21 +147,21 @@ TEST_F(TeamSwitchTest, RemovingAndReplacingKeepTheOtherPlaces) {
     EXPECT_EQ(places[ids[1]]["3"], 10024);
 
     // The card panel replaces a guard with "id" 1: the new card guards.
-    ASSERT_EQ(ret(server.action(kSwitchOneByOne, params39(ids[2], ids[3], 1))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kSwitchOneByOne, params39(ids[2], ids[3], 1))), kRetOk);
     EXPECT_EQ(mark(ids[3]), 3);
     EXPECT_EQ(team()[ids[3]]["4"], 6);
 
     data = server.action(kSwitchOneByOne, params39(ids[1], 0, 1));
-    ASSERT_EQ(ret(data), kRetOk);
+    ASSERT_EQ(seeds::ret(data), kRetOk);
     EXPECT_EQ(data["list_card"]["_mod"], parsed(R"([3])"));
     EXPECT_EQ(mark(ids[1]), 0);
-    ASSERT_EQ(ret(server.action(kSwitchOneByOne, params39(ids[3], 0, 0))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kSwitchOneByOne, params39(ids[3], 0, 0))), kRetOk);
     places = team();
     ASSERT_EQ(places.size(), 1u);  // only the captain is left
     EXPECT_EQ(places.count(kCaptainId), 1u);
 
     // The freed places are taken again.
-    ASSERT_EQ(ret(join(ids[0])), kRetOk);
+    ASSERT_EQ(seeds::ret(join(ids[0])), kRetOk);
     EXPECT_EQ(team()[ids[0]]["4"], 0);
 }
 
@@ -171,7 +171,7 @@ TEST_F(TeamSwitchTest, TheCaptainCannotBeRemovedButCanBeReplaced) {
     EXPECT_EQ(server.action(kSwitchOneByOne, params39(kCaptainId, 0, 1)), parsed(R"({"ret":100018})"));
     EXPECT_EQ(snapshot(), before);
 
-    ASSERT_EQ(ret(server.action(kSwitchOneByOne, params39(kCaptainId, ids[0], 1))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kSwitchOneByOne, params39(kCaptainId, ids[0], 1))), kRetOk);
     expectNewCaptain(ids[0], 10023);
 }
 
@@ -179,8 +179,8 @@ TEST_F(TeamSwitchTest, TheCaptainCannotBeRemovedButCanBeReplaced) {
 // command; guards count for neither, five at most.
 TEST_F(TeamSwitchTest, TheBattleTeamKeepsToTheLimitsOfTheRoleLevel) {
     const std::vector<int> ids = addCards({10016, 10026, 10036, 10015, 10024, 10034, 10035, 10014, 10023});
-    ASSERT_EQ(ret(join(ids[0])), kRetOk);  // 3 + 6
-    ASSERT_EQ(ret(join(ids[1])), kRetOk);  // 3 + 6 + 6 = 15
+    ASSERT_EQ(seeds::ret(join(ids[0])), kRetOk);  // 3 + 6
+    ASSERT_EQ(seeds::ret(join(ids[1])), kRetOk);  // 3 + 6 + 6 = 15
 
     Json::Value before = snapshot();
     EXPECT_EQ(join(ids[2]), parsed(R"({"ret":100017})"));  // a fourth card
@@ -189,10 +189,10 @@ TEST_F(TeamSwitchTest, TheBattleTeamKeepsToTheLimitsOfTheRoleLevel) {
     EXPECT_EQ(server.action(kSwitchOneByOne, params39(kCaptainId, ids[2], 1)), parsed(R"({"ret":100027})"));
     EXPECT_EQ(snapshot(), before);
     // A card of the same command, or less, may take a member's place.
-    EXPECT_EQ(ret(server.action(kSwitchOneByOne, params39(ids[1], ids[2], 1))), kRetOk);
-    EXPECT_EQ(ret(server.action(kSwitchOneByOne, params39(ids[2], ids[3], 1))), kRetOk);
+    EXPECT_EQ(seeds::ret(server.action(kSwitchOneByOne, params39(ids[1], ids[2], 1))), kRetOk);
+    EXPECT_EQ(seeds::ret(server.action(kSwitchOneByOne, params39(ids[2], ids[3], 1))), kRetOk);
 
-    for (size_t k = 4; k < 9; ++k) ASSERT_EQ(ret(join(ids[k], 0)), kRetOk) << k;  // five guards
+    for (size_t k = 4; k < 9; ++k) ASSERT_EQ(seeds::ret(join(ids[k], 0)), kRetOk) << k;  // five guards
     before = snapshot();
     EXPECT_EQ(join(ids[2], 0), parsed(R"({"ret":100017})"));
     EXPECT_EQ(snapshot(), before);
@@ -201,24 +201,24 @@ TEST_F(TeamSwitchTest, TheBattleTeamKeepsToTheLimitsOfTheRoleLevel) {
 TEST_F(TeamSwitchTest, AHigherLevelTakesMoreAndAnExcessCanOnlyShrink) {
     const std::vector<int> ids = addCards({10016, 10026, 10036, 10014});
     seedRole([](RoleState& role) { role.role.set("3", 20); });  // 4 cards, 55 command
-    ASSERT_EQ(ret(join(ids[0])), kRetOk);
-    ASSERT_EQ(ret(join(ids[1])), kRetOk);
-    ASSERT_EQ(ret(join(ids[2])), kRetOk);  // 3 + 6 + 6 + 6 = 21
-    EXPECT_EQ(ret(join(ids[3])), kRetTeamFull);
+    ASSERT_EQ(seeds::ret(join(ids[0])), kRetOk);
+    ASSERT_EQ(seeds::ret(join(ids[1])), kRetOk);
+    ASSERT_EQ(seeds::ret(join(ids[2])), kRetOk);  // 3 + 6 + 6 + 6 = 21
+    EXPECT_EQ(seeds::ret(join(ids[3])), kRetTeamFull);
 
     // Back at level 1 the team is over both limits: it may lose a card or
     // take a cheaper one, never grow.
     seedRole([](RoleState& role) { role.role.set("3", 1); });
-    EXPECT_EQ(ret(server.action(kSwitchOneByOne, params39(ids[2], ids[3], 1))), kRetOk);  // 21 -> 19
-    EXPECT_EQ(ret(server.action(kSwitchOneByOne, params39(ids[3], ids[2], 1))), kRetConditions);
-    EXPECT_EQ(ret(server.action(kSwitchOneByOne, params39(ids[3], 0, 1))), kRetOk);
-    EXPECT_EQ(ret(join(ids[3])), kRetTeamFull);
+    EXPECT_EQ(seeds::ret(server.action(kSwitchOneByOne, params39(ids[2], ids[3], 1))), kRetOk);  // 21 -> 19
+    EXPECT_EQ(seeds::ret(server.action(kSwitchOneByOne, params39(ids[3], ids[2], 1))), kRetConditions);
+    EXPECT_EQ(seeds::ret(server.action(kSwitchOneByOne, params39(ids[3], 0, 1))), kRetOk);
+    EXPECT_EQ(seeds::ret(join(ids[3])), kRetTeamFull);
 }
 
 TEST_F(TeamSwitchTest, BadRequestsChangeNothing) {
     const std::vector<int> ids = addCards({10023, 10033, 10034});
-    ASSERT_EQ(ret(join(ids[0])), kRetOk);
-    ASSERT_EQ(ret(join(ids[1], 0)), kRetOk);
+    ASSERT_EQ(seeds::ret(join(ids[0])), kRetOk);
+    ASSERT_EQ(seeds::ret(join(ids[1], 0)), kRetOk);
     const int member = ids[0], guard = ids[1], free = ids[2];
     // Another role owns cards 1 to 5; this one has cards 1 to 4.
     ASSERT_TRUE(server.newRole("player-2", "Other"));
@@ -261,7 +261,7 @@ TEST(TeamRulesNoRoleTest, ARoleIsNeededForEveryRule) {
     for (int kind : {kSwitchFormation, kSetTeamLeader, kSwitchOneByOne, kSetRoleSkill, kUpgradeRoleSkill, kAddStamina,
                      kAddActivity}) {
         SCOPED_TRACE(kind);
-        EXPECT_EQ(ret(fresh.action(kind, params39(0, 1, 1))), kRetNoAccount);
+        EXPECT_EQ(seeds::ret(fresh.action(kind, params39(0, 1, 1))), kRetNoAccount);
     }
 }
 
@@ -270,16 +270,16 @@ using TeamLeaderTest = TeamRulesTest;
 TEST_F(TeamLeaderTest, ACardOutsideTheTeamTakesTheCaptainsPlace) {
     const std::vector<int> ids = addCards({10023});
     const Json::Value data = server.action(kSetTeamLeader, idParams(ids[0]));
-    ASSERT_EQ(ret(data), kRetOk) << JsonText::write(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << JsonText::write(data);
     EXPECT_EQ(data["list_card"]["_mod"], parsed(R"([1, 2])"));
     expectNewCaptain(ids[0], 10023);
 }
 
 TEST_F(TeamLeaderTest, AMemberSwapsJobsWithTheCaptainOnTheirOwnPlaces) {
     const std::vector<int> ids = addCards({10023});
-    ASSERT_EQ(ret(join(ids[0])), kRetOk);  // place 0
+    ASSERT_EQ(seeds::ret(join(ids[0])), kRetOk);  // place 0
     const Json::Value data = server.action(kSetTeamLeader, idParams(ids[0]));
-    ASSERT_EQ(ret(data), kRetOk) << JsonText::write(data);
+    ASSERT_EQ(seeds::ret(data), kRetOk) << JsonText::write(data);
     EXPECT_EQ(data["list_card"]["_mod"].size(), 2u);
     EXPECT_EQ(mark(kCaptainId), 1);
     EXPECT_EQ(mark(ids[0]), 2);
@@ -295,7 +295,7 @@ TEST_F(TeamLeaderTest, AMemberSwapsJobsWithTheCaptainOnTheirOwnPlaces) {
 
 TEST_F(TeamLeaderTest, GuardsStrangersAndBadIdsAreRefused) {
     const std::vector<int> ids = addCards({10023});
-    ASSERT_EQ(ret(join(ids[0], 0)), kRetOk);
+    ASSERT_EQ(seeds::ret(join(ids[0], 0)), kRetOk);
     const Json::Value before = snapshot();
     expectRefusals(server, kSetTeamLeader, {
         {idParams(ids[0]), kRetInTeam},  // a guard
@@ -313,7 +313,7 @@ using FormationTest = TeamRulesTest;
 
 TEST_F(FormationTest, TheEditorsPlacesAreKept) {
     const std::vector<int> ids = addCards({10023, 10033});
-    ASSERT_EQ(ret(join(ids[0])), kRetOk);  // place 0, the captain on 1
+    ASSERT_EQ(seeds::ret(join(ids[0])), kRetOk);  // place 0, the captain on 1
     // Swapped in one request, as the editor sends the whole team.
     const Json::Value data = server.action(
         kSwitchFormation, "{\"position_array\":[{\"card_id\":1,\"position\":0},{\"card_id\":2,\"position\":1}]}");
@@ -323,11 +323,11 @@ TEST_F(FormationTest, TheEditorsPlacesAreKept) {
     EXPECT_EQ(places[ids[0]]["4"], 1);
 
     // One card onto a free place; the others stay.
-    ASSERT_EQ(ret(server.action(kSwitchFormation, R"({"position_array":[{"card_id":2,"position":5}]})")), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kSwitchFormation, R"({"position_array":[{"card_id":2,"position":5}]})")), kRetOk);
     places = team();
     EXPECT_EQ(places[kCaptainId]["4"], 0);
     EXPECT_EQ(places[ids[0]]["4"], 5);
-    EXPECT_EQ(ret(server.action(kSwitchFormation, R"({"position_array":[]})")), kRetOk);
+    EXPECT_EQ(seeds::ret(server.action(kSwitchFormation, R"({"position_array":[]})")), kRetOk);
 
     server.restart();
     server.login("player-1");
@@ -336,8 +336,8 @@ TEST_F(FormationTest, TheEditorsPlacesAreKept) {
 
 TEST_F(FormationTest, OnlyBattleCardsOnFreeFormationPlaces) {
     const std::vector<int> ids = addCards({10023, 10033, 10034});
-    ASSERT_EQ(ret(join(ids[0])), kRetOk);     // card 2 on place 0
-    ASSERT_EQ(ret(join(ids[1], 0)), kRetOk);  // card 3 guards on place 6
+    ASSERT_EQ(seeds::ret(join(ids[0])), kRetOk);     // card 2 on place 0
+    ASSERT_EQ(seeds::ret(join(ids[1], 0)), kRetOk);  // card 3 guards on place 6
     const Json::Value before = snapshot();
     auto entries = [](const char* array) { return "{\"position_array\":" + std::string(array) + "}"; };
     expectRefusals(server, kSwitchFormation, {
@@ -371,11 +371,11 @@ TEST_F(TeamRulesTest, TheBattleTeamUnlocksItsUnions) {
         return types;
     };
     EXPECT_EQ(unions(), std::vector<int>{});
-    ASSERT_EQ(ret(join(ids[0], 0)), kRetOk);
+    ASSERT_EQ(seeds::ret(join(ids[0], 0)), kRetOk);
     EXPECT_EQ(unions(), std::vector<int>{});  // a guard does not count
-    ASSERT_EQ(ret(join(ids[1])), kRetOk);
+    ASSERT_EQ(seeds::ret(join(ids[1])), kRetOk);
     EXPECT_EQ(unions(), std::vector<int>{1});
-    ASSERT_EQ(ret(server.action(kSwitchOneByOne, params39(ids[1], 0, 1))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kSwitchOneByOne, params39(ids[1], 0, 1))), kRetOk);
     EXPECT_EQ(unions(), std::vector<int>{});
 }
 
@@ -395,7 +395,7 @@ TEST_F(RoleSkillTest, AnOwnedSkillBecomesTheOneInUse) {
     });
     // A skill type the table knows but the role does not own.
     seedRole([](RoleState& role) { role.roleSkills.remove(role.roleSkills.records().begin()->first); });
-    EXPECT_EQ(ret(server.action(kSetRoleSkill, R"({"role_skill_id":1})")), kRetNoSuchObject);
+    EXPECT_EQ(seeds::ret(server.action(kSetRoleSkill, R"({"role_skill_id":1})")), kRetNoSuchObject);
     EXPECT_EQ(server.query(3)["game_role_detail"], before["detail"]);
 }
 
@@ -481,14 +481,14 @@ TEST_F(PurchaseTest, APurchaseChargesDiamondsAndCountsTheDay) {
         SCOPED_TRACE(p.kind);
         const Json::Value role = server.role();
         const Json::Value data = server.action(p.kind);
-        ASSERT_EQ(ret(data), kRetOk) << JsonText::write(data);
+        ASSERT_EQ(seeds::ret(data), kRetOk) << JsonText::write(data);
         EXPECT_EQ(data["game_role"]["11"], role["11"].asInt() - p.price);
         EXPECT_EQ(data["game_role"][p.gives], role[p.gives].asInt() + p.amount);
         EXPECT_EQ(data["game_role_detail"][p.timeKey], server.now());
         EXPECT_EQ(data["game_role_detail"][p.countKey], 1);
 
         server.setNow(server.now() + 1);  // the same local day
-        ASSERT_EQ(ret(server.action(p.kind)), kRetOk);
+        ASSERT_EQ(seeds::ret(server.action(p.kind)), kRetOk);
         const Json::Value detail = server.query(3)["game_role_detail"];
         EXPECT_EQ(detail[p.countKey], 2);
         EXPECT_EQ(detail[p.timeKey], server.now());
@@ -506,7 +506,7 @@ TEST_F(PurchaseTest, TheDailyLimitEndsWithTheLocalDay) {
             role.detail.set(p.timeKey, static_cast<Json::Int64>(now));
             role.detail.set(p.countKey, p.limit - 1);
         });
-        ASSERT_EQ(ret(server.action(p.kind)), kRetOk);  // the last of the day
+        ASSERT_EQ(seeds::ret(server.action(p.kind)), kRetOk);  // the last of the day
         EXPECT_EQ(server.query(3)["game_role_detail"][p.countKey], p.limit);
         const Json::Value before = snapshot();
         EXPECT_EQ(server.action(p.kind), parsed(R"({"ret":100009})"));
@@ -516,7 +516,7 @@ TEST_F(PurchaseTest, TheDailyLimitEndsWithTheLocalDay) {
         while (GameWorld::localDay(tomorrow) == GameWorld::localDay(now)) tomorrow += 3600;
         server.setNow(tomorrow);
         const Json::Value data = server.action(p.kind);
-        ASSERT_EQ(ret(data), kRetOk);
+        ASSERT_EQ(seeds::ret(data), kRetOk);
         EXPECT_EQ(data["game_role_detail"][p.countKey], 1);
         EXPECT_EQ(data["game_role_detail"][p.timeKey], tomorrow);
         server.setNow(now);
@@ -531,7 +531,7 @@ TEST_F(PurchaseTest, ShortDiamondsBuyNothing) {
         EXPECT_EQ(server.action(p.kind), parsed(R"({"ret":100002})"));
         EXPECT_EQ(snapshot(), before);
         seedRole([&](RoleState& role) { role.role.set("11", p.price); });
-        ASSERT_EQ(ret(server.action(p.kind)), kRetOk);
+        ASSERT_EQ(seeds::ret(server.action(p.kind)), kRetOk);
         EXPECT_EQ(server.role()["11"], 0);
     }
 }
