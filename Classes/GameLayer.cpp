@@ -71,8 +71,8 @@ void GameLayer::replayerLayer(lumen::Layer* layer, int z) {
     }
     addChild(layer, z);
     incoming_ = layer;
-    auto* settle = lumen::Sequence::create(
-        {lumen::DelayTime::create(kSwapSeconds), lumen::CallFunc::createN(this, callfuncN_selector(GameLayer::inLayerAdd))});
+    auto* settle = lumen::Sequence::create({lumen::DelayTime::create(kSwapSeconds),
+                                            lumen::CallFunc::createN(this, callfuncN_selector(GameLayer::inLayerAdd))});
     settle->setTag(kSwapActionTag);
     layer->runAction(settle);
 }

@@ -46,8 +46,8 @@ void GameStartup::surfaceCreated(int width, int height) {
     lumen::Engine* engine = lumen::Engine::current();
     if (engine == nullptr) {
         // Simulated time from the machine's clock; each frame moves it on.
-        s.ownEngine =
-            std::make_unique<lumen::Engine>(std::make_shared<lumen::ManualClock>(lumen::SystemClock().wallTime().seconds));
+        s.ownEngine = std::make_unique<lumen::Engine>(
+            std::make_shared<lumen::ManualClock>(lumen::SystemClock().wallTime().seconds));
         engine = s.ownEngine.get();
         applySettings(*engine);
     }

@@ -27,8 +27,8 @@ class HostEvents : public lumen::Ref {
 public:
     void watch() {
         auto& center = lumen::Engine::current()->notifications();
-        for (const char* name : {"PLATFORM_INFO_PLATFORM_LOGIN_OK", "PLATFORM_INFO_PLATFORM_LOGIN_FAIELD",
-                                 "event_come_to_foreground"}) {
+        for (const char* name :
+             {"PLATFORM_INFO_PLATFORM_LOGIN_OK", "PLATFORM_INFO_PLATFORM_LOGIN_FAIELD", "event_come_to_foreground"}) {
             center.addObserver(this, notification_selector(HostEvents::heard), name);
         }
     }

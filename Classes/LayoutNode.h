@@ -106,10 +106,10 @@ private:
 
 // The companion loader, "<Class>Loader", for registering the class with a
 // layout read (nested files, tools).
-#define LAYOUT_LOADER(CLASS)                                                              \
-    class CLASS##Loader : public ::lumen::ClassLoader<CLASS> {                            \
-    public:                                                                               \
-        static CLASS##Loader* loader() { return ::lumen::make<CLASS##Loader>(); }         \
+#define LAYOUT_LOADER(CLASS)                                                      \
+    class CLASS##Loader : public ::lumen::ClassLoader<CLASS> {                    \
+    public:                                                                       \
+        static CLASS##Loader* loader() { return ::lumen::make<CLASS##Loader>(); } \
     };
 
 // Inside assignMember: other targets are accepted and ignored.

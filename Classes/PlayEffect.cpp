@@ -15,11 +15,16 @@ struct EffectRow {
 
 const EffectRow kDefault = {"effect2", "UIEffect", true, false};
 const EffectRow kRows[] = {
-    {"effect2", "UIEffect", true, true},       {"effect13", "UIEffect", true, false},
-    {"effect12", "UIEffect", true, false},     {"effect15", "UIEffect", false, false},
-    {"effect11", "UIEffect", false, false},    {"effect11", "UIEffect", true, false},
-    {"effect14", "UIEffect", true, false},     {"effect11", "UIEffect", false, false},
-    {"skill_begin_effect", "skill_begin_effect", false, false}, {"effect5", "UIEffect", false, true},
+    {"effect2", "UIEffect", true, true},
+    {"effect13", "UIEffect", true, false},
+    {"effect12", "UIEffect", true, false},
+    {"effect15", "UIEffect", false, false},
+    {"effect11", "UIEffect", false, false},
+    {"effect11", "UIEffect", true, false},
+    {"effect14", "UIEffect", true, false},
+    {"effect11", "UIEffect", false, false},
+    {"skill_begin_effect", "skill_begin_effect", false, false},
+    {"effect5", "UIEffect", false, true},
 };
 }  // namespace
 

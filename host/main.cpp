@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
     bool verbose = options.verbose;
     lumen::setLogSink([verbose](const lumen::LogRecord& record) {
         if (verbose || record.level == lumen::LogLevel::Error) {
-            std::fprintf(stderr, "%c/%s: %s\n", record.level == lumen::LogLevel::Error ? 'E' : 'D',
-                         record.tag.c_str(), record.text.c_str());
+            std::fprintf(stderr, "%c/%s: %s\n", record.level == lumen::LogLevel::Error ? 'E' : 'D', record.tag.c_str(),
+                         record.text.c_str());
         }
     });
 

@@ -67,8 +67,10 @@ void CardMath::refresh(RoleState& state, const GameTables& tables) {
             const std::string name = kTypeNames[k];
             const int own = GameTables::value(type, (name + "_base").c_str()) +
                             level * GameTables::value(type, (name + "_upgrade_factor").c_str());
-            const Json::Value* nature = tables.cardNature(static_cast<int>(k) + 1, JsonField::integer(card, kNatureKeys[k]));
-            const int gain = static_cast<int>(static_cast<long long>(own) * GameTables::value(nature, "add_value") / 10000);
+            const Json::Value* nature =
+                tables.cardNature(static_cast<int>(k) + 1, JsonField::integer(card, kNatureKeys[k]));
+            const int gain =
+                static_cast<int>(static_cast<long long>(own) * GameTables::value(nature, "add_value") / 10000);
             setIfChanged(state.cards, id, kCardKeys[k], own);
             setIfChanged(state.cards, id, kCardTotalKeys[k], own + worn[k] + gain);
         }

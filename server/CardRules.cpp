@@ -314,7 +314,8 @@ Json::Value sellCards(RoleEdit& edit, const Json::Value& params) {
         if (card == nullptr) return refuse(kRetNoSuchCard);
         if (const int code = S::teamRefusal(role, id)) return refuse(code);
         const int quality = GameTables::value(edit.tables().cardType(JsonField::integer(*card, "2")), "quality");
-        price += std::max(0, GameTables::value(edit.tables().cardLevel(quality, JsonField::integer(*card, "4")), "cost_gold_all"));
+        price += std::max(
+            0, GameTables::value(edit.tables().cardLevel(quality, JsonField::integer(*card, "4")), "cost_gold_all"));
     }
     if (!RoleEdit::addBalance(role.role, "9", price)) return refuse(kRetConditions);  // the purse is full
     for (int id : *ids) S::removeCard(role, id);

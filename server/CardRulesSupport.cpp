@@ -43,7 +43,8 @@ int CardCost::shortfall(const RoleState& role) const {
 }
 
 void CardCost::charge(RoleState& role) const {
-    for (const auto& [key, amount] : {std::make_pair("9", gold), std::make_pair("10", stone), std::make_pair("17", cardExp)})
+    for (const auto& [key, amount] :
+         {std::make_pair("9", gold), std::make_pair("10", stone), std::make_pair("17", cardExp)})
         if (amount > 0) role.role.add(key, -static_cast<int>(amount));
     for (const auto& [type, count] : itemsByType(items)) {
         int64_t held = 0;

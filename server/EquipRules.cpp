@@ -162,7 +162,7 @@ void installEquipRules(HandlerRegistry& handlers, GameWorld& world) {
     RoleEdit::addAction(handlers, world, kEquipLoad, load);
     RoleEdit::addAction(handlers, world, kEquipUnloadAll, unloadAll);
     RoleEdit::addAction(handlers, world, kEquipStrengthen,
-                       [](RoleEdit& edit, const Json::Value& params) { return strengthen(edit, params, 1); });
+                        [](RoleEdit& edit, const Json::Value& params) { return strengthen(edit, params, 1); });
     RoleEdit::addAction(handlers, world, kEquipStrengthenToTop, [](RoleEdit& edit, const Json::Value& params) {
         return strengthen(edit, params, kTopStrengthenLevel);
     });

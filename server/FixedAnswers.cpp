@@ -41,20 +41,20 @@ constexpr int query(std::string_view name) { return sent(kQueries, name); }
 
 // The kinds answered with more than {"ret": 0} (the number is what the
 // client sends today).
-constexpr int kRoleInfo = query("role_info");                              // 2
-constexpr int kRoleDetail = query("role_detail");                          // 3
-constexpr int kCardIds = query("role_card_list");                          // 5
-constexpr int kCardSkills = query("role_card_skill_list");                 // 7
-constexpr int kTeam = query("card_team_list");                             // 11
-constexpr int kItems = query("role_item_list");                            // 12
-constexpr int kItemsById = query("role_item_list_ids");                    // 13
-constexpr int kCardsById = query("role_card_list_ids");                    // 14
-constexpr int kInBattle = query("role_in_battle");                         // 15
-constexpr int kBuffs = query("role_buff_list");                            // 33
-constexpr int kChipsById = query("query_item_chip_list_in_array");         // 44
-constexpr int kEquipIds = query("equip_id_array");                         // 50
-constexpr int kEquipById = query("equip_list_in_array");                   // 51
-constexpr int kLaunchBattle = action("battle_launch_battle");              // 100
+constexpr int kRoleInfo = query("role_info");                       // 2
+constexpr int kRoleDetail = query("role_detail");                   // 3
+constexpr int kCardIds = query("role_card_list");                   // 5
+constexpr int kCardSkills = query("role_card_skill_list");          // 7
+constexpr int kTeam = query("card_team_list");                      // 11
+constexpr int kItems = query("role_item_list");                     // 12
+constexpr int kItemsById = query("role_item_list_ids");             // 13
+constexpr int kCardsById = query("role_card_list_ids");             // 14
+constexpr int kInBattle = query("role_in_battle");                  // 15
+constexpr int kBuffs = query("role_buff_list");                     // 33
+constexpr int kChipsById = query("query_item_chip_list_in_array");  // 44
+constexpr int kEquipIds = query("equip_id_array");                  // 50
+constexpr int kEquipById = query("equip_list_in_array");            // 51
+constexpr int kLaunchBattle = action("battle_launch_battle");       // 100
 
 constexpr int kLaunchedBattle = 1001;
 

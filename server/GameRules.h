@@ -10,10 +10,10 @@ namespace gameserver {
 void installGameRules(HandlerRegistry& handlers, GameWorld& world);
 
 // The groups, each in its own file.
-void installLoginRules(HandlerRegistry& handlers, GameWorld& world);     // actions 1, 2
-void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world); // the loading road's queries, guide value
-void installCardRules(HandlerRegistry& handlers, GameWorld& world);      // level, quality, skills, natures, inherit, sale
-void installTeamRules(HandlerRegistry& handlers, GameWorld& world);      // team, unions, role skills, stamina, activity
-void installItemRules(HandlerRegistry& handlers, GameWorld& world);      // equipment, items, chips
+void installLoginRules(HandlerRegistry& handlers, GameWorld& world);      // actions 1, 2
+void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world);  // the loading road's queries, guide value
+void installCardRules(HandlerRegistry& handlers, GameWorld& world);  // level, quality, skills, natures, inherit, sale
+void installTeamRules(HandlerRegistry& handlers, GameWorld& world);  // team, unions, role skills, stamina, activity
+void installItemRules(HandlerRegistry& handlers, GameWorld& world);  // equipment, items, chips
 
 }  // namespace gameserver

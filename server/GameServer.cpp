@@ -66,8 +66,8 @@ void GameServer::handleFrame(Connection& connection, const std::vector<uint8_t>&
     const uint32_t number = wire::readWord(frame.data() + 12);
     if (type != kAction && type != kQuery) {
         // Clients send requests only; anything else is not our protocol.
-        ServerLog::line("connection " + std::to_string(connection.id()) + ": a frame of type " +
-                        std::to_string(type) + " from the client");
+        ServerLog::line("connection " + std::to_string(connection.id()) + ": a frame of type " + std::to_string(type) +
+                        " from the client");
         connection.closeAfterWrites();
         return;
     }

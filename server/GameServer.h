@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include <json/value.h>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
-#include <json/value.h>
 
 #include "Connection.h"
 #include "ConnectionState.h"

@@ -10,10 +10,24 @@ namespace gameserver {
 
 namespace {
 const char* const kTables[] = {
-    "card_type",        "card_level",      "role_exp",         "create_role_card", "card_skill_type",
-    "card_nature",      "equip",           "item_type",        "item_chip",        "item_chip_compound",
-    "role_skill",       "role_skill_level", "role_title",      "card_union",       "card_union_card",
-    "boss_battle",      "task",            "string",
+    "card_type",
+    "card_level",
+    "role_exp",
+    "create_role_card",
+    "card_skill_type",
+    "card_nature",
+    "equip",
+    "item_type",
+    "item_chip",
+    "item_chip_compound",
+    "role_skill",
+    "role_skill_level",
+    "role_title",
+    "card_union",
+    "card_union_card",
+    "boss_battle",
+    "task",
+    "string",
 };
 
 }  // namespace

@@ -24,8 +24,7 @@ public:
     // The first row whose integer `key` equals `value`; null when none.
     const Json::Value* find(const std::string& table, const char* key, int value) const;
     // The first row whose two integer keys equal the two values.
-    const Json::Value* find(const std::string& table, const char* key1, int value1, const char* key2,
-                            int value2) const;
+    const Json::Value* find(const std::string& table, const char* key1, int value1, const char* key2, int value2) const;
 
     const Json::Value* cardType(int id) const { return find("card_type", "id", id); }
     const Json::Value* cardLevel(int quality, int level) const {

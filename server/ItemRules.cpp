@@ -134,7 +134,8 @@ Json::Value useItem(RoleEdit& edit, const Json::Value& params) {
         refusal = gainRoleExp(role, edit.tables(), gain);
     } else {
         for (const auto& balance : kGivesBalance)
-            if (balance.usage == usage) refusal = RoleEdit::addBalance(role.role, balance.key, gain) ? kRetOk : kRetBadCount;
+            if (balance.usage == usage)
+                refusal = RoleEdit::addBalance(role.role, balance.key, gain) ? kRetOk : kRetBadCount;
     }
     if (refusal != kRetOk) return RoleEdit::refuse(refusal);
     Support::take(role.items, {spend.id}, spend.count);

@@ -97,7 +97,8 @@ Json::Value unlockedUnions(const RoleState& role, const GameTables& tables, int6
     for (const auto& [id, card] : role.cards.records()) {
         (void)id;
         const int mark = card["6"].asInt();
-        if (mark == 1 || mark == 2) classes.push_back(GameTables::value(tables.cardType(card["2"].asInt()), "class_id"));
+        if (mark == 1 || mark == 2)
+            classes.push_back(GameTables::value(tables.cardType(card["2"].asInt()), "class_id"));
     }
     Json::Value list(Json::arrayValue);
     for (const Json::Value& unionRow : tables.rows("card_union")) {
@@ -112,8 +113,7 @@ Json::Value unlockedUnions(const RoleState& role, const GameTables& tables, int6
         if (!any || !all) continue;
         Json::Value element(Json::objectValue);
         // "0" id, "1" account, "2" union type.
-        element["game_role_card_union"] =
-            RoleRecords::numbered({unionId, static_cast<Json::Int64>(account), unionId});
+        element["game_role_card_union"] = RoleRecords::numbered({unionId, static_cast<Json::Int64>(account), unionId});
         list.append(std::move(element));
     }
     return okWith("list", std::move(list));
@@ -125,7 +125,8 @@ Json::Value unlockedUnions(const RoleState& role, const GameTables& tables, int6
 Json::Value worldBosses(const GameTables& tables, int64_t now) {
     Json::Value list(Json::arrayValue);
     for (const Json::Value& boss : tables.rows("boss_battle")) {
-        const int64_t offset = GameTables::value(&boss, "begin_hour") * 3600 + GameTables::value(&boss, "begin_minute") * 60;
+        const int64_t offset =
+            GameTables::value(&boss, "begin_hour") * 3600 + GameTables::value(&boss, "begin_minute") * 60;
         const int64_t duration = GameTables::value(&boss, "duration_seconds");
         const std::time_t t = static_cast<std::time_t>(now);
         std::tm local{};
@@ -137,10 +138,10 @@ Json::Value worldBosses(const GameTables& tables, int64_t now) {
             start += static_cast<int64_t>((wanted - local.tm_wday + 7) % 7) * 86400;
         }
         if (start + duration <= now) start += (GameTables::value(&boss, "repeat_type") == 2 ? 7 : 1) * 86400;
-        Json::Value record = RoleRecords::numbered({GameTables::value(&boss, "id"), GameTables::value(&boss, "boss_type"),
-                                                    static_cast<Json::Int64>(start),
-                                                    static_cast<Json::Int64>(start + duration),
-                                                    start <= now ? 1 : 0, 0, GameTables::value(&boss, "total_life"), 0, 0});
+        Json::Value record =
+            RoleRecords::numbered({GameTables::value(&boss, "id"), GameTables::value(&boss, "boss_type"),
+                                   static_cast<Json::Int64>(start), static_cast<Json::Int64>(start + duration),
+                                   start <= now ? 1 : 0, 0, GameTables::value(&boss, "total_life"), 0, 0});
         record["f_h_r_n"] = "";
         record["l_h_r_n"] = "";
         Json::Value element(Json::objectValue);
@@ -162,7 +163,8 @@ void addQuery(HandlerRegistry& handlers, GameWorld& world, int kind, Answer answ
 
 void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world) {
     using P = const Json::Value&;
-    addQuery(handlers, world, kRoleInfo, [](const RoleState& r, P, GameWorld&) { return okWith("game_role", r.role.value()); });
+    addQuery(handlers, world, kRoleInfo,
+             [](const RoleState& r, P, GameWorld&) { return okWith("game_role", r.role.value()); });
     addQuery(handlers, world, kRoleDetail,
              [](const RoleState& r, P, GameWorld&) { return okWith("game_role_detail", r.detail.value()); });
     addQuery(handlers, world, kCardIds, [](const RoleState& r, P, GameWorld&) { return idsOf(r.cards); });
@@ -171,19 +173,27 @@ void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world) {
         const auto card = RuleParams::integer(params, "id");
         if (!card) return RoleEdit::refuse(kRetParamError);
         if (r.cards.find(*card) == nullptr) return RoleEdit::refuse(kRetNoSuchCard);
-        return listOf("game_card_skill", r.cardSkills, [card](const Json::Value& s) { return s["1"].asInt() == *card; });
+        return listOf("game_card_skill", r.cardSkills,
+                      [card](const Json::Value& s) { return s["1"].asInt() == *card; });
     });
-    addQuery(handlers, world, kRoleSkills, [](const RoleState& r, P, GameWorld&) { return listOf("game_role_skill", r.roleSkills); });
+    addQuery(handlers, world, kRoleSkills,
+             [](const RoleState& r, P, GameWorld&) { return listOf("game_role_skill", r.roleSkills); });
     addQuery(handlers, world, kUnions, [](const RoleState& r, P, GameWorld& w) {
         return unlockedUnions(r, w.tables(), r.role.value()["1"].asInt64());
     });
-    addQuery(handlers, world, kTeam, [](const RoleState& r, P, GameWorld&) { return listOf("game_role_card_team", r.team); });
+    addQuery(handlers, world, kTeam,
+             [](const RoleState& r, P, GameWorld&) { return listOf("game_role_card_team", r.team); });
     addQuery(handlers, world, kItems, [](const RoleState& r, P, GameWorld&) { return listOf("game_item", r.items); });
-    addQuery(handlers, world, kChips, [](const RoleState& r, P, GameWorld&) { return listOf("game_item_chip", r.chips); });
-    addQuery(handlers, world, kBuffs, [](const RoleState& r, P, GameWorld&) { return listOf("game_role_buff", r.buffs); });
-    addQuery(handlers, world, kTasks, [](const RoleState& r, P, GameWorld&) { return listOf("game_task_log", r.tasks); });
-    addQuery(handlers, world, kItemsById, [](const RoleState& r, P params, GameWorld&) { return byIds("game_item", r.items, params); });
-    addQuery(handlers, world, kCardsById, [](const RoleState& r, P params, GameWorld&) { return byIds("game_card", r.cards, params); });
+    addQuery(handlers, world, kChips,
+             [](const RoleState& r, P, GameWorld&) { return listOf("game_item_chip", r.chips); });
+    addQuery(handlers, world, kBuffs,
+             [](const RoleState& r, P, GameWorld&) { return listOf("game_role_buff", r.buffs); });
+    addQuery(handlers, world, kTasks,
+             [](const RoleState& r, P, GameWorld&) { return listOf("game_task_log", r.tasks); });
+    addQuery(handlers, world, kItemsById,
+             [](const RoleState& r, P params, GameWorld&) { return byIds("game_item", r.items, params); });
+    addQuery(handlers, world, kCardsById,
+             [](const RoleState& r, P params, GameWorld&) { return byIds("game_card", r.cards, params); });
     addQuery(handlers, world, kChipsById,
              [](const RoleState& r, P params, GameWorld&) { return byIds("game_item_chip", r.chips, params); });
     addQuery(handlers, world, kEquipById,
@@ -200,8 +210,10 @@ void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world) {
     addQuery(handlers, world, kGuideValue,
              [](const RoleState& r, P, GameWorld&) { return okWith("new_guide_value", r.meta.get("guide")); });
     // Task progress comes with the task screens; until then no award waits.
-    addQuery(handlers, world, kCompletedTasks, [](const RoleState&, P, GameWorld&) { return okWith("completed_task_count", 0); });
-    addQuery(handlers, world, kWorldBoss, [](const RoleState&, P, GameWorld& w) { return worldBosses(w.tables(), w.now()); });
+    addQuery(handlers, world, kCompletedTasks,
+             [](const RoleState&, P, GameWorld&) { return okWith("completed_task_count", 0); });
+    addQuery(handlers, world, kWorldBoss,
+             [](const RoleState&, P, GameWorld& w) { return worldBosses(w.tables(), w.now()); });
 
     handlers.add(kAction, kSetGuideValue, [&world](const Json::Value& params, ConnectionState& connection) {
         RoleEdit edit(world, connection);

@@ -23,9 +23,7 @@ constexpr int kStartStone = 100;
 constexpr int kStartDiamonds = 500;
 constexpr int kStartCardExp = 2000;
 constexpr int kStartTitle = 1;
-constexpr struct {
-    int type, count;
-} kStartItems[] = {{32, 2}, {39, 2}, {42, 2}};
+constexpr struct { int type, count; } kStartItems[] = {{32, 2}, {39, 2}, {42, 2}};
 constexpr size_t kMaxNameLength = 12;  // characters
 
 // A role name: surrounding blanks dropped; nothing when it is not UTF-8
@@ -95,17 +93,34 @@ void installLoginRules(HandlerRegistry& handlers, GameWorld& world) {
         const int stamina = GameTables::value(level1, "max_stamina");
         const int activity = GameTables::value(level1, "max_activity");
         const Json::Int64 owner = account;
-        state.role.reset(Rec::numbered({static_cast<Json::Int64>(account), owner, *name, 1, 0, stamina, stamina, activity,
-                                   activity, kStartGold, kStartStone, kStartDiamonds, 0, kStartTitle, 0, 0, 0,
-                                   kStartCardExp, 0, 0}));
+        state.role.reset(Rec::numbered({static_cast<Json::Int64>(account),
+                                        owner,
+                                        *name,
+                                        1,
+                                        0,
+                                        stamina,
+                                        stamina,
+                                        activity,
+                                        activity,
+                                        kStartGold,
+                                        kStartStone,
+                                        kStartDiamonds,
+                                        0,
+                                        kStartTitle,
+                                        0,
+                                        0,
+                                        0,
+                                        kStartCardExp,
+                                        0,
+                                        0}));
         const auto& skills = tables.rows("role_skill");
         const int firstSkill = skills.empty() ? 0 : GameTables::value(&skills.front(), "id");
         const int64_t now = world.now();
-        state.detail.reset(Rec::numbered({static_cast<Json::Int64>(account), owner, firstSkill,
-                                     static_cast<Json::Int64>(now), static_cast<Json::Int64>(now),
-                                     GameTables::value(level1, "add_max_card_count"),
-                                     GameTables::value(level1, "add_max_item_count"),
-                                     GameTables::value(level1, "add_max_friend_count"), 0, 0, 0, 0, 0, 0}));
+        state.detail.reset(
+            Rec::numbered({static_cast<Json::Int64>(account), owner, firstSkill, static_cast<Json::Int64>(now),
+                           static_cast<Json::Int64>(now), GameTables::value(level1, "add_max_card_count"),
+                           GameTables::value(level1, "add_max_item_count"),
+                           GameTables::value(level1, "add_max_friend_count"), 0, 0, 0, 0, 0, 0}));
         state.meta.reset(Json::Value(Json::objectValue));
         world.keep(account, std::move(state));  // so the edit below has a role to change
 

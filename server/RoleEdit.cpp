@@ -38,11 +38,12 @@ Json::Value RoleEdit::refuse(int code) {
 }
 
 void RoleEdit::addAction(HandlerRegistry& handlers, GameWorld& world, int kind, Rule rule) {
-    handlers.add(kAction, kind, [&world, rule = std::move(rule)](const Json::Value& params, ConnectionState& connection) {
-        RoleEdit edit(world, connection);
-        if (!edit.ok()) return refuse(kRetNoAccount);
-        return rule(edit, params);
-    });
+    handlers.add(kAction, kind,
+                 [&world, rule = std::move(rule)](const Json::Value& params, ConnectionState& connection) {
+                     RoleEdit edit(world, connection);
+                     if (!edit.ok()) return refuse(kRetNoAccount);
+                     return rule(edit, params);
+                 });
 }
 
 bool RoleEdit::addBalance(Record& role, const char* key, int64_t amount) {

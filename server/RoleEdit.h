@@ -34,8 +34,7 @@ public:
     // changed, plus the members of `extra`; {"ret": 100030} when the store
     // fails (the role stays as it was). With `newName` the role is new and
     // is saved under that name.
-    Json::Value commit(const Json::Value& extra = Json::Value(Json::objectValue),
-                       const std::string* newName = nullptr);
+    Json::Value commit(const Json::Value& extra = Json::Value(Json::objectValue), const std::string* newName = nullptr);
 
     // {"ret": code}: a refusal.
     static Json::Value refuse(int code);

@@ -24,8 +24,8 @@ int RoleRecords::addCard(RoleEdit& edit, const Json::Value& type, int inTeam) {
     // "0" id, "1" account, "2" card type, "3" exp, "4" level, "5" skill
     // chance, "6" team mark, "7".."18" stats and totals, "19".."24" nature
     // levels, "25" fight capacity.
-    edit.state().cards.add(numbered({id, owner, cardType, 0, level, 0, inTeam, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0, 0, 0, 0, 0, 0, 0}));
+    edit.state().cards.add(
+        numbered({id, owner, cardType, 0, level, 0, inTeam, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     resetCardSkills(edit, id, type);
     noteExhibit(edit, cardType);
     return id;
@@ -43,7 +43,8 @@ void RoleRecords::resetCardSkills(RoleEdit& edit, int cardId, const Json::Value&
         int level = std::max(1, GameTables::value(&type, (key + "_level").c_str()));
         for (int id : old) {
             const Json::Value& skill = *skills.find(id);
-            if (skill["2"].asInt() == slot && skill["3"].asInt() == skillType) level = std::max(level, skill["4"].asInt());
+            if (skill["2"].asInt() == slot && skill["3"].asInt() == skillType)
+                level = std::max(level, skill["4"].asInt());
         }
         // "0" id, "1" card, "2" slot, "3" skill type, "4" level.
         skills.add(numbered({edit.newId("card_skill"), cardId, slot, skillType, level}));

@@ -4,11 +4,15 @@ namespace gameserver {
 
 const std::vector<RoleState::Named>& RoleState::lists() {
     static const std::vector<Named> named = {
-        {"card", &RoleState::cards},          {"team", &RoleState::team},
-        {"item", &RoleState::items},          {"chip", &RoleState::chips},
-        {"equip", &RoleState::equipment},     {"card_skill", &RoleState::cardSkills},
+        {"card", &RoleState::cards},
+        {"team", &RoleState::team},
+        {"item", &RoleState::items},
+        {"chip", &RoleState::chips},
+        {"equip", &RoleState::equipment},
+        {"card_skill", &RoleState::cardSkills},
         {"role_skill", &RoleState::roleSkills},
-        {"task", &RoleState::tasks},          {"buff", &RoleState::buffs},
+        {"task", &RoleState::tasks},
+        {"buff", &RoleState::buffs},
         {"exhibit", &RoleState::exhibits},
     };
     return named;

@@ -42,10 +42,10 @@ struct Card {
     int id;
     int type;  // card_type.json
     int level;
-    int exp;   // gathered towards the next level
+    int exp;  // gathered towards the next level
     int skillProbability;
-    int inTeam;  // 0 not in the team, 1 member, 2 captain
-    Stats stats;  // the card type's base values grown by its per-level factors
+    int inTeam;                  // 0 not in the team, 1 member, 2 captain
+    Stats stats;                 // the card type's base values grown by its per-level factors
     std::array<int, 6> natures;  // levels of natures 1..6 (card_nature.json)
 };
 
@@ -105,10 +105,19 @@ Json::Value cardRecord(const Card& card) {
     const Stats& own = card.stats;
     const Stats total = own + wornBy(card.id);
     const auto& n = card.natures;
-    return numbered({card.id, kAccount, card.type, card.exp, card.level, card.skillProbability, card.inTeam,
-                     own.hp, total.hp, own.attack, total.attack, own.defense, total.defense,
-                     own.crit, total.crit, own.avoid, total.avoid, own.speed, total.speed,
-                     n[0], n[1], n[2], n[3], n[4], n[5], fightingCapacity(total)});
+    return numbered({card.id,       kAccount,
+                     card.type,     card.exp,
+                     card.level,    card.skillProbability,
+                     card.inTeam,   own.hp,
+                     total.hp,      own.attack,
+                     total.attack,  own.defense,
+                     total.defense, own.crit,
+                     total.crit,    own.avoid,
+                     total.avoid,   own.speed,
+                     total.speed,   n[0],
+                     n[1],          n[2],
+                     n[3],          n[4],
+                     n[5],          fightingCapacity(total)});
 }
 
 // "0" id, "1" account, "2" wearer, "3" equipment type, "4" strengthen level,
@@ -139,8 +148,8 @@ SampleState build() {
     // diamonds, "12" prestige, "13" title, "14" VIP level, "15" union, "16"
     // team command, "17" pooled card exp, "18" fighting capacity, "19"
     // friendship points.
-    state.role = numbered({kRoleId, kAccount, "Hero", 12, 900, 96, 122, 40, 62, 52000, 180, 300, 120, 1, 0, 0, 39,
-                           1500, teamCapacity(), 40});
+    state.role = numbered({kRoleId, kAccount, "Hero",         12, 900, 96, 122, 40, 62, 52000, 180, 300, 120, 1, 0, 0,
+                           39,      1500,     teamCapacity(), 40});
     // "0" id, "1" account, "2" chosen role skill, "3"/"4" last stamina and
     // activity regeneration, "5".."7" card, item and friend capacity, "8"
     // card-draw round, "9".."12" last stamina and activity purchase with the

@@ -19,7 +19,7 @@ public:
     uint16_t port = 0;
     std::string dataDir = "game_data";
     std::string tablesDir;  // empty: the tables of the source tree
-    std::string error;  // for Fail
+    std::string error;      // for Fail
 };
 
 }  // namespace gameserver

@@ -230,7 +230,8 @@ Json::Value switchFormation(RoleEdit& edit, const Json::Value& params) {
         for (int other : moved)
             if (other == *cardId) return RoleEdit::refuse(kRetParamError);
         moved.push_back(*cardId);
-        if (JsonField::integer((*role.team.find(placeId)), "4") != *position) (*role.team.modify(placeId))["4"] = *position;
+        if (JsonField::integer((*role.team.find(placeId)), "4") != *position)
+            (*role.team.modify(placeId))["4"] = *position;
     }
     std::vector<int> taken;
     for (const auto& [id, place] : role.team.records()) {

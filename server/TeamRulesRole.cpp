@@ -111,8 +111,9 @@ void installRoleRules(HandlerRegistry& handlers, GameWorld& world) {
     RoleEdit::addAction(handlers, world, kUpgradeRoleSkill, upgradeRoleSkill);
     for (const auto& [kind, purchase] : {std::pair{kAddStamina, &kStamina}, std::pair{kAddActivity, &kActivity}}) {
         const Purchase* bought = purchase;
-        RoleEdit::addAction(handlers, world, kind,
-                      [&world, bought](RoleEdit& edit, const Json::Value&) { return buy(edit, *bought, world.now()); });
+        RoleEdit::addAction(handlers, world, kind, [&world, bought](RoleEdit& edit, const Json::Value&) {
+            return buy(edit, *bought, world.now());
+        });
     }
 }
 

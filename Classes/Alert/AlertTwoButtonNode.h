@@ -11,8 +11,8 @@ class AlertTwoButtonNode : public LayoutNode<AlertTwoButtonNode, AlertNode> {
 public:
     LAYOUT_CREATE(AlertTwoButtonNode)
     // Empty title "提示", empty first button "确定", empty second "取消".
-    static AlertTwoButtonNode* alertMessage(const std::string& title, const std::string& text,
-                                            const std::string& first, const std::string& second);
+    static AlertTwoButtonNode* alertMessage(const std::string& title, const std::string& text, const std::string& first,
+                                            const std::string& second);
     void show();
 
     void on_one_button_click(lumen::Ref* sender, unsigned event);

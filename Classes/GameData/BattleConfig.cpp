@@ -86,8 +86,9 @@ battle_copyObject* BattleConfig::loadChater(int chapter_id) {
 }
 
 battle_copy_sectionObject* BattleConfig::loadSectionToSectionId(int id) {
-    return firstRow<battle_copy_sectionObject>(battle_copy_section_list_.get(),
-                                               [id](battle_copy_sectionObject* r) { return r->getbattle_copy_section_id() == id; });
+    return firstRow<battle_copy_sectionObject>(battle_copy_section_list_.get(), [id](battle_copy_sectionObject* r) {
+        return r->getbattle_copy_section_id() == id;
+    });
 }
 
 battle_copy_sectionObject* BattleConfig::loadSectionToChapterIdAndReqSectionId(int chapter_id, int req_section_id) {
@@ -104,14 +105,14 @@ battle_copy_sectionObject* BattleConfig::loadChaterToSection(int chapter_id, int
 }
 
 battle_copy_sectionObject* BattleConfig::loadSectionToChapterId(int chapter_id) {
-    return firstRow<battle_copy_sectionObject>(battle_copy_section_list_.get(), [chapter_id](battle_copy_sectionObject* r) {
-        return r->getbattle_copy_section_capter_id() == chapter_id;
-    });
+    return firstRow<battle_copy_sectionObject>(
+        battle_copy_section_list_.get(),
+        [chapter_id](battle_copy_sectionObject* r) { return r->getbattle_copy_section_capter_id() == chapter_id; });
 }
 
 lumen::Array* BattleConfig::loadSectionsForChater(int chapter_id) {
-    lumen::Array* rows =
-        everyRow<battle_copy_sectionObject>(battle_copy_section_list_.get(), [chapter_id](battle_copy_sectionObject* r) {
+    lumen::Array* rows = everyRow<battle_copy_sectionObject>(
+        battle_copy_section_list_.get(), [chapter_id](battle_copy_sectionObject* r) {
             return r->getbattle_copy_section_capter_id() == chapter_id && r->getbattle_copy_section_type() == 1;
         });
     CollectionsUtil::sortArray(rows, battle_copy_sectionObject::sort_section_id);
@@ -132,13 +133,13 @@ lumen::Array* BattleConfig::loadNodeForSection(int section_id) {
 }
 
 battle_copy_nodeObject* BattleConfig::loadNodeToID(int id) {
-    return firstRow<battle_copy_nodeObject>(battle_copy_node_list_.get(),
-                                            [id](battle_copy_nodeObject* r) { return r->getbattle_copy_node_id() == id; });
+    return firstRow<battle_copy_nodeObject>(
+        battle_copy_node_list_.get(), [id](battle_copy_nodeObject* r) { return r->getbattle_copy_node_id() == id; });
 }
 
 battle_npc_stageObject* BattleConfig::loadStageForIndex(int id) {
-    return firstRow<battle_npc_stageObject>(battle_npc_stage_list_.get(),
-                                            [id](battle_npc_stageObject* r) { return r->getbattle_npc_stage_id() == id; });
+    return firstRow<battle_npc_stageObject>(
+        battle_npc_stage_list_.get(), [id](battle_npc_stageObject* r) { return r->getbattle_npc_stage_id() == id; });
 }
 
 lumen::Array* BattleConfig::loadStageForId(int npc_id) {
@@ -195,8 +196,8 @@ skill_effect_typeObject* BattleConfig::load_effect_type_for_skill_type(int skill
 }
 
 skill_effect_typeObject* BattleConfig::load_effect_type_for_id(int id) {
-    return firstRow<skill_effect_typeObject>(effect_type_list_.get(),
-                                             [id](skill_effect_typeObject* r) { return r->getskill_effect_type_id() == id; });
+    return firstRow<skill_effect_typeObject>(
+        effect_type_list_.get(), [id](skill_effect_typeObject* r) { return r->getskill_effect_type_id() == id; });
 }
 
 battle_npcObject* BattleConfig::load_battle_npc_object_for_id(int id) {

@@ -20,8 +20,8 @@ class BattleConfig : public lumen::Ref {
 public:
     static BattleConfig* shareConfig();
 
-#define BATTLE_CONFIG_MEMBER(NAME)                                                      \
-    virtual lumen::Array* get_##NAME() const { return NAME##_.get(); }                \
+#define BATTLE_CONFIG_MEMBER(NAME)                                     \
+    virtual lumen::Array* get_##NAME() const { return NAME##_.get(); } \
     virtual void set_##NAME(lumen::Array* value) { NAME##_ = value; }
     BATTLE_CONFIG_MEMBER(battle_copy_list)
     BATTLE_CONFIG_MEMBER(battle_copy_section_list)

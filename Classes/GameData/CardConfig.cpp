@@ -24,9 +24,9 @@ void CardConfig::init() {
     lumen::logDebug("CardConfig::init::End::%s", TimeUtil::timeFormatToYYMMDD(TimeUtil::get_system_tick_m()).c_str());
 }
 
-#define CARD_CONFIG_LOADER(NAME, ROW, FILE) \
-    void CardConfig::load_##NAME() {        \
-        if (NAME##_) return;                \
+#define CARD_CONFIG_LOADER(NAME, ROW, FILE)      \
+    void CardConfig::load_##NAME() {             \
+        if (NAME##_) return;                     \
         set_##NAME(table_rows::load<ROW>(FILE)); \
     }
 CARD_CONFIG_LOADER(card_type_list, card_typeObject, "card_type.json")
@@ -77,14 +77,15 @@ card_skill_typeObject* CardConfig::query_card_skill_type(int id) { return query_
 
 card_unionObject* CardConfig::query_card_union(int id) {
     load_card_union_list();
-    return first<card_unionObject>(card_union_list_.get(), [id](card_unionObject* r) { return r->getcard_union_id() == id; });
+    return first<card_unionObject>(card_union_list_.get(),
+                                   [id](card_unionObject* r) { return r->getcard_union_id() == id; });
 }
 
 lumen::Array* CardConfig::query_card_union_card(int union_type) {
     load_card_union_card_list();
-    return table_rows::every<card_union_cardObject>(card_union_card_list_.get(), [union_type](card_union_cardObject* r) {
-        return r->getcard_union_card_card_union_type() == union_type;
-    });
+    return table_rows::every<card_union_cardObject>(
+        card_union_card_list_.get(),
+        [union_type](card_union_cardObject* r) { return r->getcard_union_card_card_union_type() == union_type; });
 }
 
 card_union_cardObject* CardConfig::query_card_union_card_for_class_id(int class_id) {
@@ -96,9 +97,9 @@ card_union_cardObject* CardConfig::query_card_union_card_for_class_id(int class_
 
 card_union_by_class_idObject* CardConfig::query_card_union_by_class_id(int class_id) {
     load_card_union_by_class_list();
-    return last<card_union_by_class_idObject>(card_union_by_class_list_.get(), [class_id](card_union_by_class_idObject* r) {
-        return r->getcard_union_by_class_id_id() == class_id;
-    });
+    return last<card_union_by_class_idObject>(
+        card_union_by_class_list_.get(),
+        [class_id](card_union_by_class_idObject* r) { return r->getcard_union_by_class_id_id() == class_id; });
 }
 
 card_levelObject* CardConfig::query_card_level(int quality, int level) {

@@ -4,9 +4,9 @@
 #include "GameData/card_skill_buff_typeObject.h"
 #include "GameData/card_skill_typeObject.h"
 #include "GameData/card_typeObject.h"
+#include "GameData/card_unionObject.h"
 #include "GameData/card_union_by_class_idObject.h"
 #include "GameData/card_union_cardObject.h"
-#include "GameData/card_unionObject.h"
 #include "GameData/npc_card_typeObject.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -19,8 +19,8 @@ class CardConfig : public lumen::Ref {
 public:
     static CardConfig* shareConfig();
 
-#define CARD_CONFIG_MEMBER(TYPE, NAME)                                  \
-    virtual TYPE* get_##NAME() const { return NAME##_.get(); }        \
+#define CARD_CONFIG_MEMBER(TYPE, NAME)                         \
+    virtual TYPE* get_##NAME() const { return NAME##_.get(); } \
     virtual void set_##NAME(TYPE* value) { NAME##_ = value; }
     CARD_CONFIG_MEMBER(lumen::Array, card_type_list)
     CARD_CONFIG_MEMBER(lumen::Array, card_level_list)

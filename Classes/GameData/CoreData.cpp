@@ -70,8 +70,8 @@ struct CoreData::ListKind {
     int (*id)(lumen::Ref*);
     ByIdList list;
     const char* notification;
-    bool replaceEveryMatch;   // cards, items, chips; equipment only the first
-    bool emptyArrayOnMerge;   // the merge posts a new empty array
+    bool replaceEveryMatch;  // cards, items, chips; equipment only the first
+    bool emptyArrayOnMerge;  // the merge posts a new empty array
 };
 
 namespace {
@@ -229,9 +229,8 @@ role_card_team_pObject* CoreData::query_team_card_pos(int position) const {
 }
 
 role_card_team_pObject* CoreData::query_team_card_id(int card_id) const {
-    return firstOf<role_card_team_pObject>(get_my_card_team_list(), [card_id](role_card_team_pObject* slot) {
-        return slot->get_card_id() == card_id;
-    });
+    return firstOf<role_card_team_pObject>(
+        get_my_card_team_list(), [card_id](role_card_team_pObject* slot) { return slot->get_card_id() == card_id; });
 }
 
 int CoreData::query_item_count_for_item_type(int item_type) const {
@@ -273,30 +272,46 @@ equip_pObject* CoreData::query_equip_by_card_id_and_equip_type(int card_id, int 
 namespace {
 
 const CoreData::ListKind& cardKind() {
-    static const CoreData::ListKind kind{&CoreData::get_my_card_list, &CoreData::set_my_card_list,
-                                         idOf<card_pObject>, CoreData::ByIdList::card, ROLE_CARD_LIST_CHANGE,
-                                         true, true};
+    static const CoreData::ListKind kind{&CoreData::get_my_card_list,
+                                         &CoreData::set_my_card_list,
+                                         idOf<card_pObject>,
+                                         CoreData::ByIdList::card,
+                                         ROLE_CARD_LIST_CHANGE,
+                                         true,
+                                         true};
     return kind;
 }
 
 const CoreData::ListKind& itemKind() {
-    static const CoreData::ListKind kind{&CoreData::get_my_item_list, &CoreData::set_my_item_list,
-                                         idOf<item_pObject>, CoreData::ByIdList::item, ITEM_TYPE_LIST_CHANGE,
-                                         true, false};
+    static const CoreData::ListKind kind{&CoreData::get_my_item_list,
+                                         &CoreData::set_my_item_list,
+                                         idOf<item_pObject>,
+                                         CoreData::ByIdList::item,
+                                         ITEM_TYPE_LIST_CHANGE,
+                                         true,
+                                         false};
     return kind;
 }
 
 const CoreData::ListKind& chipKind() {
-    static const CoreData::ListKind kind{&CoreData::get_my_item_chip_list, &CoreData::set_my_item_chip_list,
-                                         idOf<item_chip_pObject>, CoreData::ByIdList::item_chip,
-                                         ITEM_CHIP_LIST_CHANGE, true, false};
+    static const CoreData::ListKind kind{&CoreData::get_my_item_chip_list,
+                                         &CoreData::set_my_item_chip_list,
+                                         idOf<item_chip_pObject>,
+                                         CoreData::ByIdList::item_chip,
+                                         ITEM_CHIP_LIST_CHANGE,
+                                         true,
+                                         false};
     return kind;
 }
 
 const CoreData::ListKind& equipKind() {
-    static const CoreData::ListKind kind{&CoreData::get_my_equip_list, &CoreData::set_my_equip_list,
-                                         idOf<equip_pObject>, CoreData::ByIdList::equip, EQUIP_LIST_CHANGE,
-                                         false, true};
+    static const CoreData::ListKind kind{&CoreData::get_my_equip_list,
+                                         &CoreData::set_my_equip_list,
+                                         idOf<equip_pObject>,
+                                         CoreData::ByIdList::equip,
+                                         EQUIP_LIST_CHANGE,
+                                         false,
+                                         true};
     return kind;
 }
 

@@ -39,10 +39,10 @@ protected:
 };
 
 #define JSON_ROW_ACCESS_INT(TB, NAME) JSON_ROW_ACCESS_KEYED(TB, NAME, #NAME)
-#define JSON_ROW_ACCESS_KEYED(TB, NAME, KEY)                    \
+#define JSON_ROW_ACCESS_KEYED(TB, NAME, KEY)                 \
     virtual int get##TB##_##NAME() const { return NAME##_; } \
     virtual void set##TB##_##NAME(int value) { NAME##_ = value; }
-#define JSON_ROW_ACCESS_TEXT(TB, NAME)                                  \
+#define JSON_ROW_ACCESS_TEXT(TB, NAME)                               \
     virtual std::string get##TB##_##NAME() const { return NAME##_; } \
     virtual void set##TB##_##NAME(std::string value) { NAME##_ = std::move(value); }
 
@@ -58,35 +58,35 @@ protected:
 #define JSON_ROW_WRITE_KEYED(TB, NAME, KEY) writeInt(out, KEY, NAME##_);
 #define JSON_ROW_WRITE_TEXT(TB, NAME) writeText(out, #NAME, NAME##_);
 
-#define JSON_ROW_CLASS_BEGIN(TB)                                                \
-    class TB##Object : public JsonObject {                                      \
-    public:                                                                     \
-        static TB##Object* createWithJsonData(lumen::Dictionary* data);        \
-        void initWithJsonData(lumen::Dictionary* data) override;               \
-        lumen::Dictionary* toJsonDictionary() override;                        \
+#define JSON_ROW_CLASS_BEGIN(TB)                                        \
+    class TB##Object : public JsonObject {                              \
+    public:                                                             \
+        static TB##Object* createWithJsonData(lumen::Dictionary* data); \
+        void initWithJsonData(lumen::Dictionary* data) override;        \
+        lumen::Dictionary* toJsonDictionary() override;                 \
         TB##_KEYS(JSON_ROW_ACCESS_INT, JSON_ROW_ACCESS_TEXT, JSON_ROW_ACCESS_KEYED)
 
-#define JSON_ROW_CLASS_END(TB)                                                  \
-    protected:                                                                  \
-        ~TB##Object() override = default;                                       \
-                                                                                \
-    private:                                                                    \
-        TB##_KEYS(JSON_ROW_FIELD_INT, JSON_ROW_FIELD_TEXT, JSON_ROW_FIELD_KEYED) \
-    };
+#define JSON_ROW_CLASS_END(TB)                                               \
+protected:                                                                   \
+    ~TB##Object() override = default;                                        \
+                                                                             \
+private:                                                                     \
+    TB##_KEYS(JSON_ROW_FIELD_INT, JSON_ROW_FIELD_TEXT, JSON_ROW_FIELD_KEYED) \
+    }                                                                        \
+    ;
 
 // In the row's source file.
-#define JSON_ROW_DEFINE(TB)                                                          \
-    TB##Object* TB##Object::createWithJsonData(lumen::Dictionary* data) {            \
-        auto* row = lumen::make<TB##Object>();                                       \
-        row->initWithJsonData(data);                                                 \
-        return row;                                                                  \
-    }                                                                                \
-    void TB##Object::initWithJsonData(lumen::Dictionary* data) {                     \
-        JsonObject::initWithJsonData(data);                                          \
-        TB##_KEYS(JSON_ROW_READ_INT, JSON_ROW_READ_TEXT, JSON_ROW_READ_KEYED)        \
-    }                                                                                \
-    lumen::Dictionary* TB##Object::toJsonDictionary() {                              \
-        lumen::Dictionary* out = lumen::Dictionary::create();                       \
-        TB##_KEYS(JSON_ROW_WRITE_INT, JSON_ROW_WRITE_TEXT, JSON_ROW_WRITE_KEYED)     \
-        return out;                                                                  \
+#define JSON_ROW_DEFINE(TB)                                                                  \
+    TB##Object* TB##Object::createWithJsonData(lumen::Dictionary* data) {                    \
+        auto* row = lumen::make<TB##Object>();                                               \
+        row->initWithJsonData(data);                                                         \
+        return row;                                                                          \
+    }                                                                                        \
+    void TB##Object::initWithJsonData(lumen::Dictionary* data) {                             \
+        JsonObject::initWithJsonData(data);                                                  \
+        TB##_KEYS(JSON_ROW_READ_INT, JSON_ROW_READ_TEXT, JSON_ROW_READ_KEYED)                \
+    }                                                                                        \
+    lumen::Dictionary* TB##Object::toJsonDictionary() {                                      \
+        lumen::Dictionary* out = lumen::Dictionary::create();                                \
+        TB##_KEYS(JSON_ROW_WRITE_INT, JSON_ROW_WRITE_TEXT, JSON_ROW_WRITE_KEYED) return out; \
     }

@@ -91,11 +91,13 @@ role_expObject* LoadConfig::loadRoleExpForLevel(int level) {
 }
 
 role_titleObject* LoadConfig::load_role_title(int id) {
-    return first<role_titleObject>("role_title.json", [id](role_titleObject* r) { return r->getrole_title_id() == id; });
+    return first<role_titleObject>("role_title.json",
+                                   [id](role_titleObject* r) { return r->getrole_title_id() == id; });
 }
 
 role_skillObject* LoadConfig::load_role_skill(int id) {
-    return first<role_skillObject>("role_skill.json", [id](role_skillObject* r) { return r->getrole_skill_id() == id; });
+    return first<role_skillObject>("role_skill.json",
+                                   [id](role_skillObject* r) { return r->getrole_skill_id() == id; });
 }
 
 role_skill_levelObject* LoadConfig::load_role_skill_level(int skill_type, int level) {
@@ -110,13 +112,14 @@ item_typeObject* LoadConfig::load_item_config(int id) {
 }
 
 battle_pass_levelObject* LoadConfig::load_battle_pass_level(int id) {
-    return first<battle_pass_levelObject>("battle_pass_level.json",
-                                          [id](battle_pass_levelObject* r) { return r->getbattle_pass_level_id() == id; });
+    return first<battle_pass_levelObject>(
+        "battle_pass_level.json", [id](battle_pass_levelObject* r) { return r->getbattle_pass_level_id() == id; });
 }
 
 lumen::Array* LoadConfig::load_battle_pass_level_reward() {
-    lumen::Array* rows = every<battle_pass_levelObject>(
-        "battle_pass_level.json", [](battle_pass_levelObject* r) { return r->getbattle_pass_level_award_itemtype1() != 0; });
+    lumen::Array* rows = every<battle_pass_levelObject>("battle_pass_level.json", [](battle_pass_levelObject* r) {
+        return r->getbattle_pass_level_award_itemtype1() != 0;
+    });
     CollectionsUtil::sortArray(rows, battle_pass_levelObject::sort_battle_pass_level);
     return rows;
 }
@@ -140,7 +143,9 @@ small_game_typeObject* LoadConfig::load_small_config_number_type(int number, int
     return result;
 }
 
-small_game_typeObject* LoadConfig::load_small_config_number(int number) { return load_small_config_number_type(number, 1); }
+small_game_typeObject* LoadConfig::load_small_config_number(int number) {
+    return load_small_config_number_type(number, 1);
+}
 
 small_game_typeObject* LoadConfig::load_small_config_id(int id) {
     return first<small_game_typeObject>("small_game_type.json",

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "GameData/battle_pass_levelObject.h"
-#include "GameData/card_take_objectObject.h"
 #include "GameData/card_takeObject.h"
+#include "GameData/card_take_objectObject.h"
 #include "GameData/drop_objectObject.h"
 #include "GameData/item_chipObject.h"
 #include "GameData/item_chip_compoundObject.h"

@@ -13,7 +13,8 @@ namespace {
 template <class Row, class IdOf>
 lumen::Dictionary* byId(const std::string& file, IdOf idOf) {
     lumen::Dictionary* dict = lumen::Dictionary::create();
-    for (lumen::Ref* row : *table_rows::load<Row>(file)) dict->set(NodexUtil::intValueToString(idOf(static_cast<Row*>(row))), row);
+    for (lumen::Ref* row : *table_rows::load<Row>(file))
+        dict->set(NodexUtil::intValueToString(idOf(static_cast<Row*>(row))), row);
     return dict;
 }
 }  // namespace
@@ -34,8 +35,8 @@ void equip_config::load_equip_type_list() {
 
 void equip_config::load_equip_suit_add_list() {
     if (equip_suit_add_list_) return;
-    set_equip_suit_add_list(
-        byId<equip_suit_addObject>("equip_suit_add.json", [](equip_suit_addObject* r) { return r->getequip_suit_add_id(); }));
+    set_equip_suit_add_list(byId<equip_suit_addObject>(
+        "equip_suit_add.json", [](equip_suit_addObject* r) { return r->getequip_suit_add_id(); }));
 }
 
 void equip_config::load_equip_suit_component_list() {
@@ -52,7 +53,8 @@ void equip_config::load_equip_with_suit_list() {
 
 void equip_config::load_equip_suit_list() {
     if (equip_suit_list_) return;
-    set_equip_suit_list(byId<equip_suitObject>("equip_suit.json", [](equip_suitObject* r) { return r->getequip_suit_id(); }));
+    set_equip_suit_list(
+        byId<equip_suitObject>("equip_suit.json", [](equip_suitObject* r) { return r->getequip_suit_id(); }));
 }
 
 equipObject* equip_config::query_equip_by_type_id(int id) {
@@ -131,9 +133,9 @@ void equip_config::fill_equip_strengthen_add_property_vect(equipObject* kind,
                                                            std::vector<ST_EQUIP_STRENGTHEN_PROPERTY>& out) {
     if (kind == nullptr) return;
     const ST_EQUIP_STRENGTHEN_PROPERTY steps[] = {
-        {kStatHp, kind->getequip_strengthen_hp()},         {kStatAttack, kind->getequip_strengthen_attack()},
+        {kStatHp, kind->getequip_strengthen_hp()},           {kStatAttack, kind->getequip_strengthen_attack()},
         {kStatDefense, kind->getequip_strengthen_defense()}, {kStatCrit, kind->getequip_strengthen_crit()},
-        {kStatAvoid, kind->getequip_strengthen_avoid()},   {kStatSpeed, kind->getequip_strengthen_speed()},
+        {kStatAvoid, kind->getequip_strengthen_avoid()},     {kStatSpeed, kind->getequip_strengthen_speed()},
     };
     for (const auto& step : steps) {
         if (step.value > 0) out.push_back(step);

@@ -33,8 +33,8 @@ public:
 
     static equip_config* shareConfig();
 
-#define EQUIP_CONFIG_MEMBER(NAME)                                                          \
-    virtual lumen::Dictionary* get_##NAME() const { return NAME##_.get(); }              \
+#define EQUIP_CONFIG_MEMBER(NAME)                                           \
+    virtual lumen::Dictionary* get_##NAME() const { return NAME##_.get(); } \
     virtual void set_##NAME(lumen::Dictionary* value) { NAME##_ = value; }
     EQUIP_CONFIG_MEMBER(equip_type_list)
     EQUIP_CONFIG_MEMBER(equip_suit_add_list)

@@ -51,19 +51,19 @@ private:
     lumen::RefPtr<lumen::Dictionary> pData_;
 };
 
-#define DICTIONARY_RECORD_INT(KEY, NAME)                 \
-    int get_##NAME() const { return readInt(KEY); }      \
+#define DICTIONARY_RECORD_INT(KEY, NAME)            \
+    int get_##NAME() const { return readInt(KEY); } \
     void set_##NAME(int value) { writeInt(KEY, value); }
-#define DICTIONARY_RECORD_TEXT(KEY, NAME)                            \
-    std::string get_##NAME() const { return readText(KEY); }         \
+#define DICTIONARY_RECORD_TEXT(KEY, NAME)                    \
+    std::string get_##NAME() const { return readText(KEY); } \
     void set_##NAME(const std::string& value) { writeText(KEY, value); }
 
-#define DICTIONARY_RECORD(CLS, KEYS)                                  \
-public:                                                               \
+#define DICTIONARY_RECORD(CLS, KEYS)                                                        \
+public:                                                                                     \
     static CLS* createFromJson(const std::string& text) { return createRecord<CLS>(text); } \
-    KEYS(DICTIONARY_RECORD_INT, DICTIONARY_RECORD_TEXT)               \
-                                                                      \
-protected:                                                            \
-    ~CLS() override = default;                                        \
-                                                                      \
+    KEYS(DICTIONARY_RECORD_INT, DICTIONARY_RECORD_TEXT)                                     \
+                                                                                            \
+protected:                                                                                  \
+    ~CLS() override = default;                                                              \
+                                                                                            \
 public:

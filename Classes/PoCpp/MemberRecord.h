@@ -37,29 +37,27 @@ protected:
     static std::string readText(lumen::Dictionary* data, const char* key);
 };
 
-#define MEMBER_RECORD_ACCESS_INT(KEY, NAME)                          \
-    virtual int get_##NAME() const { return NAME##_; }               \
+#define MEMBER_RECORD_ACCESS_INT(KEY, NAME)            \
+    virtual int get_##NAME() const { return NAME##_; } \
     virtual void set_##NAME(int value) { NAME##_ = value; }
-#define MEMBER_RECORD_ACCESS_TEXT(KEY, NAME)                                \
-    virtual std::string get_##NAME() const { return NAME##_; }              \
+#define MEMBER_RECORD_ACCESS_TEXT(KEY, NAME)                   \
+    virtual std::string get_##NAME() const { return NAME##_; } \
     virtual void set_##NAME(const std::string& value) { NAME##_ = value; }
 #define MEMBER_RECORD_READ_INT(KEY, NAME) set_##NAME(readInt(data, KEY));
 #define MEMBER_RECORD_READ_TEXT(KEY, NAME) set_##NAME(readText(data, KEY));
 #define MEMBER_RECORD_FIELD_INT(KEY, NAME) int NAME##_ = 0;
 #define MEMBER_RECORD_FIELD_TEXT(KEY, NAME) std::string NAME##_;
 
-#define MEMBER_RECORD(CLS, KEYS)                                          \
-public:                                                                   \
-    static CLS* createFromJson(const std::string& text) { return createRecord<CLS>(text); } \
-    KEYS(MEMBER_RECORD_ACCESS_INT, MEMBER_RECORD_ACCESS_TEXT)             \
-                                                                          \
-protected:                                                                \
-    ~CLS() override = default;                                            \
-    void readValues(lumen::Dictionary* data) override {                   \
-        KEYS(MEMBER_RECORD_READ_INT, MEMBER_RECORD_READ_TEXT)             \
-    }                                                                     \
-                                                                          \
-private:                                                                  \
-    KEYS(MEMBER_RECORD_FIELD_INT, MEMBER_RECORD_FIELD_TEXT)               \
-                                                                          \
+#define MEMBER_RECORD(CLS, KEYS)                                                                                \
+public:                                                                                                         \
+    static CLS* createFromJson(const std::string& text) { return createRecord<CLS>(text); }                     \
+    KEYS(MEMBER_RECORD_ACCESS_INT, MEMBER_RECORD_ACCESS_TEXT)                                                   \
+                                                                                                                \
+protected:                                                                                                      \
+    ~CLS() override = default;                                                                                  \
+    void readValues(lumen::Dictionary* data) override { KEYS(MEMBER_RECORD_READ_INT, MEMBER_RECORD_READ_TEXT) } \
+                                                                                                                \
+private:                                                                                                        \
+    KEYS(MEMBER_RECORD_FIELD_INT, MEMBER_RECORD_FIELD_TEXT)                                                     \
+                                                                                                                \
 public:

@@ -15,12 +15,12 @@ T* createRecord(const std::string& text) {
 
 // A retained table row (or other object) that the record holds beside its
 // values, with its virtual getter and setter.
-#define RECORD_ROW(TYPE, NAME)                                        \
-public:                                                               \
-    virtual TYPE* get_##NAME() const { return NAME##_.get(); }        \
-    virtual void set_##NAME(TYPE* row) { NAME##_ = row; }             \
-                                                                      \
-private:                                                              \
-    lumen::RefPtr<TYPE> NAME##_;                                      \
-                                                                      \
+#define RECORD_ROW(TYPE, NAME)                                 \
+public:                                                        \
+    virtual TYPE* get_##NAME() const { return NAME##_.get(); } \
+    virtual void set_##NAME(TYPE* row) { NAME##_ = row; }      \
+                                                               \
+private:                                                       \
+    lumen::RefPtr<TYPE> NAME##_;                               \
+                                                               \
 public:

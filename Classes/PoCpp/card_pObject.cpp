@@ -42,7 +42,8 @@ int team_rank(card_pObject* c) {
 }  // namespace
 
 int card_pObject::next_add_value(int nature_type, int level) const {
-    card_natureObject* row = CardConfig::shareConfig()->query_card_nature_config_card_nature_level(nature_type, level + 1);
+    card_natureObject* row =
+        CardConfig::shareConfig()->query_card_nature_config_card_nature_level(nature_type, level + 1);
     return row != nullptr ? row->getcard_nature_add_value() : 0;
 }
 
@@ -66,9 +67,7 @@ bool card_pObject::sort_in_level_low(lumen::Ref* a, lumen::Ref* b) {
 
 bool card_pObject::sort_in_quality(lumen::Ref* a, lumen::Ref* b) { return card(a)->quality() < card(b)->quality(); }
 
-bool card_pObject::sort_in_quality_low(lumen::Ref* a, lumen::Ref* b) {
-    return card(a)->quality() > card(b)->quality();
-}
+bool card_pObject::sort_in_quality_low(lumen::Ref* a, lumen::Ref* b) { return card(a)->quality() > card(b)->quality(); }
 
 bool card_pObject::sort_card_by_quality(lumen::Ref* a, lumen::Ref* b) {
     if (card(a)->quality() != card(b)->quality()) return card(a)->quality() > card(b)->quality();

@@ -6,18 +6,18 @@
 // the team job by which the team picker orders cards.
 #include <string>
 
-#include "PoCpp/DictionaryRecord.h"
-#include "GameData/card_typeObject.h"
 #include "GameData/card_natureObject.h"
+#include "GameData/card_typeObject.h"
 #include "GameData/card_union_by_class_idObject.h"
+#include "PoCpp/DictionaryRecord.h"
 
-#define card_pObject_KEYS(I, T) \
-    I("0", id) I("1", account_id) I("2", card_type) I("3", exp) I("4", level) \
-    I("5", skill_probability) I("6", in_team) I("7", hp) I("8", hp_total) I("9", att) \
-    I("10", att_total) I("11", def) I("12", def_total) I("13", crit) I("14", crit_total) \
-    I("15", avoid) I("16", avoid_total) I("17", speed) I("18", speed_total) \
-    I("19", gen_level) I("20", unruly_level) I("21", firm_level) I("22", prudent_level) \
-    I("23", goodness_level) I("24", sprightly_level) I("25", f_capacity)
+#define card_pObject_KEYS(I, T)                                                                                  \
+    I("0", id)                                                                                                   \
+    I("1", account_id) I("2", card_type) I("3", exp) I("4", level) I("5", skill_probability) I("6", in_team)     \
+        I("7", hp) I("8", hp_total) I("9", att) I("10", att_total) I("11", def) I("12", def_total) I("13", crit) \
+            I("14", crit_total) I("15", avoid) I("16", avoid_total) I("17", speed) I("18", speed_total)          \
+                I("19", gen_level) I("20", unruly_level) I("21", firm_level) I("22", prudent_level)              \
+                    I("23", goodness_level) I("24", sprightly_level) I("25", f_capacity)
 
 class card_pObject : public DictionaryRecord {
     DICTIONARY_RECORD(card_pObject, card_pObject_KEYS)

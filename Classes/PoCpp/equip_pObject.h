@@ -5,10 +5,10 @@
 
 #include "PoCpp/DictionaryRecord.h"
 
-#define equip_pObject_KEYS(I, T) \
-    I("0", id) I("1", account_id) I("2", card_id) I("3", equip_type) \
-    I("4", strengthen_level) I("5", hp) I("6", attack) I("7", defense) I("8", crit) \
-    I("9", avoid) I("10", speed) I("11", position)
+#define equip_pObject_KEYS(I, T)                                                                             \
+    I("0", id)                                                                                               \
+    I("1", account_id) I("2", card_id) I("3", equip_type) I("4", strengthen_level) I("5", hp) I("6", attack) \
+        I("7", defense) I("8", crit) I("9", avoid) I("10", speed) I("11", position)
 
 class equip_pObject : public DictionaryRecord {
     DICTIONARY_RECORD(equip_pObject, equip_pObject_KEYS)

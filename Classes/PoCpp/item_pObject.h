@@ -3,11 +3,10 @@
 // empty text it stays empty: every value 0 and no row.
 #include <string>
 
-#include "PoCpp/MemberRecord.h"
 #include "GameData/item_typeObject.h"
+#include "PoCpp/MemberRecord.h"
 
-#define item_pObject_KEYS(I, T) \
-    I("0", id) I("1", account_id) I("2", item_type) I("3", item_count)
+#define item_pObject_KEYS(I, T) I("0", id) I("1", account_id) I("2", item_type) I("3", item_count)
 
 class item_pObject : public MemberRecord {
     MEMBER_RECORD(item_pObject, item_pObject_KEYS)

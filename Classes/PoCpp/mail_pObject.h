@@ -7,10 +7,10 @@
 
 #include "PoCpp/DictionaryRecord.h"
 
-#define mail_pObject_KEYS(I, T) \
-    I("i", id) I("si", sender_id) I("2", receiver_id) T("sn", sender_name) \
-    T("4", receiver_name) I("s_d", mail_date) I("mtp", mail_type) I("mtl", template) \
-    T("t", title)
+#define mail_pObject_KEYS(I, T)                                                                           \
+    I("i", id)                                                                                            \
+    I("si", sender_id) I("2", receiver_id) T("sn", sender_name) T("4", receiver_name) I("s_d", mail_date) \
+        I("mtp", mail_type) I("mtl", template) T("t", title)
 
 class mail_pObject : public DictionaryRecord {
     DICTIONARY_RECORD(mail_pObject, mail_pObject_KEYS)

@@ -3,11 +3,10 @@
 // and the seconds left until it can be taken.
 #include <string>
 
-#include "PoCpp/DictionaryRecord.h"
 #include "GameData/online_awardObject.h"
+#include "PoCpp/DictionaryRecord.h"
 
-#define online_award_log_pObject_KEYS(I, T) \
-    I("0", id) I("1", online_time)
+#define online_award_log_pObject_KEYS(I, T) I("0", id) I("1", online_time)
 
 class online_award_log_pObject : public DictionaryRecord {
     DICTIONARY_RECORD(online_award_log_pObject, online_award_log_pObject_KEYS)

@@ -8,8 +8,8 @@
 #include "engine/base/Array.h"
 
 #define other_role_pObject_KEYS(I, T) \
-    I("0", id) T("1", name) I("2", level) I("3", fighting_value) I("5", rank_value) \
-    I("6", friends_value) I("7", rob_type)
+    I("0", id)                        \
+    T("1", name) I("2", level) I("3", fighting_value) I("5", rank_value) I("6", friends_value) I("7", rob_type)
 
 class other_role_pObject : public DictionaryRecord {
     DICTIONARY_RECORD(other_role_pObject, other_role_pObject_KEYS)

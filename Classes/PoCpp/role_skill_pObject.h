@@ -4,13 +4,12 @@
 // asks for.
 #include <string>
 
-#include "PoCpp/MemberRecord.h"
 #include "GameData/role_skillObject.h"
 #include "GameData/role_skill_levelObject.h"
 #include "GameData/role_titleObject.h"
+#include "PoCpp/MemberRecord.h"
 
-#define role_skill_pObject_KEYS(I, T) \
-    I("0", id) I("1", account_id) I("2", skill_type) I("3", level)
+#define role_skill_pObject_KEYS(I, T) I("0", id) I("1", account_id) I("2", skill_type) I("3", level)
 
 class role_skill_pObject : public MemberRecord {
     MEMBER_RECORD(role_skill_pObject, role_skill_pObject_KEYS)

@@ -6,8 +6,7 @@
 #include "PoCpp/DictionaryRecord.h"
 
 #define small_game_log_pObject_KEYS(I, T) \
-    I("0", id) I("1", account_id) I("2", game_type) I("3", last_get_award_date) \
-    I("4", last_day_get_count)
+    I("0", id) I("1", account_id) I("2", game_type) I("3", last_get_award_date) I("4", last_day_get_count)
 
 class small_game_log_pObject : public DictionaryRecord {
 public:
@@ -15,6 +14,5 @@ public:
     static small_game_log_pObject* createFromJson(const std::string& text);
     small_game_log_pObject_KEYS(DICTIONARY_RECORD_INT, DICTIONARY_RECORD_TEXT)
 
-protected:
-    ~small_game_log_pObject() override = default;
+        protected : ~small_game_log_pObject() override = default;
 };

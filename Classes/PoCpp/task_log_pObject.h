@@ -4,13 +4,12 @@
 // the record only carries them.
 #include <string>
 
-#include "PoCpp/DictionaryRecord.h"
 #include "GameData/taskObject.h"
+#include "PoCpp/DictionaryRecord.h"
 #include "engine/base/Array.h"
 
 #define task_log_pObject_KEYS(I, T) \
-    I("0", id) I("1", account_id) I("2", task_type) I("3", task_count) \
-    I("4", current_done_task_id) I("5", next_task_id)
+    I("0", id) I("1", account_id) I("2", task_type) I("3", task_count) I("4", current_done_task_id) I("5", next_task_id)
 
 class task_log_pObject : public DictionaryRecord {
     DICTIONARY_RECORD(task_log_pObject, task_log_pObject_KEYS)

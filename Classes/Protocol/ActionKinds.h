@@ -7,9 +7,9 @@
 // nothing). Full rows list their departures from it.
 #include "Protocol/KindMacros.h"
 
-#define ACTION_STD(ROW, NO, K, KEY, ...)                                                                  \
-    ROW(NO, NO, K, K##_paramObject, GEN, action_send_logic_##K, GEN, K, BOTH, ACTION_##KEY, action_##K##_process, \
-        NOP, __VA_ARGS__)
+#define ACTION_STD(ROW, NO, K, KEY, ...)                                                                               \
+    ROW(NO, NO, K, K##_paramObject, GEN, action_send_logic_##K, GEN, K, BOTH, ACTION_##KEY, action_##K##_process, NOP, \
+        __VA_ARGS__)
 
 // clang-format off
 #define ACTION_KINDS(ROW)                                                                                  \

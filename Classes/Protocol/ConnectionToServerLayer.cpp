@@ -8,7 +8,8 @@ bool ConnectionToServerLayer::init() {
     if (!BanPenetrateTouchLayer::init()) return false;
     lumen::ColorLayer* dimmer = lumen::ColorLayer::create(lumen::Color4B(0, 0, 0, 180));
     addChild(dimmer);
-    if (auto* loading = LoadingAnimationNode::createCCBNodeAndAnmitionmanage("LoadingAnimationNode", "LoadingAnimationNode")) {
+    if (auto* loading =
+            LoadingAnimationNode::createCCBNodeAndAnmitionmanage("LoadingAnimationNode", "LoadingAnimationNode")) {
         loading->setPosition(VisibleRect::center());
         dimmer->addChild(loading);
     }

@@ -31,7 +31,7 @@ class Array;
 #define KIND_FE_6(M, S, a, ...) M a S() KIND_FE_5(M, S, __VA_ARGS__)
 #define KIND_FE_PICK(_1, _2, _3, _4, _5, _6, NAME, ...) NAME
 // M applied to every pair, S() between two; nothing for no pairs.
-#define KIND_FOR_EACH(M, S, ...)                                                                        \
+#define KIND_FOR_EACH(M, S, ...)                                                                            \
     __VA_OPT__(KIND_FE_PICK(__VA_ARGS__, KIND_FE_6, KIND_FE_5, KIND_FE_4, KIND_FE_3, KIND_FE_2, KIND_FE_1)( \
         M, S, __VA_ARGS__))
 
@@ -55,30 +55,30 @@ class Array;
 
 // ---- parameter classes ------------------------------------------------------
 
-#define KIND_PARAM_CLASS_GEN(SENT, PCLS, ...)                                   \
-    class PCLS : public BaseMsgObject {                                         \
-    public:                                                                     \
+#define KIND_PARAM_CLASS_GEN(SENT, PCLS, ...)                                        \
+    class PCLS : public BaseMsgObject {                                              \
+    public:                                                                          \
         static PCLS* create(KIND_FOR_EACH(KIND_SIGNATURE, KIND_COMMA, __VA_ARGS__)); \
-        void init(KIND_FOR_EACH(KIND_SIGNATURE, KIND_COMMA, __VA_ARGS__));      \
-                                                                                \
-    protected:                                                                  \
-        ~PCLS() override = default;                                             \
+        void init(KIND_FOR_EACH(KIND_SIGNATURE, KIND_COMMA, __VA_ARGS__));           \
+                                                                                     \
+    protected:                                                                       \
+        ~PCLS() override = default;                                                  \
     };
 #define KIND_PARAM_CLASS_OWN(SENT, PCLS, ...)
 #define KIND_PARAM_CLASS(NO, SENT, K, PCLS, PARAM, SEND, SMODE, REG, RMODE, KEY, STEP, SKIND, ...) \
     KIND_PARAM_CLASS_##PARAM(SENT, PCLS, __VA_ARGS__)
 
-#define KIND_PARAM_DEFINE_GEN(SENT, PCLS, ...)                                          \
-    PCLS* PCLS::create(KIND_FOR_EACH(KIND_SIGNATURE, KIND_COMMA, __VA_ARGS__)) {        \
-        PCLS* message = lumen::make<PCLS>();                                            \
-        message->init(KIND_FOR_EACH(KIND_ARGUMENT, KIND_COMMA, __VA_ARGS__));           \
-        return message;                                                                 \
-    }                                                                                   \
-    void PCLS::init(KIND_FOR_EACH(KIND_SIGNATURE, KIND_COMMA, __VA_ARGS__)) {           \
-        setMsgType(SENT);                                                               \
-        lumen::Dictionary* params = lumen::Dictionary::create();                        \
-        KIND_FOR_EACH(KIND_PUT, KIND_NOTHING, __VA_ARGS__)                              \
-        setMsgParams(params);                                                           \
+#define KIND_PARAM_DEFINE_GEN(SENT, PCLS, ...)                                   \
+    PCLS* PCLS::create(KIND_FOR_EACH(KIND_SIGNATURE, KIND_COMMA, __VA_ARGS__)) { \
+        PCLS* message = lumen::make<PCLS>();                                     \
+        message->init(KIND_FOR_EACH(KIND_ARGUMENT, KIND_COMMA, __VA_ARGS__));    \
+        return message;                                                          \
+    }                                                                            \
+    void PCLS::init(KIND_FOR_EACH(KIND_SIGNATURE, KIND_COMMA, __VA_ARGS__)) {    \
+        setMsgType(SENT);                                                        \
+        lumen::Dictionary* params = lumen::Dictionary::create();                 \
+        KIND_FOR_EACH(KIND_PUT, KIND_NOTHING, __VA_ARGS__)                       \
+        setMsgParams(params);                                                    \
     }
 #define KIND_PARAM_DEFINE_OWN(SENT, PCLS, ...)
 #define KIND_PARAM_DEFINE(NO, SENT, K, PCLS, PARAM, SEND, SMODE, REG, RMODE, KEY, STEP, SKIND, ...) \
@@ -89,36 +89,36 @@ class Array;
 #define KIND_SEND_DECLARE(NO, SENT, K, PCLS, PARAM, SEND, SMODE, REG, RMODE, KEY, STEP, SKIND, ...) \
     void SEND(KIND_FOR_EACH(KIND_SIGNATURE, KIND_COMMA, __VA_ARGS__));
 
-#define KIND_SEND_DEFINE_GEN(MANAGER, FORWARD, PCLS, SEND, ...)                      \
-    void MANAGER::SEND(KIND_FOR_EACH(KIND_SIGNATURE, KIND_COMMA, __VA_ARGS__)) {     \
+#define KIND_SEND_DEFINE_GEN(MANAGER, FORWARD, PCLS, SEND, ...)                       \
+    void MANAGER::SEND(KIND_FOR_EACH(KIND_SIGNATURE, KIND_COMMA, __VA_ARGS__)) {      \
         FORWARD(PCLS::create(KIND_FOR_EACH(KIND_ARGUMENT, KIND_COMMA, __VA_ARGS__))); \
     }
 #define KIND_SEND_DEFINE_OWN(MANAGER, FORWARD, PCLS, SEND, ...)
 
-#define KIND_REGISTER_DECLARE_BOTH(PFX, REG)                                            \
-    void register_target_##PFX##_##REG(lumen::Ref* target, SEL_SInvocation handler);   \
+#define KIND_REGISTER_DECLARE_BOTH(PFX, REG)                                         \
+    void register_target_##PFX##_##REG(lumen::Ref* target, SEL_SInvocation handler); \
     void un_register_target_##PFX##_##REG(lumen::Ref* target);
 #define KIND_REGISTER_DECLARE_ONLY(PFX, REG) \
     void register_target_##PFX##_##REG(lumen::Ref* target, SEL_SInvocation handler);
 #define KIND_REGISTER_DECLARE_NONE(PFX, REG)
-#define KIND_REGISTER_DECLARE_ODD(PFX, REG)                                             \
-    void register_target_##PFX##_##REG(lumen::Ref* target, SEL_SInvocation handler);   \
+#define KIND_REGISTER_DECLARE_ODD(PFX, REG)                                          \
+    void register_target_##PFX##_##REG(lumen::Ref* target, SEL_SInvocation handler); \
     void un_register_target_##REG(lumen::Ref* target);
 
-#define KIND_REGISTER_DEFINE_ON(MANAGER, NAME, KEY)                          \
-    void MANAGER::NAME(lumen::Ref* target, SEL_SInvocation handler) {        \
-        addTargetActionWithForKeyName(KIND_KEY(KEY), target, handler);      \
+#define KIND_REGISTER_DEFINE_ON(MANAGER, NAME, KEY)                    \
+    void MANAGER::NAME(lumen::Ref* target, SEL_SInvocation handler) {  \
+        addTargetActionWithForKeyName(KIND_KEY(KEY), target, handler); \
     }
 #define KIND_UNREGISTER_DEFINE_ON(MANAGER, NAME, KEY) \
     void MANAGER::NAME(lumen::Ref* target) { removeTargetActionWithForKeyName(KIND_KEY(KEY), target); }
-#define KIND_REGISTER_DEFINE_BOTH(MANAGER, PFX, REG, KEY)                   \
-    KIND_REGISTER_DEFINE_ON(MANAGER, register_target_##PFX##_##REG, KEY)    \
+#define KIND_REGISTER_DEFINE_BOTH(MANAGER, PFX, REG, KEY)                \
+    KIND_REGISTER_DEFINE_ON(MANAGER, register_target_##PFX##_##REG, KEY) \
     KIND_UNREGISTER_DEFINE_ON(MANAGER, un_register_target_##PFX##_##REG, KEY)
 #define KIND_REGISTER_DEFINE_ONLY(MANAGER, PFX, REG, KEY) \
     KIND_REGISTER_DEFINE_ON(MANAGER, register_target_##PFX##_##REG, KEY)
 #define KIND_REGISTER_DEFINE_NONE(MANAGER, PFX, REG, KEY)
-#define KIND_REGISTER_DEFINE_ODD(MANAGER, PFX, REG, KEY)                    \
-    KIND_REGISTER_DEFINE_ON(MANAGER, register_target_##PFX##_##REG, KEY)    \
+#define KIND_REGISTER_DEFINE_ODD(MANAGER, PFX, REG, KEY)                 \
+    KIND_REGISTER_DEFINE_ON(MANAGER, register_target_##PFX##_##REG, KEY) \
     KIND_UNREGISTER_DEFINE_ON(MANAGER, un_register_target_##REG, KEY)
 
 // The two managers' rows.
@@ -137,9 +137,9 @@ class Array;
 
 // ---- result steps and dispatch entries -------------------------------------------
 
-#define KIND_STEP_DECLARE_NOP(STEP) \
-    class STEP {                    \
-    public:                         \
+#define KIND_STEP_DECLARE_NOP(STEP)                  \
+    class STEP {                                     \
+    public:                                          \
         static void process(BaseReusltData* result); \
     };
 #define KIND_STEP_DECLARE_OWN(STEP) KIND_STEP_DECLARE_NOP(STEP)

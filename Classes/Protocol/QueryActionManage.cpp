@@ -43,7 +43,9 @@ void QueryActionManage::connectPlayerState() {
 QUERY_KINDS(KIND_QUERY_SEND_DEFINE)
 QUERY_KINDS(KIND_QUERY_REGISTER_DEFINE)
 
-void QueryActionManage::query_send_logic_world_boss_info() { action_query_send_logic(world_boss_paramObject::create(1)); }
+void QueryActionManage::query_send_logic_world_boss_info() {
+    action_query_send_logic(world_boss_paramObject::create(1));
+}
 
 void QueryActionManage::query_send_logic_world_boss_role_count(int id) {
     action_query_send_logic(world_boss_paramObject::create(2, id));

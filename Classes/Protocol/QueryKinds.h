@@ -7,9 +7,9 @@
 // does nothing (QUERY_STD) or is written by hand (QUERY_OWN).
 #include "Protocol/KindMacros.h"
 
-#define QUERY_ROW_STD(ROW, SKIND, NO, K, KEY, ...)                                                        \
-    ROW(NO, NO, K, K##_paramObject, GEN, query_send_logic_##K, GEN, K, BOTH, QUERY_##KEY, query_##K##_process, \
-        SKIND, __VA_ARGS__)
+#define QUERY_ROW_STD(ROW, SKIND, NO, K, KEY, ...)                                                                    \
+    ROW(NO, NO, K, K##_paramObject, GEN, query_send_logic_##K, GEN, K, BOTH, QUERY_##KEY, query_##K##_process, SKIND, \
+        __VA_ARGS__)
 #define QUERY_STD(ROW, ...) QUERY_ROW_STD(ROW, NOP, __VA_ARGS__)
 #define QUERY_OWN(ROW, ...) QUERY_ROW_STD(ROW, OWN, __VA_ARGS__)
 

@@ -44,7 +44,7 @@ lumen::Array* recordList(BaseReusltData* result, const char* member, bool skipEm
 // or a replacement).
 template <class T>
 void listStep(BaseReusltData* result, const char* member, void (CoreData::*store)(lumen::Array*),
-               bool skipEmpty = false) {
+              bool skipEmpty = false) {
     lumen::Array* records = recordList<T>(result, member, skipEmpty);
     result->set_reuslt_data_object(records);
     if (succeeded(result)) (CoreData::shareCoreData()->*store)(records);

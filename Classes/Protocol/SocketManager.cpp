@@ -86,7 +86,9 @@ void SocketManager::connectionIPAndPort(const std::string& host, int port) {
     CSocketService::CreateNew()->PostEvent(kFromEngine, EVENT_CONNECT, sizeof record, &record);
 }
 
-void SocketManager::disconnect_now() { CSocketService::CreateNew()->PostEvent(kFromEngine, EVENT_DISCONNECT, 0, nullptr); }
+void SocketManager::disconnect_now() {
+    CSocketService::CreateNew()->PostEvent(kFromEngine, EVENT_DISCONNECT, 0, nullptr);
+}
 
 void SocketManager::sendActionMessage(uint32_t number, const std::string& json) {
     send(wire::kFrameAction, number, json);

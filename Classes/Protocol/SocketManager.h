@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "Protocol/ConnectionToServerLayer.h"
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
-#include "Protocol/ConnectionToServerLayer.h"
 
 class BaseLogic;
 class BattPushLogic;

@@ -11,8 +11,8 @@
 #include "Alert/AlertOneButtonNode.h"
 #include "GameData/StringConfig.h"
 #include "GameData/global_config.h"
-#include "StandIns.h"
 #include "ServiceBaseLib/icheck_version_notifier.h"
+#include "StandIns.h"
 #include "Util/NodexJson.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
@@ -80,7 +80,8 @@ void CLogicService::OnProcessEventPump(const ST_EVENT& event, bool& handled) {
         case EVENT_VERSION_STATUS: {
             // The text is read by its length; a trailing zero is not part of it.
             size_t length = strnlen(reinterpret_cast<const char*>(event.payload), static_cast<size_t>(event.length));
-            on_check_version_status(event.p1, event.p2, std::string(reinterpret_cast<const char*>(event.payload), length));
+            on_check_version_status(event.p1, event.p2,
+                                    std::string(reinterpret_cast<const char*>(event.payload), length));
             break;
         }
         case EVENT_DOWNLOAD_PROGRESS: {
@@ -101,9 +102,7 @@ void CLogicService::OnProcessEventPump(const ST_EVENT& event, bool& handled) {
             notifier_->on_upgrade_res_version_unzip_status(&info);
             break;
         }
-        default:
-            handled = false;
-            break;
+        default: handled = false; break;
     }
 }
 
@@ -160,7 +159,8 @@ void CLogicService::on_check_version_status(int status, int detail, const std::s
                 if (ok) {
                     notifier_->on_need_upgrade_res_version(list);
                 } else {
-                    std::printf("check_version_service::json_str_to_res_version_info_vector(str_json, vect_version_info)\n");
+                    std::printf(
+                        "check_version_service::json_str_to_res_version_info_vector(str_json, vect_version_info)\n");
                 }
             } else {
                 notifier_->on_analizing_version_info_result(detail);
@@ -172,7 +172,9 @@ void CLogicService::on_check_version_status(int status, int detail, const std::s
             int version = 0;
             std::string errorFile;
             if (NodexJson::parse(text, root) && root.isObject()) {
-                version = root["n_l_res_ver"].isIntegral() ? static_cast<int>(root["n_l_res_ver"].asUInt64() & 0xFFFFFFFFu) : 0;
+                version = root["n_l_res_ver"].isIntegral()
+                              ? static_cast<int>(root["n_l_res_ver"].asUInt64() & 0xFFFFFFFFu)
+                              : 0;
                 errorFile = textOf(root, "error_file_n");
             }
             if (detail == 0) global_config::share()->set_local_res_ver(version);

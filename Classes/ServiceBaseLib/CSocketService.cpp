@@ -21,15 +21,9 @@ void CSocketService::OnProcessEventPump(const ST_EVENT& event, bool& handled) {
             ConnectToServer(record);
             break;
         }
-        case EVENT_SEND_FRAME:
-            socket_.PushBuffer(event.payload, static_cast<size_t>(event.length));
-            break;
-        case EVENT_DISCONNECT:
-            socket_.disconnect();
-            break;
-        default:
-            handled = false;
-            break;
+        case EVENT_SEND_FRAME: socket_.PushBuffer(event.payload, static_cast<size_t>(event.length)); break;
+        case EVENT_DISCONNECT: socket_.disconnect(); break;
+        default: handled = false; break;
     }
 }
 

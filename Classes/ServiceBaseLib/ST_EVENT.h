@@ -29,7 +29,7 @@ enum : int32_t {
     EVENT_ALLOW_DOWNLOAD = 7,  // to the version-check service
     EVENT_DOWNLOAD_PROGRESS = 8,
     EVENT_UNZIP_PROGRESS = 9,
-    EVENT_DISCONNECT = 10,     // to the socket service
+    EVENT_DISCONNECT = 10,  // to the socket service
 };
 
 // The service ids.

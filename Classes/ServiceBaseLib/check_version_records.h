@@ -35,9 +35,9 @@ struct ST_CHECK_VERSION_SERVER_INFO {
 // Download progress, carried by value in an event's payload.
 struct ST_HTTP_CLIENT_DOWNLOAD_PROGRESS_INFO {
     char file_name[256];
-    int32_t total;     // -1 when the size is not known
+    int32_t total;  // -1 when the size is not known
     int32_t received;
-    int32_t speed;     // bytes a second
+    int32_t speed;  // bytes a second
 };
 
 // Unpacking progress, carried by value in an event's payload.

@@ -52,8 +52,10 @@ std::string formatInteger(long long value, const Spec& spec) {
                 magnitude = 0ULL - static_cast<unsigned long long>(value);
             } else {
                 magnitude = static_cast<unsigned long long>(value);
-                if (spec.plus) sign = "+";
-                else if (spec.space) sign = " ";
+                if (spec.plus)
+                    sign = "+";
+                else if (spec.space)
+                    sign = " ";
             }
             break;
         default:
@@ -87,12 +89,18 @@ std::string formatText(const std::string& text, const Spec& spec) {
 bool parse(const std::string& format, size_t& i, Spec& spec) {
     for (; i < format.size(); ++i) {
         char c = format[i];
-        if (c == '-') spec.left = true;
-        else if (c == '0') spec.zero = true;
-        else if (c == '+') spec.plus = true;
-        else if (c == ' ') spec.space = true;
-        else if (c == '#') spec.alternate = true;
-        else break;
+        if (c == '-')
+            spec.left = true;
+        else if (c == '0')
+            spec.zero = true;
+        else if (c == '+')
+            spec.plus = true;
+        else if (c == ' ')
+            spec.space = true;
+        else if (c == '#')
+            spec.alternate = true;
+        else
+            break;
     }
     while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) {
         spec.width = std::min(spec.width * 10 + static_cast<size_t>(format[i++] - '0'), kMaxWidth);

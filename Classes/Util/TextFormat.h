@@ -15,10 +15,10 @@ class TextFormat {
 public:
     class Arg {
     public:
-        Arg(int value) : isText_(false), number_(value) {}  // NOLINT: implicit by design
-        Arg(long long value) : isText_(false), number_(value) {}  // NOLINT
+        Arg(int value) : isText_(false), number_(value) {}                            // NOLINT: implicit by design
+        Arg(long long value) : isText_(false), number_(value) {}                      // NOLINT
         Arg(const char* text) : isText_(true), text_(text != nullptr ? text : "") {}  // NOLINT
-        Arg(std::string text) : isText_(true), text_(std::move(text)) {}  // NOLINT
+        Arg(std::string text) : isText_(true), text_(std::move(text)) {}              // NOLINT
         bool isText() const { return isText_; }
         long long number() const { return number_; }
         const std::string& text() const { return text_; }

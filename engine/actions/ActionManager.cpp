@@ -27,8 +27,7 @@ void ActionManager::removeEntries(const Ref* key, Action* action, int tag, bool 
     std::vector<EntryPtr> stopped;
     for (auto& e : entries_) {
         if (!e->alive) continue;
-        bool match = action != nullptr ? e->action.get() == action
-                                       : e->key == key && (all || e->action->tag() == tag);
+        bool match = action != nullptr ? e->action.get() == action : e->key == key && (all || e->action->tag() == tag);
         if (!match) continue;
         e->alive = false;
         stopped.push_back(e);

@@ -18,8 +18,7 @@ using SEL_CallFuncND = void (Ref::*)(Node*, Ref*);
 // target is not retained; it is kept alive during the call.
 class CallFunc : public ActionInstant {
 public:
-    explicit CallFunc(std::function<void(Node*, Ref*)> fn, Ref* data = nullptr)
-        : fn_(std::move(fn)), data_(data) {}
+    explicit CallFunc(std::function<void(Node*, Ref*)> fn, Ref* data = nullptr) : fn_(std::move(fn)), data_(data) {}
     static CallFunc* create(std::function<void()> fn);
     static CallFunc* create(Ref* target, SEL_CallFunc selector);
     static CallFunc* createN(std::function<void(Node*)> fn);

@@ -26,9 +26,7 @@ void Repeat::stop() {
     FiniteTimeAction::stop();
 }
 
-void Repeat::update(double t) {
-    updateAt(static_cast<int64_t>(std::llround(t * static_cast<double>(duration_))));
-}
+void Repeat::update(double t) { updateAt(static_cast<int64_t>(std::llround(t * static_cast<double>(duration_)))); }
 
 void Repeat::updateAt(int64_t elapsed) {
     if (times_ == 0) return;

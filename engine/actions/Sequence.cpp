@@ -45,9 +45,7 @@ void Sequence::stop() {
     FiniteTimeAction::stop();
 }
 
-void Sequence::update(double t) {
-    updateAt(static_cast<int64_t>(std::llround(t * static_cast<double>(duration_))));
-}
+void Sequence::update(double t) { updateAt(static_cast<int64_t>(std::llround(t * static_cast<double>(duration_)))); }
 
 void Sequence::updateAt(int64_t elapsed) {
     for (size_t i = 0; i < parts_.size() && target_ != nullptr; ++i) {

@@ -41,9 +41,7 @@ void Spawn::stop() {
     FiniteTimeAction::stop();
 }
 
-void Spawn::update(double t) {
-    updateAt(static_cast<int64_t>(std::llround(t * static_cast<double>(duration_))));
-}
+void Spawn::update(double t) { updateAt(static_cast<int64_t>(std::llround(t * static_cast<double>(duration_)))); }
 
 void Spawn::updateAt(int64_t elapsed) {
     for (auto& part : parts_) {

@@ -19,7 +19,9 @@ public:
     // The element at `index`, or null (with a check line) when out of range.
     Ref* at(size_t index) const;
     template <class T>
-    T* at(size_t index) const { return as<T>(at(index)); }
+    T* at(size_t index) const {
+        return as<T>(at(index));
+    }
     Ref* last() const { return items_.empty() ? nullptr : items_.back(); }
 
     // Appending or inserting null is refused and logged; each returns

@@ -27,7 +27,9 @@ public:
     bool set(const std::string& key, Ref* obj);
     Ref* get(const std::string& key) const;
     template <class T>
-    T* get(const std::string& key) const { return as<T>(get(key)); }
+    T* get(const std::string& key) const {
+        return as<T>(get(key));
+    }
     bool contains(const std::string& key) const { return index_.count(key) != 0; }
     bool remove(const std::string& key);
     void clear();

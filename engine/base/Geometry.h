@@ -38,9 +38,7 @@ struct Rect {
     float maxX() const { return origin.x + size.width; }
     float maxY() const { return origin.y + size.height; }
     // Edges count as inside.
-    bool contains(Point p) const {
-        return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
-    }
+    bool contains(Point p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
     constexpr bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 };
 
@@ -60,8 +58,7 @@ struct Color4B {
     uint8_t b = 255;
     uint8_t a = 255;
     constexpr Color4B() = default;
-    constexpr Color4B(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
-        : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color4B(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) : r(red), g(green), b(blue), a(alpha) {}
     constexpr bool operator==(Color4B o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 

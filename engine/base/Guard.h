@@ -6,18 +6,18 @@
 //   LM_GUARD(index < count());          // in a void function
 #include "engine/platform/Log.h"
 
-#define LM_GUARD(cond, ...)                                   \
-    do {                                                      \
-        if (!(cond)) {                                        \
-            ::lumen::logCheck(__FILE__, __func__, __LINE__);  \
-            return __VA_ARGS__;                               \
-        }                                                     \
+#define LM_GUARD(cond, ...)                                  \
+    do {                                                     \
+        if (!(cond)) {                                       \
+            ::lumen::logCheck(__FILE__, __func__, __LINE__); \
+            return __VA_ARGS__;                              \
+        }                                                    \
     } while (0)
 
 // The same check where there is nothing to return from: logs and goes on.
-#define LM_CHECK(cond)                                        \
-    do {                                                      \
-        if (!(cond)) {                                        \
-            ::lumen::logCheck(__FILE__, __func__, __LINE__);  \
-        }                                                     \
+#define LM_CHECK(cond)                                       \
+    do {                                                     \
+        if (!(cond)) {                                       \
+            ::lumen::logCheck(__FILE__, __func__, __LINE__); \
+        }                                                    \
     } while (0)

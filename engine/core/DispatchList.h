@@ -31,8 +31,7 @@ public:
             }
         }
         if (removed > 0) {
-            slots_.erase(std::remove_if(slots_.begin(), slots_.end(),
-                                        [](const SlotPtr& s) { return !s->alive; }),
+            slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](const SlotPtr& s) { return !s->alive; }),
                          slots_.end());
         }
         return removed;
@@ -48,8 +47,7 @@ public:
 
     template <class Pred>
     bool any(Pred pred) const {
-        return std::any_of(slots_.begin(), slots_.end(),
-                           [&](const SlotPtr& s) { return s->alive && pred(s->entry); });
+        return std::any_of(slots_.begin(), slots_.end(), [&](const SlotPtr& s) { return s->alive && pred(s->entry); });
     }
 
     // Calls fn(entry) for every entry present when the walk began and still

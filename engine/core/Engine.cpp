@@ -11,7 +11,7 @@ namespace lumen {
 namespace {
 // Read by other threads that post work (the host's sign-in, services).
 std::atomic<Engine*> g_current{nullptr};
-}
+}  // namespace
 
 Engine::Engine(std::shared_ptr<Clock> clock)
     : userDefaults_(files_), host_(std::make_shared<NullHost>()), director_(new Director()) {
@@ -46,9 +46,7 @@ bool Engine::onEngineThread() {
     return engine != nullptr && engine->isEngineThread();
 }
 
-void Engine::step(double seconds) {
-    stepMicros(seconds <= 0 ? 0 : static_cast<int64_t>(std::llround(seconds * 1e6)));
-}
+void Engine::step(double seconds) { stepMicros(seconds <= 0 ? 0 : static_cast<int64_t>(std::llround(seconds * 1e6))); }
 
 void Engine::stepMicros(int64_t micros) {
     LM_GUARD(isEngineThread());

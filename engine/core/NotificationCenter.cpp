@@ -6,8 +6,7 @@
 
 namespace lumen {
 
-bool NotificationCenter::addObserver(Ref* target, SEL_Notification selector, const std::string& name,
-                                     Ref* object) {
+bool NotificationCenter::addObserver(Ref* target, SEL_Notification selector, const std::string& name, Ref* object) {
     LM_GUARD(Engine::onEngineThread(), false);
     LM_GUARD(target != nullptr && selector != nullptr, false);
     auto& list = byName_[name];
@@ -50,8 +49,7 @@ size_t NotificationCenter::observerCount(const std::string& name) const {
 
 bool NotificationCenter::isObserving(const Ref* target, const std::string& name) const {
     auto found = byName_.find(name);
-    return found != byName_.end() &&
-           found->second.any([&](const Observer& o) { return o.target == target; });
+    return found != byName_.end() && found->second.any([&](const Observer& o) { return o.target == target; });
 }
 
 }  // namespace lumen

@@ -19,8 +19,7 @@ class NotificationCenter {
 public:
     // A target observes a name once: a repeated (target, name) is ignored.
     // With `object` set, only posts of that object reach the observer.
-    bool addObserver(Ref* target, SEL_Notification selector, const std::string& name,
-                     Ref* object = nullptr);
+    bool addObserver(Ref* target, SEL_Notification selector, const std::string& name, Ref* object = nullptr);
     void removeObserver(Ref* target, const std::string& name);
     void removeAllObservers(Ref* target);
     void post(const std::string& name, Ref* object = nullptr);

@@ -63,9 +63,9 @@ Scheduler::Timer* Scheduler::find(const Ref* target, SEL_Timer selector, const s
 
 void Scheduler::remove(Timer* timer) {
     timer->alive = false;
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                 [timer](const TimerPtr& t) { return t.get() == timer; }),
-                  timers_.end());
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [timer](const TimerPtr& t) { return t.get() == timer; }),
+        timers_.end());
 }
 
 void Scheduler::cancel(Ref* target, SEL_Timer selector) {
@@ -93,8 +93,8 @@ bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
 }
 
 size_t Scheduler::timerCount(const Ref* target) const {
-    return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(),
-                                             [target](const TimerPtr& t) { return t->target == target; }));
+    return static_cast<size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [target](const TimerPtr& t) { return t->target == target; }));
 }
 
 bool Scheduler::paused(const Timer& timer) const { return timer.node != nullptr && !timer.node->onStage(); }

@@ -26,8 +26,7 @@ public:
     static constexpr unsigned kForever = UINT_MAX;
 
     // interval 0 = every frame (dt = the frame's duration).
-    void every(Ref* target, SEL_Timer selector, float interval, unsigned repeat = kForever,
-               float delay = 0);
+    void every(Ref* target, SEL_Timer selector, float interval, unsigned repeat = kForever, float delay = 0);
     void once(Ref* target, SEL_Timer selector, float delay);
     void every(Ref* target, const std::string& key, std::function<void(float)> fn, float interval,
                unsigned repeat = kForever, float delay = 0);

@@ -48,7 +48,8 @@ bool TouchDispatcher::isRegistered(const Ref* owner) const {
 }
 
 size_t TouchDispatcher::handlerCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const EntryPtr& e) { return e->alive; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const EntryPtr& e) { return e->alive; }));
 }
 
 void TouchDispatcher::apply() {

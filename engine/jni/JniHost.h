@@ -24,8 +24,7 @@ public:
     static std::string toUtf8(JNIEnv* env, jstring text);
 
     bool hasStaticMethod(const std::string& cls, const std::string& name, const std::string& sig) override;
-    HostObject callStaticObjectMethod(const std::string& cls, const std::string& name,
-                                      const std::string& sig) override;
+    HostObject callStaticObjectMethod(const std::string& cls, const std::string& name, const std::string& sig) override;
     bool hasMethod(const std::string& cls, const std::string& name, const std::string& sig) override;
     void callVoidMethod(const HostObject& object, const std::string& cls, const std::string& name,
                         const std::string& sig) override;

@@ -61,7 +61,8 @@ Node* LayoutReader::read(const std::string& file, const std::string& rootClass) 
     Engine* engine = Engine::current();
     LM_GUARD(engine != nullptr && library_, nullptr);
     const std::string suffix = ".ccbi";
-    bool hasSuffix = file.size() >= suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
+    bool hasSuffix =
+        file.size() >= suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
     file_ = hasSuffix ? file : file + suffix;
     if (!Files::isSafeName(file_)) {
         logError("layout %s refused: the name leaves the game folders", file_.c_str());

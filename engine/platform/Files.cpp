@@ -64,9 +64,7 @@ void Files::setSearchPaths(const std::vector<std::string>& paths) {
     if (!haveRoot) searchPaths_.push_back(assetRoot_);
 }
 
-bool Files::isSafeName(const std::string& name) {
-    return !name.empty() && name[0] != '/' && !hasDotDot(name);
-}
+bool Files::isSafeName(const std::string& name) { return !name.empty() && name[0] != '/' && !hasDotDot(name); }
 
 std::string Files::resolve(const std::string& name) {
     if (name.empty()) return std::string();
@@ -109,8 +107,7 @@ bool Files::readFileAt(const std::string& fullPath, std::string& out) {
 std::string Files::writableFullPath(const std::string& path) const {
     if (writable_.empty() || path.empty() || hasDotDot(path)) return std::string();
     if (path[0] == '/') {
-        bool inside = path.compare(0, writable_.size(), writable_) == 0 ||
-                      path + "/" == writable_;
+        bool inside = path.compare(0, writable_.size(), writable_) == 0 || path + "/" == writable_;
         return inside ? path : std::string();
     }
     return writable_ + path;

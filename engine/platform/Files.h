@@ -40,7 +40,7 @@ public:
     // Writing happens inside the writable directory only; `path` is relative
     // to it or an absolute path inside it.
     std::string writableFullPath(const std::string& path) const;
-    bool createDirectory(const std::string& path);  // mkdir -p, mode 0755
+    bool createDirectory(const std::string& path);                      // mkdir -p, mode 0755
     bool writeFile(const std::string& path, const std::string& bytes);  // atomic
     bool removeFile(const std::string& path);
     // Forget resolved paths (after files were written or removed).

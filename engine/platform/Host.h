@@ -39,8 +39,7 @@ public:
 class NullHost : public Host {
 public:
     bool hasStaticMethod(const std::string& cls, const std::string& name, const std::string& sig) override;
-    HostObject callStaticObjectMethod(const std::string& cls, const std::string& name,
-                                      const std::string& sig) override;
+    HostObject callStaticObjectMethod(const std::string& cls, const std::string& name, const std::string& sig) override;
     bool hasMethod(const std::string& cls, const std::string& name, const std::string& sig) override;
     void callVoidMethod(const HostObject& object, const std::string& cls, const std::string& name,
                         const std::string& sig) override;

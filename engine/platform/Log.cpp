@@ -29,8 +29,7 @@ void emit(LogLevel level, const char* tag, std::string text) {
         std::lock_guard<std::mutex> lock(logMutex());
         sink = sinkSlot();
         if (!sink) {
-            std::fprintf(stderr, "%c/%s: %s\n", level == LogLevel::Error ? 'E' : 'D', tag,
-                         record.text.c_str());
+            std::fprintf(stderr, "%c/%s: %s\n", level == LogLevel::Error ? 'E' : 'D', tag, record.text.c_str());
             return;
         }
     }

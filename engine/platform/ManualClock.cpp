@@ -15,13 +15,9 @@ WallTime ManualClock::wallTime() const {
     return WallTime{sec, static_cast<int32_t>(rem)};
 }
 
-uint64_t ManualClock::monotonicMillis() const {
-    return static_cast<uint64_t>(monoMicros_.load() / 1000);
-}
+uint64_t ManualClock::monotonicMillis() const { return static_cast<uint64_t>(monoMicros_.load() / 1000); }
 
-void ManualClock::setNow(int64_t epochSeconds, int32_t micros) {
-    wallMicros_.store(epochSeconds * 1000000 + micros);
-}
+void ManualClock::setNow(int64_t epochSeconds, int32_t micros) { wallMicros_.store(epochSeconds * 1000000 + micros); }
 
 void ManualClock::advanceMicros(int64_t micros) {
     if (micros <= 0) return;

@@ -21,9 +21,8 @@ Json::Value& UserDefaults::values() const {
 
 int32_t UserDefaults::getInteger(const std::string& key, int32_t fallback) const {
     const Json::Value* v = values().find(key.data(), key.data() + key.size());
-    return v != nullptr && (v->type() == Json::intValue || v->type() == Json::uintValue) && v->isInt()
-               ? v->asInt()
-               : fallback;
+    return v != nullptr && (v->type() == Json::intValue || v->type() == Json::uintValue) && v->isInt() ? v->asInt()
+                                                                                                       : fallback;
 }
 
 void UserDefaults::setInteger(const std::string& key, int32_t value) { values()[key] = value; }

@@ -50,9 +50,13 @@ void Node::insertSorted(Node* child) {
     children_.insert(pos, child);
 }
 
-bool Node::addChild(Node* child) { return child != nullptr ? addChild(child, child->z_, child->tag_) : addChild(child, 0, kNoTag); }
+bool Node::addChild(Node* child) {
+    return child != nullptr ? addChild(child, child->z_, child->tag_) : addChild(child, 0, kNoTag);
+}
 
-bool Node::addChild(Node* child, int z) { return child != nullptr ? addChild(child, z, child->tag_) : addChild(child, z, kNoTag); }
+bool Node::addChild(Node* child, int z) {
+    return child != nullptr ? addChild(child, z, child->tag_) : addChild(child, z, kNoTag);
+}
 
 bool Node::addChild(Node* child, int z, int tag) {
     LM_GUARD(Engine::onEngineThread(), false);

@@ -120,8 +120,7 @@ public:
     Action* actionByTag(int tag) const;
     size_t runningActionCount() const;
 
-    void schedule(SEL_Timer selector, float interval = 0, unsigned repeat = Scheduler::kForever,
-                  float delay = 0);
+    void schedule(SEL_Timer selector, float interval = 0, unsigned repeat = Scheduler::kForever, float delay = 0);
     void scheduleOnce(SEL_Timer selector, float delay);
     void unschedule(SEL_Timer selector);
     virtual void unscheduleAll();

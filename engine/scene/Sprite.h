@@ -10,8 +10,8 @@ namespace lumen {
 
 // Source and destination factors of blending: additive is (1, 1).
 struct BlendFunc {
-    unsigned src = 1;        // one
-    unsigned dst = 0x0303;   // one minus source alpha
+    unsigned src = 1;       // one
+    unsigned dst = 0x0303;  // one minus source alpha
     static constexpr BlendFunc additive() { return BlendFunc{1, 1}; }
     bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
 };

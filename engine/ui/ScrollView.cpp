@@ -23,9 +23,7 @@ ScrollView::ScrollView(Size viewSize, Node* container) : container_(container) {
     setTouchEnabled(true);
 }
 
-ScrollView* ScrollView::create(Size viewSize, Node* container) {
-    return createNode<ScrollView>(viewSize, container);
-}
+ScrollView* ScrollView::create(Size viewSize, Node* container) { return createNode<ScrollView>(viewSize, container); }
 
 ScrollView::~ScrollView() {
     // The finishing call of an animation points back here; the container

@@ -131,7 +131,8 @@ TEST_F(EffectsTest, BattleEffectsReportTheirEndWithThemselves) {
 TEST_F(EffectsTest, TheWaitingAnimationShowsATip) {
     writeWritable("Json/tip.json", R"([{"str": "强化装备可以提升战力"}])");
     engine().files().purgeCache();
-    auto* loading = LoadingAnimationNode::createCCBNodeAndAnmitionmanage("LoadingAnimationNode", "LoadingAnimationNode");
+    auto* loading =
+        LoadingAnimationNode::createCCBNodeAndAnmitionmanage("LoadingAnimationNode", "LoadingAnimationNode");
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->tipLabel()->getString(), "强化装备可以提升战力");
 }

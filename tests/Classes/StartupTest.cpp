@@ -25,10 +25,11 @@ TEST_F(StartupTest, LaunchSetsUpTheFrameSearchPathsAndTheOneScene) {
     EXPECT_EQ(director.winSize(), lumen::Size(320, 480));
     // 480 pixels are more than 320: the high-resolution folder comes first.
     std::vector<std::string> expected;
-    for (const char* p : {"ccbResources/resources-ipad/", "ccbResources/resources-ipad/card_role_image/", "ccbResources/resources-ipad/chapter_scene/",
-                          "ccbResources/resources-ipad/section_icon/", "ccbResources/resources-ipad/bg_scene/",
-                          "ccbResources/resources-ipad/monster/", "ccbResources/resources-ipad/effect/", "fonts/",
-                          "sound/", "Json/", "ccbResources/", "ccbi/", "down_temp/"}) {
+    for (const char* p :
+         {"ccbResources/resources-ipad/", "ccbResources/resources-ipad/card_role_image/",
+          "ccbResources/resources-ipad/chapter_scene/", "ccbResources/resources-ipad/section_icon/",
+          "ccbResources/resources-ipad/bg_scene/", "ccbResources/resources-ipad/monster/",
+          "ccbResources/resources-ipad/effect/", "fonts/", "sound/", "Json/", "ccbResources/", "ccbi/", "down_temp/"}) {
         expected.push_back(writable_ + p);
     }
     auto paths = engine().files().searchPaths();
@@ -51,7 +52,8 @@ TEST_F(StartupTest, FramesTallerThan320UseTheHighResolutionResources) {
     };
     for (const Case& c : {Case{480, 320, false}, Case{480, 321, true}, Case{320, 480, true}, Case{640, 960, true}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        auto paths = AppDelegate::searchPathsFor(lumen::Size(static_cast<float>(c.width), static_cast<float>(c.height)));
+        auto paths =
+            AppDelegate::searchPathsFor(lumen::Size(static_cast<float>(c.width), static_cast<float>(c.height)));
         EXPECT_EQ(paths.size(), c.high ? 13u : 12u);
         EXPECT_EQ(paths.front() == "ccbResources/resources-ipad/", c.high);
         EXPECT_EQ(paths.back(), "down_temp");
@@ -154,9 +156,9 @@ TEST_F(SignInTest, TheResultWaitsForTheEngineThread) {
 
 TEST_F(SignInTest, SignInCallsTheActivityAndStopsQuietlyWhenMethodsAreMissing) {
     platform_info::shared()->begin_platform_login();
-    EXPECT_EQ(host().javaCalls(), (std::vector<std::string>{
-                                      "com/vq/Starfable/wm/Starfable.get_instance()Ljava/lang/Object;",
-                                      "com/vq/Starfable/wm/Starfable.check_account()V"}));
+    EXPECT_EQ(host().javaCalls(),
+              (std::vector<std::string>{"com/vq/Starfable/wm/Starfable.get_instance()Ljava/lang/Object;",
+                                        "com/vq/Starfable/wm/Starfable.check_account()V"}));
     host().setMissing("com/vq/Starfable/wm/Starfable", "check_account", "()V");
     platform_info::shared()->begin_platform_login();
     EXPECT_EQ(host().callCount("get_instance"), 2u);

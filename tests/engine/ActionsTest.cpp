@@ -45,7 +45,10 @@ TEST_F(ActionsTest, EveryKindEndsExactlyOnItsValue) {
          [](Node* n) { n->setPosition(1, 1); },
          [](Node* n) { EXPECT_EQ(n->position(), Point(1, 1) + Point(0.1f, 0.2f)); }},
         {"scale to", [] { return lumen::ScaleTo::create(0.2f, 0.6f); }, nullptr,
-         [](Node* n) { EXPECT_EQ(n->scaleX(), 0.6f); EXPECT_EQ(n->scaleY(), 0.6f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->scaleX(), 0.6f);
+             EXPECT_EQ(n->scaleY(), 0.6f);
+         }},
         {"scale by then its reverse",
          [] {
              auto* up = lumen::ScaleBy::create(0.1f, 1.5f);
@@ -54,8 +57,8 @@ TEST_F(ActionsTest, EveryKindEndsExactlyOnItsValue) {
          [](Node* n) { n->setScale(2); }, [](Node* n) { EXPECT_FLOAT_EQ(n->scaleX(), 2.0f); }},
         {"rotate to", [] { return lumen::RotateTo::create(0.1f, -45); }, nullptr,
          [](Node* n) { EXPECT_EQ(n->rotation(), -45.0f); }},
-        {"fade out starts from opaque", [] { return lumen::FadeOut::create(0.5f); },
-         [](Node* n) { n->setOpacity(40); }, [](Node* n) { EXPECT_EQ(n->opacity(), 0); }},
+        {"fade out starts from opaque", [] { return lumen::FadeOut::create(0.5f); }, [](Node* n) { n->setOpacity(40); },
+         [](Node* n) { EXPECT_EQ(n->opacity(), 0); }},
         {"fade to", [] { return lumen::FadeTo::create(0.5f, 128); }, [](Node* n) { n->setOpacity(0); },
          [](Node* n) { EXPECT_EQ(n->opacity(), 128); }},
         {"hide", [] { return lumen::Hide::create(); }, nullptr, [](Node* n) { EXPECT_FALSE(n->visible()); }},
@@ -65,8 +68,8 @@ TEST_F(ActionsTest, EveryKindEndsExactlyOnItsValue) {
          [](Node* n) { n->setScale(0); }, [](Node* n) { EXPECT_EQ(n->scaleX(), 1.0f); }},
         {"back in", [] { return lumen::EaseBackIn::create(lumen::MoveTo::create(0.1f, Point(3, 4))); }, nullptr,
          [](Node* n) { EXPECT_EQ(n->position(), Point(3, 4)); }},
-        {"repeat 3 moves", [] { return lumen::Repeat::create(lumen::MoveBy::create(0.25f, Point(2, 0)), 3); },
-         nullptr, [](Node* n) { EXPECT_EQ(n->position(), Point(6, 0)); }},
+        {"repeat 3 moves", [] { return lumen::Repeat::create(lumen::MoveBy::create(0.25f, Point(2, 0)), 3); }, nullptr,
+         [](Node* n) { EXPECT_EQ(n->position(), Point(6, 0)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,11 +110,12 @@ TEST_F(ActionsTest, SequenceCarriesLeftoverTimeIntoTheNextAction) {
     Node* node = staged();
     std::vector<int64_t> calls;
     auto mark = [&] { calls.push_back(engine().elapsedMicros()); };
-    node->runAction(lumen::Sequence::create({lumen::MoveTo::create(0.3f, Point(30, 0)), lumen::CallFunc::create(mark),
-                                             lumen::MoveBy::create(0.2f, Point(0, 20)), lumen::CallFunc::create(mark)}));
+    node->runAction(
+        lumen::Sequence::create({lumen::MoveTo::create(0.3f, Point(30, 0)), lumen::CallFunc::create(mark),
+                                 lumen::MoveBy::create(0.2f, Point(0, 20)), lumen::CallFunc::create(mark)}));
     engine().step(0.25);
     EXPECT_TRUE(calls.empty());
-    engine().step(0.25);  // 0.3 s is reached inside this step: 0.2 s goes on
+    engine().step(0.25);          // 0.3 s is reached inside this step: 0.2 s goes on
     ASSERT_EQ(calls.size(), 2u);  // the second move finished in the same step
     EXPECT_EQ(calls[0], 500000);
     EXPECT_EQ(node->position(), Point(30, 20));
@@ -143,7 +147,8 @@ TEST_F(ActionsTest, ACallThatRemovesItsNodeEndsTheSequence) {
 
     auto* self = Node::create();
     scene()->addChild(self);
-    self->runAction(lumen::Sequence::create({lumen::RemoveSelf::create(), lumen::CallFunc::create([&] { after = true; })}));
+    self->runAction(
+        lumen::Sequence::create({lumen::RemoveSelf::create(), lumen::CallFunc::create([&] { after = true; })}));
     engine().step(0);
     EXPECT_FALSE(after);
     EXPECT_EQ(scene()->childCount(), 0u);
@@ -152,8 +157,8 @@ TEST_F(ActionsTest, ACallThatRemovesItsNodeEndsTheSequence) {
 TEST_F(ActionsTest, SpawnLastsAsLongAsItsLongestPart) {
     Node* node = staged();
     node->runAction(lumen::Spawn::create(
-        {lumen::ScaleTo::create(0.2f, 1.0f), lumen::Sequence::create({lumen::DelayTime::create(0.3f),
-                                                                      lumen::MoveTo::create(0.2f, Point(5, 5))})}));
+        {lumen::ScaleTo::create(0.2f, 1.0f),
+         lumen::Sequence::create({lumen::DelayTime::create(0.3f), lumen::MoveTo::create(0.2f, Point(5, 5))})}));
     node->setScale(2);
     engine().advance(0.25);
     EXPECT_EQ(node->scaleX(), 1.0f);
@@ -165,7 +170,8 @@ TEST_F(ActionsTest, SpawnLastsAsLongAsItsLongestPart) {
 
 TEST_F(ActionsTest, BounceEasedShakeReturnsExactlyHome) {
     Node* node = staged();
-    auto* shake = lumen::Sequence::create({lumen::MoveTo::create(0.1f, Point(0, 5)), lumen::MoveTo::create(0.1f, Point(0, 0))});
+    auto* shake =
+        lumen::Sequence::create({lumen::MoveTo::create(0.1f, Point(0, 5)), lumen::MoveTo::create(0.1f, Point(0, 0))});
     node->runAction(lumen::EaseBounceInOut::create(shake));
     float highest = 0;
     for (int i = 0; i < 12; ++i) {

@@ -77,7 +77,7 @@ TEST_F(EditBoxTest, CodePointsCountCharactersNotBytes) {
     EXPECT_EQ(EditBox::codePoints(""), 0u);
     EXPECT_EQ(EditBox::codePoints("卡牌ab"), 4u);
     EXPECT_EQ(EditBox::codePoints("\xF0\x9F\x83\x8F!"), 2u);  // a four-byte character
-    EXPECT_EQ(EditBox::codePoints("\x80x\xE4\xB8"), 3u);     // a stray byte and a cut character
+    EXPECT_EQ(EditBox::codePoints("\x80x\xE4\xB8"), 3u);      // a stray byte and a cut character
 }
 
 TEST_F(EditBoxTest, TheDelegateHearsEachStepInOrder) {
@@ -89,8 +89,7 @@ TEST_F(EditBoxTest, TheDelegateHearsEachStepInOrder) {
     b->type("ab!");
     b->endEdit();
     b->endEdit();
-    EXPECT_EQ(log_calls_.calls,
-              (std::vector<std::string>{"began", "changed xa", "changed xab", "returned", "ended"}));
+    EXPECT_EQ(log_calls_.calls, (std::vector<std::string>{"began", "changed xa", "changed xab", "returned", "ended"}));
     EXPECT_FALSE(b->editing());
 }
 

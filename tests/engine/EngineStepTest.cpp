@@ -25,7 +25,8 @@ TEST_F(EngineStepTest, StepOrderIsQueueSchedulerActionsThenPool) {
     std::vector<std::string> order;
     auto* node = lumen::Node::create();
     scene()->addChild(node);
-    engine().scheduler().every(node, "timer", [&](float) { order.push_back("timer"); }, 0);
+    engine().scheduler().every(
+        node, "timer", [&](float) { order.push_back("timer"); }, 0);
     node->runAction(lumen::CallFunc::create([&] { order.push_back("action"); }));
     engine().runOnEngineThread([&] { order.push_back("queue"); });
     engine().step(0.01);
@@ -104,5 +105,5 @@ TEST_F(EngineStepTest, AudioCallsAreRecordedInOrder) {
     EXPECT_NE(audio.playEffect("click.mp3"), id);
     audio.stopMusic();
     EXPECT_EQ(audio.calls(), (std::vector<std::string>{"volume 0.3", "loop bg_sound.mp3", "pause", "resume",
-                                                         "effect click.mp3", "effect click.mp3", "stop"}));
+                                                       "effect click.mp3", "effect click.mp3", "stop"}));
 }

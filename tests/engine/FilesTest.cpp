@@ -13,8 +13,12 @@ protected:
 TEST_F(FilesTest, SearchListIsWritableThenAssetsThenTheAssetRoot) {
     files().setSearchPaths({"ccbResources/resources-ipad/", "Json", "/opt/absolute"});
     const std::vector<std::string> expected = {
-        writable_ + "ccbResources/resources-ipad/", writable_ + "Json/", "/opt/absolute/",
-        assets_ + "ccbResources/resources-ipad/",   assets_ + "Json/",   "/opt/absolute/",
+        writable_ + "ccbResources/resources-ipad/",
+        writable_ + "Json/",
+        "/opt/absolute/",
+        assets_ + "ccbResources/resources-ipad/",
+        assets_ + "Json/",
+        "/opt/absolute/",
         assets_,
     };
     EXPECT_EQ(files().searchPaths(), expected);

@@ -17,9 +17,9 @@ TEST_F(LabelTest, WidthCountsCodePointsNotBytes) {
     } cases[] = {
         {"", 20, Size(0, 24)},
         {"abc", 20, Size(30, 24)},
-        {"金币", 20, Size(40, 24)},           // three bytes each, one em each
-        {"VIP等级3", 10, Size(40, 12)},       // 4 ASCII halves, 2 ems
-        {"é", 10, Size(10, 12)},             // two bytes, not ASCII
+        {"金币", 20, Size(40, 24)},                 // three bytes each, one em each
+        {"VIP等级3", 10, Size(40, 12)},             // 4 ASCII halves, 2 ems
+        {"é", 10, Size(10, 12)},                    // two bytes, not ASCII
         {"\xF0\x9F\x8E\x81 x2", 10, Size(25, 12)},  // four-byte code point, then " x2"
     };
     for (const auto& c : cases) {

@@ -117,8 +117,8 @@ TEST_F(LayoutReaderTest, BuildsTheTreeAndBindsInFileOrder) {
 
 TEST_F(LayoutReaderTest, OneFileReadAsSeveralClasses) {
     writeLayout("BattleLoseLayernew", kScreen);
-    auto* r = reader({{"Owner", lumen::ClassLoader<Owner>::loader()},
-                      {"OtherOwner", lumen::ClassLoader<OtherOwner>::loader()}});
+    auto* r = reader(
+        {{"Owner", lumen::ClassLoader<Owner>::loader()}, {"OtherOwner", lumen::ClassLoader<OtherOwner>::loader()}});
     EXPECT_EQ(r->read("BattleLoseLayernew.ccbi", "OtherOwner")->kindName(), "OtherOwner");
     EXPECT_EQ(r->read("BattleLoseLayernew", "Owner")->kindName(), "Owner");
     // An unregistered class falls back to the root's kind.
@@ -143,8 +143,8 @@ TEST_F(LayoutReaderTest, NestedFilesBindToTheirOwnRoot) {
     writeLayout("Team", R"({"root": {"kind": "Layer",
         "children": [{"kind": "File", "file": "TeamCard", "class": "OtherOwner", "name": "m_pCard",
                       "pos": [60, 300], "scale": 0.5, "tag": 7}]}})");
-    auto* r = reader({{"Owner", lumen::ClassLoader<Owner>::loader()},
-                      {"OtherOwner", lumen::ClassLoader<OtherOwner>::loader()}});
+    auto* r = reader(
+        {{"Owner", lumen::ClassLoader<Owner>::loader()}, {"OtherOwner", lumen::ClassLoader<OtherOwner>::loader()}});
     auto* root = dynamic_cast<Owner*>(r->read("Team", "Owner"));
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->members.size(), 1u);

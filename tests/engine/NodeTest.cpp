@@ -80,8 +80,8 @@ TEST_F(NodeTest, LifecycleOrderOnAddAndRemove) {
     layer->addChild(traced("a"));
     layer->addChild(traced("b"));
     scene()->addChild(layer);
-    EXPECT_EQ(log_lines_, (std::vector<std::string>{"enter layer", "enter a", "enter b", "done layer", "done a",
-                                                    "done b"}));
+    EXPECT_EQ(log_lines_,
+              (std::vector<std::string>{"enter layer", "enter a", "enter b", "done layer", "done a", "done b"}));
     EXPECT_TRUE(layer->children()[0]->onStage());
 
     log_lines_.clear();

@@ -69,14 +69,30 @@ struct TimerCase {
 
 TEST_F(SchedulerTest, CallTimesAndCountsAreExact) {
     const std::vector<TimerCase> cases = {
-        {"half second at 60 fps", 0.5f, Scheduler::kForever, 0, 2.0, 1.0 / 60,
-         {500000, 1000000, 1500000, 2000000}, 0.5f},
-        {"one long step spans three intervals", 1.0f, Scheduler::kForever, 0, 3.5, 3.5,
-         {3500000, 3500000, 3500000}, 1.0f},
+        {"half second at 60 fps",
+         0.5f,
+         Scheduler::kForever,
+         0,
+         2.0,
+         1.0 / 60,
+         {500000, 1000000, 1500000, 2000000},
+         0.5f},
+        {"one long step spans three intervals",
+         1.0f,
+         Scheduler::kForever,
+         0,
+         3.5,
+         3.5,
+         {3500000, 3500000, 3500000},
+         1.0f},
         {"repeat 2 means three calls", 0.1f, 2, 0, 1.0, 1.0 / 60, {100000, 200000, 300000}, 0.1f},
-        {"delay then interval", 1.2f, 10, 2.0f, 20.0, 0.05,
-         {2000000, 3200000, 4400000, 5600000, 6800000, 8000000, 9200000, 10400000, 11600000, 12800000,
-          14000000},
+        {"delay then interval",
+         1.2f,
+         10,
+         2.0f,
+         20.0,
+         0.05,
+         {2000000, 3200000, 4400000, 5600000, 6800000, 8000000, 9200000, 10400000, 11600000, 12800000, 14000000},
          1.2f},
         {"one shot", 0, 0, 0.5f, 2.0, 0.1, {500000}, 0.5f},
     };
@@ -173,8 +189,10 @@ TEST_F(SchedulerTest, ChangesDuringATickAreSafe) {
 TEST_F(SchedulerTest, FunctionTimersAndDestroyedTargets) {
     int calls = 0;
     auto* target = new Recorder();
-    scheduler().every(target, "count", [&](float) { ++calls; }, 0.5f);
-    scheduler().every(target, "count", [&](float) { calls += 100; }, 0.25f);  // same key: interval only
+    scheduler().every(
+        target, "count", [&](float) { ++calls; }, 0.5f);
+    scheduler().every(
+        target, "count", [&](float) { calls += 100; }, 0.25f);  // same key: interval only
     engine().advance(1.0);
     EXPECT_EQ(calls, 4);
     scheduler().every(target, timer_selector(Recorder::tick), 0.1f);

@@ -77,18 +77,33 @@ TEST_F(ScrollViewTest, DragFollowsTheFingerAlongItsDirectionWithinTheClampedRang
     };
     const std::vector<Case> cases = {
         // The other axis is left where the caller put it.
-        {"up from the top", Direction::Vertical, Size(100, 600), Point(-30, -400), {{0, 30}, {25, 20}},
+        {"up from the top",
+         Direction::Vertical,
+         Size(100, 600),
+         Point(-30, -400),
+         {{0, 30}, {25, 20}},
          Point(-30, -350)},
         {"down past the top", Direction::Vertical, Size(100, 600), Point(0, -400), {{0, -50}}, Point(0, -400)},
-        {"up past the bottom", Direction::Vertical, Size(100, 600), Point(0, -400), {{0, 150}, {0, 350}, {0, -20}},
+        {"up past the bottom",
+         Direction::Vertical,
+         Size(100, 600),
+         Point(0, -400),
+         {{0, 150}, {0, 350}, {0, -20}},
          Point(0, -20)},
-        {"short content stays at the top", Direction::Vertical, Size(100, 150), Point(0, 50), {{0, 40}, {0, -80}},
+        {"short content stays at the top",
+         Direction::Vertical,
+         Size(100, 150),
+         Point(0, 50),
+         {{0, 40}, {0, -80}},
          Point(0, 50)},
         {"left", Direction::Horizontal, Size(300, 200), Point(), {{-50, 40}}, Point(-50, 0)},
-        {"left past the end", Direction::Horizontal, Size(300, 200), Point(), {{-90, 0}, {-90, 0}, {-90, 0}},
+        {"left past the end",
+         Direction::Horizontal,
+         Size(300, 200),
+         Point(),
+         {{-90, 0}, {-90, 0}, {-90, 0}},
          Point(-200, 0)},
-        {"narrow content stays at the left", Direction::Horizontal, Size(60, 200), Point(), {{-30, 0}},
-         Point()},
+        {"narrow content stays at the left", Direction::Horizontal, Size(60, 200), Point(), {{-30, 0}}, Point()},
         {"both axes", Direction::Both, Size(300, 600), Point(0, -400), {{-50, 50}}, Point(-50, -350)},
     };
     for (const auto& c : cases) {
@@ -191,7 +206,7 @@ TEST_F(ScrollViewTest, AViewFreedMidAnimationLeavesNoCallbackOnItsContainer) {
     scene()->addChild(v);
     v->animateOffset(Point(0, -100), 1);
     v->detach(false);  // no cleanup: the container's actions stay
-    engine().step(0);   // and the pool lets the view go
+    engine().step(0);  // and the pool lets the view go
     ASSERT_EQ(content->parent(), nullptr);
     scene()->addChild(content.get());
     advance(2);

@@ -20,8 +20,7 @@ class Row : public Node {
 public:
     void onEnter() override {
         Node::onEnter();
-        lumen::Engine::current()->notifications().addObserver(this, notification_selector(Row::refresh),
-                                                             kDeckChanged);
+        lumen::Engine::current()->notifications().addObserver(this, notification_selector(Row::refresh), kDeckChanged);
     }
     void onExit() override {
         lumen::Engine::current()->notifications().removeObserver(this, kDeckChanged);
@@ -145,10 +144,7 @@ TEST_F(TableViewTest, ReloadAfterTheCountChanges) {
     };
     const std::vector<Case> cases = {
         {3, {0, 1, 2}, 0, 80},  // against the view's top
-        {5, range(0, 4), 0, 0},
-        {0, {}, 0, 0},
-        {12, range(7, 11), -280, 0},
-        {6, range(1, 5), -40, 0},
+        {5, range(0, 4), 0, 0}, {0, {}, 0, 0}, {12, range(7, 11), -280, 0}, {6, range(1, 5), -40, 0},
     };
     TableView* t = table();
     for (const auto& c : cases) {

@@ -51,8 +51,8 @@ TEST_F(TexturesTest, FilesThatAreNotUsablePngsAreRefusedWithOneLine) {
     writeAsset("idat.png", otherChunk);
     writePng("flat.png", 8, 0);
     writePng("../outside.png", 8, 8);  // beside the assets, reachable only by "..".
-    const char* names[] = {"missing.png", "text.png", "short.png", "no_crc.png", "idat.png",
-                           "flat.png",    "../outside.png", "/etc/passwd", ""};
+    const char* names[] = {"missing.png",    "text.png",    "short.png", "no_crc.png", "idat.png", "flat.png",
+                           "../outside.png", "/etc/passwd", ""};
     for (const char* name : names) {
         log_.clear();
         EXPECT_EQ(textures().load(name), nullptr) << name;
@@ -172,8 +172,8 @@ TEST_F(TexturesTest, BrokenOrRefusedSheetsFailWithOneLine) {
     writeAsset("list.json", R"([{"texture": "t.png"}])");
     writeAsset("no_frames.json", R"({"texture": "t.png", "frames": [1, 2]})");
     writeSheet("../outside.json", "outside.png", {{"a.png", 1, 1}});
-    const char* names[] = {"missing.json", "garbage.json", "list.json", "no_frames.json", "../outside.json",
-                           "/tmp/abs.json"};
+    const char* names[] = {"missing.json",   "garbage.json",    "list.json",
+                           "no_frames.json", "../outside.json", "/tmp/abs.json"};
     for (const char* name : names) {
         log_.clear();
         EXPECT_FALSE(frames().loadSheet(name)) << name;

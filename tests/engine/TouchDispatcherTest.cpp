@@ -178,6 +178,6 @@ TEST_F(TouchDispatcherTest, AClaimCountsEvenWhenTheClaimerLeavesDuringIt) {
     popup->onBegan = [&] { popup->detach(true); };  // closes on the touch
     auto claimed = engine().touches().touchBegan(1, lumen::Point(5, 5));
     engine().touches().touchEnded(1, lumen::Point(5, 5));
-    EXPECT_TRUE(claimed.empty());  // no longer registered, gets nothing more
+    EXPECT_TRUE(claimed.empty());                                      // no longer registered, gets nothing more
     EXPECT_EQ(log_lines_, (std::vector<std::string>{"popup began"}));  // but the page never saw it
 }

@@ -115,8 +115,8 @@ TEST_F(WidgetsTest, ShapeContainmentFollowsTheEvenOddRule) {
         Point p;
         bool inside;
     } cases[] = {
-        {{5, 20}, true},   {{25, 25}, true},  {{15, 5}, true},  {{15, 20}, false}, {{35, 5}, false},
-        {{-1, 5}, false},  {{100, 0}, false}, {{100, 8}, true}, {{100, 12}, false}, {{5, 50}, false},
+        {{5, 20}, true},  {{25, 25}, true},  {{15, 5}, true},  {{15, 20}, false},  {{35, 5}, false},
+        {{-1, 5}, false}, {{100, 0}, false}, {{100, 8}, true}, {{100, 12}, false}, {{5, 50}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shape->containsPoint(c.p), c.inside) << c.p.x << "," << c.p.y;

@@ -30,10 +30,7 @@ std::vector<int> ints(const Json::Value& array) {
     return values;
 }
 
-
 void setLevel(RoleEdit& edit, int card, int level) { (*edit.state().cards.modify(card))["4"] = level; }
-
-
 
 // Every stack of the role's items (removing the starting ones first keeps
 // the counts of a test its own).
@@ -118,7 +115,8 @@ std::string id(int value) { return std::to_string(value); }
 
 TEST_F(CardRulesTest, ALevelUpPaysTheRowOfTheCardsLevelFromGoldAndThePool) {
     const int cost = levelRow(3, 1, "cost_exp");
-    const Json::Value data = server.action(kLevel, args(R"({"card_id":)" + id(captain) + R"(,"add_exp":)" + id(cost) + "}"));
+    const Json::Value data =
+        server.action(kLevel, args(R"({"card_id":)" + id(captain) + R"(,"add_exp":)" + id(cost) + "}"));
     ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(data["game_role"]["9"], 20000 - levelRow(3, 1, "cost_gold"));
     EXPECT_EQ(data["game_role"]["17"], 2000 - cost);
@@ -139,7 +137,9 @@ TEST_F(CardRulesTest, ALevelUpIsRefusedWhenTheCardCannotOrMayNotGoUp) {
         poor = seeds::card(e, 10014, 5);  // quality 4: its level costs more than the role has
         e.state().role.set("17", levelRow(3, 1, "cost_exp") - 1);
     });
-    const auto level = [](int card, int exp) { return args(R"({"card_id":)" + id(card) + R"(,"add_exp":)" + id(exp) + "}"); };
+    const auto level = [](int card, int exp) {
+        return args(R"({"card_id":)" + id(card) + R"(,"add_exp":)" + id(exp) + "}");
+    };
     expectRefusals({
         {"pool one short of the cost", kLevel, level(captain, levelRow(3, 1, "cost_exp")), kRetConditions},
         {"add_exp is not the row's cost", kLevel, level(captain, levelRow(3, 1, "cost_exp") - 1), kRetParamError},
@@ -220,7 +220,7 @@ TEST_F(CardRulesTest, AQualityStepMakesTheCardTheNextTypeAndSpendsItsMaterials) 
     EXPECT_EQ(card["4"], 30);  // keeps its level
     EXPECT_EQ(card["7"], hpAt(10014, 30));
     EXPECT_EQ(server.card(material), Json::Value());
-    EXPECT_EQ(equip(weapon)["2"], 0);   // back in the bag
+    EXPECT_EQ(equip(weapon)["2"], 0);  // back in the bag
     EXPECT_EQ(equip(weapon)["11"], 0);
     EXPECT_EQ(server.list(kTeam, "game_role_card_team")[0]["3"], 10014);
     std::vector<int> skillTypes;
@@ -235,7 +235,8 @@ TEST_F(CardRulesTest, AQualityStepMakesTheCardTheNextTypeAndSpendsItsMaterials) 
     ASSERT_EQ(server.login("player-1"), kRetOk);
     EXPECT_EQ(server.card(captain)["2"], 10014);
     server.seed([&](RoleEdit& e) {
-        for (const auto& [skillId, skill] : e.state().cardSkills.records()) EXPECT_NE(skill["1"], material) << "skill " << skillId;
+        for (const auto& [skillId, skill] : e.state().cardSkills.records())
+            EXPECT_NE(skill["1"], material) << "skill " << skillId;
     });
 }
 
@@ -265,7 +266,7 @@ TEST_F(CardRulesTest, AQualityStepIsRefusedUntilEveryCostIsMet) {
     server.seed([&](RoleEdit& e) {
         setLevel(e, captain, 30);  // a 10013 whose only 10013 would be itself
         high = seeds::card(e, 10034, 40);
-        seeds::card(e, 10033, 3);  // one of the two 10033 materials it needs
+        seeds::card(e, 10033, 3);         // one of the two 10033 materials it needs
         top = seeds::card(e, 10016, 60);  // the highest quality of its class
         low = seeds::card(e, 10023, 29);
         seeds::card(e, 10023, 5, 3);  // the only 10023 materials stand in the team
@@ -370,7 +371,8 @@ TEST_F(CardRulesTest, ANatureUpgradeRaisesOneNatureAndItsGain) {
     EXPECT_EQ(card["8"], hp + hp * GameTables::value(tables().cardNature(1, 1), "add_value") / 10000);
 
     // The sixth nature lives under "24".
-    ASSERT_EQ(seeds::ret(server.action(kNature, args(R"({"card_id":)" + id(captain) + R"(,"card_nature_type":6})"))), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kNature, args(R"({"card_id":)" + id(captain) + R"(,"card_nature_type":6})"))),
+              kRetOk);
     EXPECT_EQ(server.card(captain)["24"], 1);
     EXPECT_EQ(items().size(), 2u);  // the type-42 stack is used up and gone
 }
@@ -439,8 +441,8 @@ TEST_F(CardRulesTest, InheritanceLevelsTheReceiverByThePooledExperience) {
         big = seeds::card(e, 10016, 60);
         e.state().role.set("9", 4 * (levelRow(6, 60, "cost_exp_all") / 2));
     });
-    ASSERT_EQ(seeds::ret(server.action(kInherit, args(R"({"card_id":)" + id(captain) + R"(,"card_id_been_inherit":)" +
-                                               id(big) + "}"))),
+    ASSERT_EQ(seeds::ret(server.action(
+                  kInherit, args(R"({"card_id":)" + id(captain) + R"(,"card_id_been_inherit":)" + id(big) + "}"))),
               kRetOk);
     EXPECT_EQ(server.card(captain)["4"], 30);
     EXPECT_EQ(server.role()["9"], 0);

@@ -58,7 +58,8 @@ struct ClientKind {
     std::vector<Param> params;
 };
 
-#define FIXED_TEST_PARAM(TYPE, NAME) Param{#TYPE[0], #NAME}
+#define FIXED_TEST_PARAM(TYPE, NAME) \
+    Param { #TYPE[0], #NAME }
 #define FIXED_TEST_ACTION(NO, SENT, K, PCLS, PARAM, SEND, SMODE, REG, RMODE, KEY, STEP, SKIND, ...) \
     ClientKind{#K, kAction, SENT, {KIND_FOR_EACH(FIXED_TEST_PARAM, KIND_COMMA, __VA_ARGS__)}},
 #define FIXED_TEST_QUERY(NO, SENT, K, PCLS, PARAM, SEND, SMODE, REG, RMODE, KEY, STEP, SKIND, ...) \
@@ -86,7 +87,8 @@ using Keys = std::vector<Key>;
 
 #define FIXED_TEST_INT_KEY(KEY, NAME) Key{KEY, #NAME, false},
 #define FIXED_TEST_TEXT_KEY(KEY, NAME) Key{KEY, #NAME, true},
-#define FIXED_TEST_KEYS(CLS) Keys{CLS##_KEYS(FIXED_TEST_INT_KEY, FIXED_TEST_TEXT_KEY)}
+#define FIXED_TEST_KEYS(CLS) \
+    Keys { CLS##_KEYS(FIXED_TEST_INT_KEY, FIXED_TEST_TEXT_KEY) }
 const Keys kRoleKeys = FIXED_TEST_KEYS(role_pObject);
 const Keys kRoleDetailKeys = FIXED_TEST_KEYS(role_detail_pObject);
 const Keys kCardKeys = FIXED_TEST_KEYS(card_pObject);
@@ -219,7 +221,7 @@ TEST_F(FixedAnswersTest, EveryKindIsAnsweredWhateverItsParams) {
             Json::Value params(Json::objectValue);
             for (const Param& param : kind.params) {
                 if (variant.present)
-                    params[param.name] = param.type == 'I' ? variant.integer
+                    params[param.name] = param.type == 'I'   ? variant.integer
                                          : param.type == 'T' ? variant.text
                                                              : variant.list;
             }
@@ -276,8 +278,8 @@ TEST_F(FixedAnswersTest, ByIdQueriesAnswerTheNamedRecordsInTheirOrder) {
         EXPECT_EQ(data(kQuery, c.kind, withIdArray(ids(c.records)))["list"], wrapped(c.member, c.records));
 
         // Anything but an array names no records.
-        for (const Json::Value& odd : {Json::Value(), Json::Value("[1]"), Json::Value(first["0"]),
-                                       parsed(R"({"0":1})"), Json::Value(Json::arrayValue)}) {
+        for (const Json::Value& odd : {Json::Value(), Json::Value("[1]"), Json::Value(first["0"]), parsed(R"({"0":1})"),
+                                       Json::Value(Json::arrayValue)}) {
             SCOPED_TRACE(JsonText::write(odd));
             EXPECT_EQ(data(kQuery, c.kind, withIdArray(odd)), parsed(R"({"ret":0,"list":[]})"));
         }
@@ -362,14 +364,10 @@ TEST(SampleStateTest, RecordsHoldExactlyTheClientsKeys) {
         const Keys& keys;
     };
     const Case cases[] = {
-        {"role", {sample.role}, kRoleKeys},
-        {"role detail", {sample.roleDetail}, kRoleDetailKeys},
-        {"cards", sample.cards, kCardKeys},
-        {"team slots", sample.teamSlots, kTeamSlotKeys},
-        {"items", sample.items, kItemKeys},
-        {"chips", sample.chips, kChipKeys},
-        {"equipment", sample.equipment, kEquipKeys},
-        {"card skills", sample.cardSkills, kCardSkillKeys},
+        {"role", {sample.role}, kRoleKeys},          {"role detail", {sample.roleDetail}, kRoleDetailKeys},
+        {"cards", sample.cards, kCardKeys},          {"team slots", sample.teamSlots, kTeamSlotKeys},
+        {"items", sample.items, kItemKeys},          {"chips", sample.chips, kChipKeys},
+        {"equipment", sample.equipment, kEquipKeys}, {"card skills", sample.cardSkills, kCardSkillKeys},
         {"buffs", sample.buffs, kBuffKeys},
     };
     const int account = sample.role["1"].asInt();
@@ -420,7 +418,7 @@ TEST(SampleStateTest, TheRoleAndItsCardsNameRowsOfTheTables) {
         typeOfCard[card["id"]] = type;
         EXPECT_GE(card["level"], 1);
         EXPECT_LE(card["level"], (*type)["max_level"].asInt());
-        const char* natureLevels[] = {"gen_level",     "unruly_level",  "firm_level",
+        const char* natureLevels[] = {"gen_level",     "unruly_level",   "firm_level",
                                       "prudent_level", "goodness_level", "sprightly_level"};
         for (int nature = 1; nature <= 6; ++nature)
             EXPECT_NE(rowWith(natures, {{"nature_type", nature}, {"level", card[natureLevels[nature - 1]]}}), nullptr)
@@ -614,15 +612,15 @@ TEST_F(FixedAnswersClientTest, TheRoleAndTheCardsLoad) {
         EXPECT_EQ(card->get_id(), sample_.cards[i]["0"].asInt());
         EXPECT_NE(card->get_config(), nullptr);
         EXPECT_NE(card->get_union_config(), nullptr);
-        for (card_natureObject* nature : {card->get_nature_hp_config(), card->get_nature_att_config(),
-                                          card->get_nature_def_config(), card->get_nature_crit_config(),
-                                          card->get_nature_ni_config(), card->get_nature_sp_config()})
+        for (card_natureObject* nature :
+             {card->get_nature_hp_config(), card->get_nature_att_config(), card->get_nature_def_config(),
+              card->get_nature_crit_config(), card->get_nature_ni_config(), card->get_nature_sp_config()})
             EXPECT_NE(nature, nullptr);
 
         Json::Value params(Json::objectValue);
         params["id"] = card->get_id();
-        auto* skills = lumen::as<lumen::Array>(resultObject(
-            kQuery, "role_card_skill_list", "NOTIFICATION_NET_FOR_QUERY_ROLE_CARD_SKILL_LIST", params));
+        auto* skills = lumen::as<lumen::Array>(
+            resultObject(kQuery, "role_card_skill_list", "NOTIFICATION_NET_FOR_QUERY_ROLE_CARD_SKILL_LIST", params));
         ASSERT_NE(skills, nullptr);
         for (size_t s = 0; s < skills->count(); ++s) {
             auto* skill = skills->at<card_skill_pObject>(s);
@@ -671,16 +669,16 @@ TEST_F(FixedAnswersClientTest, TheInventoryLoads) {
     EXPECT_NE(worn[0], nullptr);
     EXPECT_NE(worn[1], nullptr);
 
-    auto* buffs = lumen::as<lumen::Array>(
-        resultObject(kQuery, "role_buff_list", "NOTIFICATION_NET_FOR_QUERY_ROLE_BUFF_LIST"));
+    auto* buffs =
+        lumen::as<lumen::Array>(resultObject(kQuery, "role_buff_list", "NOTIFICATION_NET_FOR_QUERY_ROLE_BUFF_LIST"));
     ASSERT_NE(buffs, nullptr);
     EXPECT_EQ(buffs->count(), sample_.buffs.size());
     EXPECT_NE(buffs->at<role_buff_pObject>(0), nullptr);
 }
 
 TEST_F(FixedAnswersClientTest, BattleIdsArrive) {
-    auto* inBattle = lumen::as<lumen::Integer>(
-        resultObject(kQuery, "role_in_battle", "NOTIFICATION_NET_FOR_QUERY_ROLE_IN_BATTLE"));
+    auto* inBattle =
+        lumen::as<lumen::Integer>(resultObject(kQuery, "role_in_battle", "NOTIFICATION_NET_FOR_QUERY_ROLE_IN_BATTLE"));
     ASSERT_NE(inBattle, nullptr);
     EXPECT_EQ(inBattle->value(), 0);
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ServiceBaseLib/WireProtocol.h"
 #include "server/FrameCutter.h"
 #include "server/LoopbackClient.h"
-#include "ServiceBaseLib/WireProtocol.h"
 
 using gameserver::FrameCutter;
 using Result = FrameCutter::Result;

@@ -9,13 +9,13 @@
 
 #include "Server/CNetMsgAction.h"
 #include "Server/CNetMsgUniveralqueryInfo.h"
+#include "ServiceBaseLib/WireProtocol.h"
 #include "server/ConnectionState.h"
 #include "server/JsonTesting.h"
 #include "server/JsonText.h"
 #include "server/LoopbackClient.h"
 #include "server/ServerCodes.h"
 #include "server/TestGameServer.h"
-#include "ServiceBaseLib/WireProtocol.h"
 
 using namespace gameserver;
 
@@ -80,9 +80,9 @@ TEST_F(GameServerLoopbackTest, ARequestIsAnsweredWithItsTypeAndNumber) {
 
 TEST_F(GameServerLoopbackTest, RequestsMergedInOneWriteAreAnsweredInOrder) {
     LoopbackClient client(server.port());
-    ASSERT_TRUE(client.send(join({LoopbackClient::frame(kAction, 5, request(1, R"({"n":5})")),
-                                  LoopbackClient::frame(kQuery, 6, request(1)),
-                                  LoopbackClient::frame(kAction, 7, request(1, R"({"n":7})"))})));
+    ASSERT_TRUE(client.send(
+        join({LoopbackClient::frame(kAction, 5, request(1, R"({"n":5})")), LoopbackClient::frame(kQuery, 6, request(1)),
+              LoopbackClient::frame(kAction, 7, request(1, R"({"n":7})"))})));
     const uint32_t types[] = {kAction, kQuery, kAction};
     for (uint32_t number = 5; number <= 7; ++number) {
         auto reply = client.readFrame();
@@ -175,7 +175,7 @@ TEST_F(GameServerLoopbackTest, FramesNoClientSendsCloseTheConnection) {
         SCOPED_TRACE(c.name);
         LoopbackClient client(server.port());
         ASSERT_TRUE(ask(client, kAction, 1, request(1)).has_value());  // served until now
-        client.send(c.bytes);  // may fail once the server has closed
+        client.send(c.bytes);                                          // may fail once the server has closed
         EXPECT_TRUE(client.waitForClose());
         EXPECT_TRUE(server.waitForClosed(++closed));
     }

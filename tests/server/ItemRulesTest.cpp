@@ -23,7 +23,6 @@ namespace {
 constexpr int kUseItem = 14, kSellItem = 15, kChipCompound = 41, kChipSell = 45;
 constexpr int kStrengthen = 47, kLoad = 48, kUnloadAll = 49, kEquipSell = 54, kStrengthenToTop = 55;
 
-
 // {"name": integer, ...}
 Json::Value args(std::initializer_list<std::pair<const char*, int>> members) {
     Json::Value params(Json::objectValue);
@@ -43,7 +42,6 @@ std::set<int> idSet(const Json::Value& ids) {
     for (const Json::Value& id : ids) set.insert(id.asInt());
     return set;
 }
-
 
 class ItemRulesTest : public ::testing::Test {
 protected:
@@ -116,7 +114,7 @@ TEST_F(ItemRulesTest, WearingAPieceSendsTheOneOnThatPositionToTheBag) {
     ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply["list_equip"]["_mod"]), std::set<int>{sword});
     EXPECT_EQ(idSet(reply["list_card"]["_mod"]), std::set<int>{captain});  // its totals changed
-    EXPECT_TRUE(reply["list_card"].isMember("_chgs"));                    // so the client fetches it again
+    EXPECT_TRUE(reply["list_card"].isMember("_chgs"));                     // so the client fetches it again
     EXPECT_EQ(server.card(captain)["10"], kCaptainAttack + 40);
     EXPECT_EQ(reply["game_role"]["18"], server.card(captain)["25"]);  // the team's fight capacity follows
 
@@ -221,7 +219,8 @@ TEST_F(ItemRulesTest, StrengtheningChargesLevelTimesQualityTimes200) {
     int ids[3] = {};
     server.seed([&](RoleEdit& e) {
         e.state().role.set("3", 10);
-        for (int k = 0; k < 3; ++k) ids[k] = seeds::piece(e, cases[k].type, cases[k].worn ? captain : 0, cases[k].level);
+        for (int k = 0; k < 3; ++k)
+            ids[k] = seeds::piece(e, cases[k].type, cases[k].worn ? captain : 0, cases[k].level);
     });
     for (int k = 0; k < 3; ++k) {
         const Case& c = cases[k];
@@ -293,9 +292,9 @@ TEST_F(ItemRulesTest, StrengtheningToTheTopPaysEachLevelAsFarAsItCan) {
 TEST_F(ItemRulesTest, SellingPiecesPaysTheirPriceAndWornOnesMustComeOffFirst) {
     int plain = 0, strengthened = 0, worn = 0;
     server.seed([&](RoleEdit& e) {
-        plain = seeds::piece(e, 101);                // 200
-        strengthened = seeds::piece(e, 203, 0, 7);   // 1800, whatever its level
-        worn = seeds::piece(e, 102, captain);        // 800
+        plain = seeds::piece(e, 101);               // 200
+        strengthened = seeds::piece(e, 203, 0, 7);  // 1800, whatever its level
+        worn = seeds::piece(e, 102, captain);       // 800
     });
     expectRefused({
         {kEquipSell, idArray({plain, worn}), kRetConditions},  // all or nothing
@@ -367,7 +366,7 @@ TEST_F(ItemRulesTest, RoleExperienceRaisesLevelsWithTheirCapsAndStopsAtTheLastLe
     const Json::Value role = server.role();
     EXPECT_EQ(role["3"], 3);
     EXPECT_EQ(role["4"], 120);
-    EXPECT_EQ(role["6"], 104);           // level 3's stamina cap
+    EXPECT_EQ(role["6"], 104);            // level 3's stamina cap
     EXPECT_EQ(role["5"], 100 + 20 + 20);  // each level reached adds its stamina
     EXPECT_EQ(role["8"], 53);
     EXPECT_EQ(role["7"], 51 + 10 + 10);
@@ -452,7 +451,7 @@ TEST_F(ItemRulesTest, ComposingChipsMakesACardOutsideTheTeam) {
     EXPECT_EQ(card["2"], 10013);
     EXPECT_EQ(card["4"], 1);
     EXPECT_EQ(card["6"], 0);
-    EXPECT_EQ(card["8"], kCaptainHp);  // its stats are there
+    EXPECT_EQ(card["8"], kCaptainHp);          // its stats are there
     EXPECT_EQ(server.role()["18"], capacity);  // not in the team
     EXPECT_EQ(server.query(5)["list"].size(), 2u);
 
@@ -476,7 +475,7 @@ TEST_F(ItemRulesTest, ComposingRefusalsChangeNothing) {
     });
     expectRefused({
         {kChipCompound, args({{"id", 10016}}), kRetChipsShort},
-        {kChipCompound, args({{"id", 10023}}), kRetChipsShort},  // none of its chips
+        {kChipCompound, args({{"id", 10023}}), kRetChipsShort},    // none of its chips
         {kChipCompound, args({{"id", 10014}}), kRetNoSuchObject},  // a card type no chips make
         {kChipCompound, args({{"id", 999}}), kRetNoSuchObject},
         {kChipCompound, parsed(R"({"id":"10013"})"), kRetParamError},

@@ -68,21 +68,21 @@ TEST(LoginRulesTest, ANewRoleLoadsWhatItStartsWith) {
     RulesServer server;
     ASSERT_TRUE(server.newRole("ticket", "Hero"));
     const Json::Value role = server.role();
-    EXPECT_EQ(role["3"], 1);       // level
-    EXPECT_EQ(role["5"], 100);     // stamina, the first level's cap
-    EXPECT_EQ(role["9"], 20000);   // gold
-    EXPECT_EQ(role["17"], 2000);   // card-experience pool
-    EXPECT_EQ(role["16"], 3);      // the command the team uses: the captain's cost
+    EXPECT_EQ(role["3"], 1);      // level
+    EXPECT_EQ(role["5"], 100);    // stamina, the first level's cap
+    EXPECT_EQ(role["9"], 20000);  // gold
+    EXPECT_EQ(role["17"], 2000);  // card-experience pool
+    EXPECT_EQ(role["16"], 3);     // the command the team uses: the captain's cost
 
     const Json::Value ids = server.query(5)["list"];
     ASSERT_EQ(ids.size(), 1u);
     const Json::Value card = server.card(ids[0].asInt());
     EXPECT_EQ(card["2"], 10013);
     EXPECT_EQ(card["4"], 1);
-    EXPECT_EQ(card["6"], 2);             // the captain
-    EXPECT_EQ(card["7"], 600 + 40);      // hp: base + level x factor
-    EXPECT_EQ(card["8"], 600 + 40);      // nothing worn
-    EXPECT_EQ(card["25"], role["18"]);   // the team is this one card
+    EXPECT_EQ(card["6"], 2);            // the captain
+    EXPECT_EQ(card["7"], 600 + 40);     // hp: base + level x factor
+    EXPECT_EQ(card["8"], 600 + 40);     // nothing worn
+    EXPECT_EQ(card["25"], role["18"]);  // the team is this one card
 
     const Json::Value team = server.list(11, "game_role_card_team");
     ASSERT_EQ(team.size(), 1u);

@@ -10,8 +10,8 @@
 
 #include <cstring>
 
-#include "server/JsonText.h"
 #include "ServiceBaseLib/WireProtocol.h"
+#include "server/JsonText.h"
 
 LoopbackClient::LoopbackClient(uint16_t port) {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);

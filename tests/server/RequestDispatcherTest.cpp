@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ServiceBaseLib/WireProtocol.h"
 #include "server/ConnectionState.h"
 #include "server/HandlerRegistry.h"
 #include "server/JsonTesting.h"
@@ -11,7 +12,6 @@
 #include "server/RequestDispatcher.h"
 #include "server/ServerCodes.h"
 #include "server/ServerLog.h"
-#include "ServiceBaseLib/WireProtocol.h"
 
 using namespace gameserver;
 
@@ -28,9 +28,8 @@ protected:
             return data;
         });
         handlers.add(kQuery, 9, [](const Json::Value&, ConnectionState&) { return parsed(R"({"ret":0,"q":1})"); });
-        handlers.add(kAction, 50, [](const Json::Value&, ConnectionState&) -> Json::Value {
-            throw std::runtime_error("broken");
-        });
+        handlers.add(kAction, 50,
+                     [](const Json::Value&, ConnectionState&) -> Json::Value { throw std::runtime_error("broken"); });
         handlers.add(kAction, 51, [](const Json::Value&, ConnectionState&) { return parsed(R"({"ok":1})"); });
         handlers.add(kAction, 52, [](const Json::Value&, ConnectionState&) { return parsed(R"({"ret":"0"})"); });
         handlers.add(kAction, 53, [](const Json::Value&, ConnectionState&) { return Json::Value(7); });
@@ -90,8 +89,7 @@ TEST_F(ServerDispatchTest, WhatCannotBeAnsweredIsAParameterError) {
          R"({"action_type":0,"params":{},"data":{"ret":100022}})"},
         {"params an array", kAction, R"({"action_type":9,"params":[1]})",
          R"({"action_type":9,"params":[1],"data":{"ret":100022}})"},
-        {"params of the wrong type make the handler throw", kAction,
-         R"({"action_type":9,"params":{"add_exp":"lots"}})",
+        {"params of the wrong type make the handler throw", kAction, R"({"action_type":9,"params":{"add_exp":"lots"}})",
          R"({"action_type":9,"params":{"add_exp":"lots"},"data":{"ret":100022}})"},
         {"handler throws", kAction, R"({"action_type":50,"params":{}})",
          R"({"action_type":50,"params":{},"data":{"ret":100022}})"},
@@ -128,8 +126,7 @@ TEST_F(ServerDispatchTest, AReplyTooLongForAFrameBecomesAParameterError) {
     // The longest request whose params, echoed beside the error, would not
     // fit either: the error goes without them.
     const std::string prefix = R"({"action_type":60,"params":{"p":")", suffix = R"("}})";
-    const std::string longest =
-        prefix + std::string(wire::kPayloadMax - prefix.size() - suffix.size(), 'p') + suffix;
+    const std::string longest = prefix + std::string(wire::kPayloadMax - prefix.size() - suffix.size(), 'p') + suffix;
     const std::string bare = dispatcher.answerText(Request::decode(kQuery, 1, longest), state);
     EXPECT_EQ(parsed(bare), parsed(R"({"action_type":60,"params":{},"data":{"ret":100022}})"));
 }

@@ -24,7 +24,8 @@ inline int piece(gameserver::RoleEdit& edit, int type, int wearer = 0, int level
     const int id = edit.newId("equip");
     const int position = wearer != 0 ? gameserver::GameTables::value(edit.tables().equip(type), "position") : 0;
     const Json::Int64 owner = edit.account();
-    edit.state().equipment.add(gameserver::RoleRecords::numbered({id, owner, wearer, type, level, 0, 0, 0, 0, 0, 0, position}));
+    edit.state().equipment.add(
+        gameserver::RoleRecords::numbered({id, owner, wearer, type, level, 0, 0, 0, 0, 0, 0, position}));
     return id;
 }
 

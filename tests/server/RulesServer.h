@@ -9,8 +9,8 @@
 #include <json/value.h>
 
 #include "server/GameWorld.h"
-#include "server/RoleEdit.h"
 #include "server/LoopbackClient.h"
+#include "server/RoleEdit.h"
 #include "support/TempDir.h"
 
 namespace gameserver {

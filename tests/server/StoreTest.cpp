@@ -31,9 +31,9 @@ TEST(RecordListTest, TheChangeSetSaysWhatTheClientMustFetchOrDrop) {
     list.remove(2);
     list.add(record(4, 1));
     list.add(record(5, 1));
-    list.remove(5);             // never reached the client: nothing to say
+    list.remove(5);  // never reached the client: nothing to say
     list.remove(3);
-    list.add(record(3, 9));     // gone and back: a change of the record
+    list.add(record(3, 9));      // gone and back: a change of the record
     (*list.modify(4))["3"] = 2;  // still new
     EXPECT_EQ(list.modify(99), nullptr);
 

@@ -28,7 +28,6 @@ constexpr int kAddActivity = 43;
 
 constexpr int kCaptainId = 1;  // the new role's first card, type 10013 (command 3, class 1001)
 
-
 std::string idParams(int id) { return "{\"id\":" + std::to_string(id) + "}"; }
 
 std::string params39(int oldId, int newId, int team) {
@@ -226,33 +225,34 @@ TEST_F(TeamSwitchTest, BadRequestsChangeNothing) {
     ASSERT_EQ(server.login("player-1"), kRetOk);
 
     const Json::Value before = snapshot();
-    expectRefusals(server, kSwitchOneByOne, {
-        {"{}", kRetParamError},
-        {R"({"old_card_id":0,"new_card_id":4})", kRetParamError},  // no team named
-        {params39(0, free, 2), kRetParamError},
-        {params39(0, free, -1), kRetParamError},
-        {params39(0, 0, 1), kRetParamError},
-        {params39(-3, free, 1), kRetParamError},
-        {params39(0, -free, 1), kRetParamError},
-        {params39(member, member, 1), kRetParamError},
-        {R"({"old_card_id":0,"new_card_id":"4","id":1})", kRetParamError},
-        {R"({"old_card_id":0,"new_card_id":4.5,"id":1})", kRetParamError},
-        {R"({"old_card_id":null,"new_card_id":4,"id":1})", kRetParamError},
-        {R"({"old_card_id":0,"new_card_id":[4],"id":1})", kRetParamError},
-        {R"({"old_card_id":0,"new_card_id":4294967297,"id":1})", kRetParamError},
-        {params39(0, theirs, 1), kRetNoSuchCard},
-        {params39(member, theirs, 1), kRetNoSuchCard},
-        {params39(0, 40, 0), kRetNoSuchCard},
-        {params39(40, free, 1), kRetNoSuchCard},
-        {params39(member, 40, 1), kRetNoSuchCard},
-        {params39(free, 0, 1), kRetNoSuchObject},   // not in the team
-        {params39(free, member, 1), kRetNoSuchObject},
-        {params39(0, member, 1), kRetInTeam},
-        {params39(0, guard, 1), kRetInTeam},
-        {params39(0, kCaptainId, 0), kRetInTeam},
-        {params39(member, guard, 1), kRetInTeam},
-        {params39(guard, kCaptainId, 0), kRetInTeam},
-    });
+    expectRefusals(server, kSwitchOneByOne,
+                   {
+                       {"{}", kRetParamError},
+                       {R"({"old_card_id":0,"new_card_id":4})", kRetParamError},  // no team named
+                       {params39(0, free, 2), kRetParamError},
+                       {params39(0, free, -1), kRetParamError},
+                       {params39(0, 0, 1), kRetParamError},
+                       {params39(-3, free, 1), kRetParamError},
+                       {params39(0, -free, 1), kRetParamError},
+                       {params39(member, member, 1), kRetParamError},
+                       {R"({"old_card_id":0,"new_card_id":"4","id":1})", kRetParamError},
+                       {R"({"old_card_id":0,"new_card_id":4.5,"id":1})", kRetParamError},
+                       {R"({"old_card_id":null,"new_card_id":4,"id":1})", kRetParamError},
+                       {R"({"old_card_id":0,"new_card_id":[4],"id":1})", kRetParamError},
+                       {R"({"old_card_id":0,"new_card_id":4294967297,"id":1})", kRetParamError},
+                       {params39(0, theirs, 1), kRetNoSuchCard},
+                       {params39(member, theirs, 1), kRetNoSuchCard},
+                       {params39(0, 40, 0), kRetNoSuchCard},
+                       {params39(40, free, 1), kRetNoSuchCard},
+                       {params39(member, 40, 1), kRetNoSuchCard},
+                       {params39(free, 0, 1), kRetNoSuchObject},  // not in the team
+                       {params39(free, member, 1), kRetNoSuchObject},
+                       {params39(0, member, 1), kRetInTeam},
+                       {params39(0, guard, 1), kRetInTeam},
+                       {params39(0, kCaptainId, 0), kRetInTeam},
+                       {params39(member, guard, 1), kRetInTeam},
+                       {params39(guard, kCaptainId, 0), kRetInTeam},
+                   });
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -297,15 +297,16 @@ TEST_F(TeamLeaderTest, GuardsStrangersAndBadIdsAreRefused) {
     const std::vector<int> ids = addCards({10023});
     ASSERT_EQ(seeds::ret(join(ids[0], 0)), kRetOk);
     const Json::Value before = snapshot();
-    expectRefusals(server, kSetTeamLeader, {
-        {idParams(ids[0]), kRetInTeam},  // a guard
-        {R"({"id":9})", kRetNoSuchCard},
-        {R"({"id":0})", kRetParamError},
-        {R"({"id":-2})", kRetParamError},
-        {R"({"id":"2"})", kRetParamError},
-        {R"({"id":true})", kRetParamError},
-        {R"({})", kRetParamError},
-    });
+    expectRefusals(server, kSetTeamLeader,
+                   {
+                       {idParams(ids[0]), kRetInTeam},  // a guard
+                       {R"({"id":9})", kRetNoSuchCard},
+                       {R"({"id":0})", kRetParamError},
+                       {R"({"id":-2})", kRetParamError},
+                       {R"({"id":"2"})", kRetParamError},
+                       {R"({"id":true})", kRetParamError},
+                       {R"({})", kRetParamError},
+                   });
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -323,7 +324,8 @@ TEST_F(FormationTest, TheEditorsPlacesAreKept) {
     EXPECT_EQ(places[ids[0]]["4"], 1);
 
     // One card onto a free place; the others stay.
-    ASSERT_EQ(seeds::ret(server.action(kSwitchFormation, R"({"position_array":[{"card_id":2,"position":5}]})")), kRetOk);
+    ASSERT_EQ(seeds::ret(server.action(kSwitchFormation, R"({"position_array":[{"card_id":2,"position":5}]})")),
+              kRetOk);
     places = team();
     EXPECT_EQ(places[kCaptainId]["4"], 0);
     EXPECT_EQ(places[ids[0]]["4"], 5);
@@ -340,24 +342,25 @@ TEST_F(FormationTest, OnlyBattleCardsOnFreeFormationPlaces) {
     ASSERT_EQ(seeds::ret(join(ids[1], 0)), kRetOk);  // card 3 guards on place 6
     const Json::Value before = snapshot();
     auto entries = [](const char* array) { return "{\"position_array\":" + std::string(array) + "}"; };
-    expectRefusals(server, kSwitchFormation, {
-        {entries(R"([{"card_id":2,"position":1}])"), kRetParamError},  // the captain's place
-        {entries(R"([{"card_id":2,"position":3},{"card_id":1,"position":3}])"), kRetParamError},
-        {entries(R"([{"card_id":2,"position":3},{"card_id":2,"position":4}])"), kRetParamError},
-        {entries(R"([{"card_id":2,"position":6}])"), kRetParamError},
-        {entries(R"([{"card_id":2,"position":-1}])"), kRetParamError},
-        {entries(R"([{"card_id":2,"position":"3"}])"), kRetParamError},
-        {entries(R"([{"card_id":2}])"), kRetParamError},
-        {entries(R"([{"card_id":-2,"position":3}])"), kRetParamError},
-        {entries(R"([[2,3]])"), kRetParamError},
-        {entries(R"([2])"), kRetParamError},
-        {entries(R"({"card_id":2,"position":3})"), kRetParamError},
-        {entries(R"("all")"), kRetParamError},
-        {entries(R"([{"card_id":9,"position":3}])"), kRetNoSuchCard},
-        {entries(R"([{"card_id":3,"position":3}])"), kRetNoSuchObject},  // a guard
-        {entries(R"([{"card_id":4,"position":3}])"), kRetNoSuchObject},  // outside the team
-        {"{}", kRetParamError},
-    });
+    expectRefusals(server, kSwitchFormation,
+                   {
+                       {entries(R"([{"card_id":2,"position":1}])"), kRetParamError},  // the captain's place
+                       {entries(R"([{"card_id":2,"position":3},{"card_id":1,"position":3}])"), kRetParamError},
+                       {entries(R"([{"card_id":2,"position":3},{"card_id":2,"position":4}])"), kRetParamError},
+                       {entries(R"([{"card_id":2,"position":6}])"), kRetParamError},
+                       {entries(R"([{"card_id":2,"position":-1}])"), kRetParamError},
+                       {entries(R"([{"card_id":2,"position":"3"}])"), kRetParamError},
+                       {entries(R"([{"card_id":2}])"), kRetParamError},
+                       {entries(R"([{"card_id":-2,"position":3}])"), kRetParamError},
+                       {entries(R"([[2,3]])"), kRetParamError},
+                       {entries(R"([2])"), kRetParamError},
+                       {entries(R"({"card_id":2,"position":3})"), kRetParamError},
+                       {entries(R"("all")"), kRetParamError},
+                       {entries(R"([{"card_id":9,"position":3}])"), kRetNoSuchCard},
+                       {entries(R"([{"card_id":3,"position":3}])"), kRetNoSuchObject},  // a guard
+                       {entries(R"([{"card_id":4,"position":3}])"), kRetNoSuchObject},  // outside the team
+                       {"{}", kRetParamError},
+                   });
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -388,11 +391,15 @@ TEST_F(RoleSkillTest, AnOwnedSkillBecomesTheOneInUse) {
     EXPECT_EQ(server.action(kSetRoleSkill, R"({"role_skill_id":3})"), parsed(R"({"ret":0})"));
 
     const Json::Value before = snapshot();
-    expectRefusals(server, kSetRoleSkill, {
-        {R"({"role_skill_id":9})", kRetNoSuchObject}, {R"({"role_skill_id":0})", kRetParamError},
-        {R"({"role_skill_id":-1})", kRetParamError},  {R"({"role_skill_id":"1"})", kRetParamError},
-        {R"({"role_skill_id":[1]})", kRetParamError}, {R"({})", kRetParamError},
-    });
+    expectRefusals(server, kSetRoleSkill,
+                   {
+                       {R"({"role_skill_id":9})", kRetNoSuchObject},
+                       {R"({"role_skill_id":0})", kRetParamError},
+                       {R"({"role_skill_id":-1})", kRetParamError},
+                       {R"({"role_skill_id":"1"})", kRetParamError},
+                       {R"({"role_skill_id":[1]})", kRetParamError},
+                       {R"({})", kRetParamError},
+                   });
     // A skill type the table knows but the role does not own.
     seedRole([](RoleState& role) { role.roleSkills.remove(role.roleSkills.records().begin()->first); });
     EXPECT_EQ(seeds::ret(server.action(kSetRoleSkill, R"({"role_skill_id":1})")), kRetNoSuchObject);
@@ -453,11 +460,14 @@ TEST_F(RoleSkillTest, AnUpgradeAsksWhatTheLevelRowSays) {
 
 TEST_F(RoleSkillTest, UpgradesNeedAnOwnedSkillType) {
     const Json::Value before = snapshot();
-    expectRefusals(server, kUpgradeRoleSkill, {
-        {R"({"role_skill_id":5})", kRetNoSuchObject}, {R"({"role_skill_id":-1})", kRetParamError},
-        {R"({"role_skill_id":"1"})", kRetParamError}, {R"({"role_skill_id":1.5})", kRetParamError},
-        {R"({})", kRetParamError},
-    });
+    expectRefusals(server, kUpgradeRoleSkill,
+                   {
+                       {R"({"role_skill_id":5})", kRetNoSuchObject},
+                       {R"({"role_skill_id":-1})", kRetParamError},
+                       {R"({"role_skill_id":"1"})", kRetParamError},
+                       {R"({"role_skill_id":1.5})", kRetParamError},
+                       {R"({})", kRetParamError},
+                   });
     EXPECT_EQ(snapshot(), before);
 }
 

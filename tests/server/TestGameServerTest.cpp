@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ServiceBaseLib/WireProtocol.h"
 #include "server/JsonTesting.h"
 #include "server/JsonText.h"
 #include "server/LoopbackClient.h"
 #include "server/ServerCodes.h"
 #include "server/TestGameServer.h"
-#include "ServiceBaseLib/WireProtocol.h"
 
 using namespace gameserver;
 

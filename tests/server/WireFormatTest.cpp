@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "server/ServerCodes.h"
-#include "server/ServerFrame.h"
 #include "ServiceBaseLib/StreamCipher.h"
 #include "ServiceBaseLib/WireProtocol.h"
+#include "server/ServerCodes.h"
+#include "server/ServerFrame.h"
 
 using gameserver::ServerFrame;
 

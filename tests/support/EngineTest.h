@@ -42,8 +42,7 @@ protected:
         int width;
         int height;
     };
-    std::string writeSheet(const std::string& sheet, const std::string& texture,
-                           const std::vector<FrameSpec>& frames);
+    std::string writeSheet(const std::string& sheet, const std::string& texture, const std::vector<FrameSpec>& frames);
     static std::string pngBytes(int width, int height);
 
     // A scene on the stage to put nodes under.

@@ -6,7 +6,8 @@
 using HarnessTest = EngineTest;
 
 TEST_F(HarnessTest, RecorderKeepsPostsInOrderAndReadsStateDuringDelivery) {
-    lumen::RefPtr<NotificationRecorder> recorder = NotificationRecorder::create({"ROLE_INFO_UP_LEVEL", "ROLE_INFO_CHANGE"});
+    lumen::RefPtr<NotificationRecorder> recorder =
+        NotificationRecorder::create({"ROLE_INFO_UP_LEVEL", "ROLE_INFO_CHANGE"});
     int level = 1;
     std::vector<int> seen;
     recorder->onPost = [&](const std::string&, lumen::Ref*) { seen.push_back(level); };

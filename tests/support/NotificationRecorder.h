@@ -25,8 +25,8 @@ public:
 
     void listen(const std::string& name) {
         names_.push_back(name);
-        lumen::Engine::current()->notifications().addObserver(this, notification_selector(NotificationRecorder::heardAny),
-                                                              name);
+        lumen::Engine::current()->notifications().addObserver(
+            this, notification_selector(NotificationRecorder::heardAny), name);
     }
     ~NotificationRecorder() override {
         if (lumen::Engine* engine = lumen::Engine::current()) engine->notifications().removeAllObservers(this);

@@ -9,7 +9,8 @@ class BattleAndEquipConfigTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        writeTable("arena_award.json", R"([{"id": 1, "start_rank": 1, "end_rank": 10}, {"id": 2, "start_rank": 11, "end_rank": 50}])");
+        writeTable("arena_award.json",
+                   R"([{"id": 1, "start_rank": 1, "end_rank": 10}, {"id": 2, "start_rank": 11, "end_rank": 50}])");
         writeTable("template_type.json", R"([
             {"id": 1, "template_type": 1, "position_type": 1, "position_x": 101, "position_y": -60},
             {"id": 2, "template_type": 2, "position_type": 1, "position_x": -7, "position_y": 7, "boss_position": 1},

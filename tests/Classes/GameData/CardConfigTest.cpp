@@ -15,7 +15,8 @@ protected:
             {"id": 3, "quality": 1, "level": 3, "cost_exp": 300, "cost_exp_all": 600, "cost_gold": 30, "cost_gold_all": 60},
             {"id": 4, "quality": 1, "level": 4, "cost_exp": 400, "cost_exp_all": 1000, "cost_gold": 40, "cost_gold_all": 100},
             {"id": 5, "quality": 2, "level": 1, "cost_exp": 50, "cost_exp_all": 50}])");
-        writeTable("card_skill_type.json", R"([{"id": 8, "level": 2, "add_att": 2}, {"id": 8, "level": 1, "add_att": 1}])");
+        writeTable("card_skill_type.json",
+                   R"([{"id": 8, "level": 2, "add_att": 2}, {"id": 8, "level": 1, "add_att": 1}])");
         writeTable("card_union_by_class_id.json", R"([{"id ": 3, "union_id_1": 1}, {"id ": 3, "union_id_1": 2}])");
         writeTable("card_type.json", R"([{"id": 101, "quality": 2}, {"id": 102, "quality": 3}])");
         writeTable("drop_object.json", R"([{"id": 1, "drop_id": 7}, {"id": 7, "drop_id": 1}])");
@@ -53,7 +54,7 @@ TEST_F(CardConfigTest, LevelWalksFromTheCurrentLevel) {
 
 TEST_F(CardConfigTest, LevelLookups) {
     EXPECT_EQ(level(config_->query_card_level(1, 3)), 3);
-    EXPECT_EQ(level(config_->query_card_level_for_exp(1, 99)), 0);     // below every total
+    EXPECT_EQ(level(config_->query_card_level_for_exp(1, 99)), 0);  // below every total
     EXPECT_EQ(level(config_->query_card_level_for_exp(1, 650)), 3);
     EXPECT_EQ(level(config_->query_card_level_for_exp(1, 99999)), 4);  // the last of the quality
     EXPECT_EQ(config_->query_card_level_for_gold(1, 4), 100);

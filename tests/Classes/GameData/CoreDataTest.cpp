@@ -71,8 +71,8 @@ protected:
     void reset() {
         core_->set_my_role_info(role_pObject::createFromJson(R"({"0": 1, "2": "Ann", "3": 11, "9": 100})"));
         core_->set_my_role_detail(role_detail_pObject::createFromJson(R"({"0": 1, "5": 40})"));
-        core_->set_my_card_list(records<card_pObject>({R"({"0": 7, "4": 1})", R"({"0": 7, "4": 2})",
-                                                       R"({"0": 7, "4": 3})", R"({"0": 8})"}));
+        core_->set_my_card_list(records<card_pObject>(
+            {R"({"0": 7, "4": 1})", R"({"0": 7, "4": 2})", R"({"0": 7, "4": 3})", R"({"0": 8})"}));
         core_->set_my_item_list(records<item_pObject>({R"({"0": 20, "2": 40, "3": 2})", R"({"0": 21})"}));
         core_->set_my_item_chip_list(records<item_chip_pObject>({R"({"0": 30})"}));
         core_->set_my_equip_list(records<equip_pObject>({R"({"0": 50})", R"({"0": 51})"}));
@@ -96,34 +96,107 @@ TEST_F(CoreDataTest, ChangeSets) {
     };
     const std::vector<int> kCards{7, 7, 7, 8}, kItems{20, 21}, kChips{30}, kEquips{50, 51};
     const Case cases[] = {
-        {"_del [7, 7]: two removals, one notification", R"({"list_card": {"_del": [7, 7]}})", false,
-         {7, 8}, kItems, kChips, kEquips, {}, {ROLE_CARD_LIST_CHANGE}},
-        {"_del of an id not held still notifies", R"({"list_card": {"_del": [99]}})", false,
-         kCards, kItems, kChips, kEquips, {}, {ROLE_CARD_LIST_CHANGE}},
-        {"_del skips what is not an integer", R"({"list_card": {"_del": ["8", 7.5, null, 8]}})", false,
-         {7, 7, 7}, kItems, kChips, kEquips, {}, {ROLE_CARD_LIST_CHANGE}},
-        {"_add [] still asks, with an empty list", R"({"list_card": {"_add": []}})", false,
-         kCards, kItems, kChips, kEquips, {{L::card, "[]"}}, {}},
-        {"_add [9] asks and changes nothing yet", R"({"list_card": {"_add": [9]}})", false,
-         kCards, kItems, kChips, kEquips, {{L::card, "[9]"}}, {}},
-        {"_mod without _chgs is not read", R"({"list_card": {"_mod": [3]}})", false,
-         kCards, kItems, kChips, kEquips, {}, {}},
-        {"_mod with _chgs (empty counts) asks", R"({"list_card": {"_mod": [3], "_chgs": {}}})", false,
-         kCards, kItems, kChips, kEquips, {{L::card, "[3]"}}, {}},
-        {"_chgs without _mod asks nothing", R"({"list_item": {"_chgs": [1]}})", false,
-         kCards, kItems, kChips, kEquips, {}, {}},
-        {"a list not loaded ignores its member whole", R"({"list_equip": {"_del": [50], "_add": [52]}})", true,
-         kCards, kItems, kChips, {}, {}, {}},
-        {"null members are absent", R"({"list_card": null, "list_item": "", "game_role": null})", false,
-         kCards, kItems, kChips, kEquips, {}, {}},
+        {"_del [7, 7]: two removals, one notification",
+         R"({"list_card": {"_del": [7, 7]}})",
+         false,
+         {7, 8},
+         kItems,
+         kChips,
+         kEquips,
+         {},
+         {ROLE_CARD_LIST_CHANGE}},
+        {"_del of an id not held still notifies",
+         R"({"list_card": {"_del": [99]}})",
+         false,
+         kCards,
+         kItems,
+         kChips,
+         kEquips,
+         {},
+         {ROLE_CARD_LIST_CHANGE}},
+        {"_del skips what is not an integer",
+         R"({"list_card": {"_del": ["8", 7.5, null, 8]}})",
+         false,
+         {7, 7, 7},
+         kItems,
+         kChips,
+         kEquips,
+         {},
+         {ROLE_CARD_LIST_CHANGE}},
+        {"_add [] still asks, with an empty list",
+         R"({"list_card": {"_add": []}})",
+         false,
+         kCards,
+         kItems,
+         kChips,
+         kEquips,
+         {{L::card, "[]"}},
+         {}},
+        {"_add [9] asks and changes nothing yet",
+         R"({"list_card": {"_add": [9]}})",
+         false,
+         kCards,
+         kItems,
+         kChips,
+         kEquips,
+         {{L::card, "[9]"}},
+         {}},
+        {"_mod without _chgs is not read",
+         R"({"list_card": {"_mod": [3]}})",
+         false,
+         kCards,
+         kItems,
+         kChips,
+         kEquips,
+         {},
+         {}},
+        {"_mod with _chgs (empty counts) asks",
+         R"({"list_card": {"_mod": [3], "_chgs": {}}})",
+         false,
+         kCards,
+         kItems,
+         kChips,
+         kEquips,
+         {{L::card, "[3]"}},
+         {}},
+        {"_chgs without _mod asks nothing",
+         R"({"list_item": {"_chgs": [1]}})",
+         false,
+         kCards,
+         kItems,
+         kChips,
+         kEquips,
+         {},
+         {}},
+        {"a list not loaded ignores its member whole",
+         R"({"list_equip": {"_del": [50], "_add": [52]}})",
+         true,
+         kCards,
+         kItems,
+         kChips,
+         {},
+         {},
+         {}},
+        {"null members are absent",
+         R"({"list_card": null, "list_item": "", "game_role": null})",
+         false,
+         kCards,
+         kItems,
+         kChips,
+         kEquips,
+         {},
+         {}},
         {"the members in their fixed order, chips last under \"\"",
          R"({"": {"_add": [31]}, "list_equip": {"_del": [51], "_add": [53]}, "list_item": {"_del": [21]},
              "game_role_detail": {"6": 9}, "list_card": {"_add": [10]}, "game_role": {"9": 5}})",
-         false, kCards, {20}, kChips, {50},
+         false,
+         kCards,
+         {20},
+         kChips,
+         {50},
          {{L::card, "[10]"}, {L::equip, "[53]"}, {L::item_chip, "[31]"}},
          {ROLE_INFO_CHANGE, ROLE_INFO_CHANGE, ITEM_TYPE_LIST_CHANGE, EQUIP_LIST_CHANGE}},
-        {"chip deletions", R"({"": {"_del": [30]}})", false, kCards, kItems, {}, kEquips, {},
-         {ITEM_CHIP_LIST_CHANGE}},
+        {"chip deletions", R"({"": {"_del": [30]}})", false, kCards, kItems, {}, kEquips, {}, {ITEM_CHIP_LIST_CHANGE}},
         {"not a change set at all", "[1, 2, 3]", false, kCards, kItems, kChips, kEquips, {}, {}},
     };
     for (const auto& c : cases) {
@@ -216,12 +289,12 @@ TEST_F(CoreDataTest, ByIdRepliesMerge) {
 }
 
 TEST_F(CoreDataTest, Lookups) {
-    core_->set_my_item_list(records<item_pObject>({R"({"0": 1, "2": 40, "3": 2})", R"({"0": 2, "2": 41, "3": 6})",
-                                                   R"({"0": 3, "2": 40, "3": 9})"}));
+    core_->set_my_item_list(records<item_pObject>(
+        {R"({"0": 1, "2": 40, "3": 2})", R"({"0": 2, "2": 41, "3": 6})", R"({"0": 3, "2": 40, "3": 9})"}));
     EXPECT_EQ(core_->query_item_count_for_item_type(40), 9);  // the last stack
     EXPECT_EQ(core_->query_item_count_for_item_type(42), 0);
-    core_->set_my_card_team_list(records<role_card_team_pObject>({R"({"0": 1, "2": 70, "4": 1})",
-                                                                  R"({"0": 2, "2": 71, "4": 2})"}));
+    core_->set_my_card_team_list(
+        records<role_card_team_pObject>({R"({"0": 1, "2": 70, "4": 1})", R"({"0": 2, "2": 71, "4": 2})"}));
     EXPECT_EQ(core_->query_team_card_pos(2)->get_card_id(), 71);
     EXPECT_EQ(core_->query_team_card_id(70)->get_team_position(), 1);
     EXPECT_EQ(core_->query_team_card_pos(3), nullptr);
@@ -229,10 +302,10 @@ TEST_F(CoreDataTest, Lookups) {
     EXPECT_EQ(core_->get_card_by_id(7)->get_level(), 1);  // the first
     EXPECT_EQ(core_->query_card_list_card_id(99), nullptr);
 
-    core_->set_my_equip_list(records<equip_pObject>({
-        R"({"0": 1, "2": 70, "3": 300, "11": 2})", R"({"0": 2, "2": 70, "3": 301, "11": 2})",
-        R"({"0": 3, "2": 70, "3": 302, "11": 6})", R"({"0": 4, "2": 70, "11": 7})", R"({"0": 5, "2": 70, "11": 0})",
-        R"({"0": 6, "2": 71, "3": 300, "11": 1})"}));
+    core_->set_my_equip_list(
+        records<equip_pObject>({R"({"0": 1, "2": 70, "3": 300, "11": 2})", R"({"0": 2, "2": 70, "3": 301, "11": 2})",
+                                R"({"0": 3, "2": 70, "3": 302, "11": 6})", R"({"0": 4, "2": 70, "11": 7})",
+                                R"({"0": 5, "2": 70, "11": 0})", R"({"0": 6, "2": 71, "3": 300, "11": 1})"}));
     std::vector<equip_pObject*> slots(3, nullptr);
     log_.clear();
     core_->get_equip_array_by_card_id(70, slots);
@@ -240,7 +313,8 @@ TEST_F(CoreDataTest, Lookups) {
     EXPECT_EQ(slots[1]->get_id(), 1);  // the first at position 2 stays
     EXPECT_EQ(slots[5]->get_id(), 3);
     EXPECT_EQ(slots[0], nullptr);
-    EXPECT_TRUE(log_.contains("CoreData::get_equip_array_by_card_id found same position equip, card_id=70, equip_id=2"));
+    EXPECT_TRUE(
+        log_.contains("CoreData::get_equip_array_by_card_id found same position equip, card_id=70, equip_id=2"));
     EXPECT_EQ(core_->query_equip_by_card_id_and_equip_type(70, 301)->get_id(), 2);
     EXPECT_EQ(core_->query_equip_by_card_id_and_equip_type(71, 301), nullptr);
 

@@ -20,7 +20,7 @@ TEST_F(FunctionLockTest, FunctionLocksByRoleLevel) {
         bool tower, snatch, arena;
     };
     const Case cases[] = {
-        {-1, true, true, true}, {9, true, true, true},    {10, true, true, false}, {14, true, true, false},
+        {-1, true, true, true},   {9, true, true, true},    {10, true, true, false},   {14, true, true, false},
         {15, true, false, false}, {19, true, false, false}, {20, false, false, false},
     };
     for (const auto& c : cases) {

@@ -42,7 +42,8 @@ TEST_F(LoadConfigTest, FirstAndLastMatchRules) {
     writeTable("role_exp.json", R"([{"id": 2, "upgrade_exp": 99}])");
     EXPECT_EQ(LoadConfig::loadRoleExpForLevel(2)->getrole_exp_upgrade_exp(), 99);
 
-    writeTable("role_skill_level.json", R"([{"id": 1, "skill_type": 3, "level": 1}, {"id": 2, "skill_type": 3, "level": 2}])");
+    writeTable("role_skill_level.json",
+               R"([{"id": 1, "skill_type": 3, "level": 1}, {"id": 2, "skill_type": 3, "level": 2}])");
     EXPECT_EQ(LoadConfig::load_role_skill_level(3, 2)->getrole_skill_level_id(), 2);
     EXPECT_EQ(LoadConfig::load_role_skill_level(2, 3), nullptr);
 
@@ -63,7 +64,8 @@ TEST_F(LoadConfigTest, MiniGameAwardIsTheLargestNumberReached) {
     struct Case {
         int number, type, expectedId;
     };
-    for (const Case& c : {Case{25, 1, 2}, Case{30, 1, 3}, Case{5, 1, 0}, Case{25, 2, 4}, Case{0, 1, 0}, Case{-10, 1, 0}}) {
+    for (const Case& c :
+         {Case{25, 1, 2}, Case{30, 1, 3}, Case{5, 1, 0}, Case{25, 2, 4}, Case{0, 1, 0}, Case{-10, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << c.number << "/" << c.type);
         small_game_typeObject* row = LoadConfig::load_small_config_number_type(c.number, c.type);
         EXPECT_EQ(row != nullptr ? row->getsmall_game_type_id() : 0, c.expectedId);
@@ -82,7 +84,8 @@ TEST_F(LoadConfigTest, StarterCardsOnlyForKindOne) {
     writeTable("create_role_card.json", R"([{"id": 1, "card_type": 101}, {"id": 2, "card_type": 102}])");
     EXPECT_EQ(LoadConfig::load_config_for_filename(2), nullptr);
     ASSERT_EQ(LoadConfig::load_config_for_filename(1)->count(), 2u);
-    EXPECT_EQ(LoadConfig::load_config_for_filename(1)->at<create_role_cardObject>(1)->getcreate_role_card_card_type(), 102);
+    EXPECT_EQ(LoadConfig::load_config_for_filename(1)->at<create_role_cardObject>(1)->getcreate_role_card_card_type(),
+              102);
 }
 
 TEST_F(LoadConfigTest, RandomNamesAndTipsNeverDivideByZero) {
@@ -94,7 +97,7 @@ TEST_F(LoadConfigTest, RandomNamesAndTipsNeverDivideByZero) {
         writeTable("second_name.json", second);
         EXPECT_EQ(LoadConfig::loadNameRoll(), "");
     }
-    EXPECT_EQ(LoadConfig::loadTips(), "");  // no tip file
+    EXPECT_EQ(LoadConfig::loadTips(), "");                 // no tip file
     writeTable("tip.json", R"([7, "text", {"str": 5}])");  // no object with a text "str"
     for (int i = 0; i < 5; ++i) EXPECT_EQ(LoadConfig::loadTips(), "");
     writeTable("tip.json", R"([{"str": "多练卡牌"}])");

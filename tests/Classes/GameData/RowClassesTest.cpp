@@ -54,52 +54,52 @@
 namespace {
 
 // Every row class of the game with its number of keys.
-#define EVERY_ROW_CLASS(ROW) \
-    ROW(arena_award, 6) \
-    ROW(battle_copy, 10) \
-    ROW(battle_copy_node, 7) \
-    ROW(battle_copy_section, 11) \
-    ROW(battle_npc, 4) \
-    ROW(battle_npc_stage, 12) \
-    ROW(battle_pass_level, 14) \
-    ROW(boss_battle, 10) \
-    ROW(boss_battle_award, 5) \
-    ROW(buff_type, 5) \
-    ROW(card_level, 7) \
-    ROW(card_nature, 10) \
-    ROW(card_skill_buff_type, 2) \
-    ROW(card_skill_type, 22) \
-    ROW(card_take, 2) \
-    ROW(card_take_object, 7) \
-    ROW(card_type, 47) \
-    ROW(card_union, 9) \
+#define EVERY_ROW_CLASS(ROW)       \
+    ROW(arena_award, 6)            \
+    ROW(battle_copy, 10)           \
+    ROW(battle_copy_node, 7)       \
+    ROW(battle_copy_section, 11)   \
+    ROW(battle_npc, 4)             \
+    ROW(battle_npc_stage, 12)      \
+    ROW(battle_pass_level, 14)     \
+    ROW(boss_battle, 10)           \
+    ROW(boss_battle_award, 5)      \
+    ROW(buff_type, 5)              \
+    ROW(card_level, 7)             \
+    ROW(card_nature, 10)           \
+    ROW(card_skill_buff_type, 2)   \
+    ROW(card_skill_type, 22)       \
+    ROW(card_take, 2)              \
+    ROW(card_take_object, 7)       \
+    ROW(card_type, 47)             \
+    ROW(card_union, 9)             \
     ROW(card_union_by_class_id, 5) \
-    ROW(card_union_card, 3) \
-    ROW(create_role_card, 3) \
-    ROW(drop_chapter, 3) \
-    ROW(drop_object, 7) \
-    ROW(equip, 27) \
-    ROW(equip_suit, 2) \
-    ROW(equip_suit_add, 9) \
-    ROW(equip_suit_component, 3) \
-    ROW(equip_with_suit, 3) \
-    ROW(item_chip, 6) \
-    ROW(item_chip_compound, 4) \
-    ROW(item_type, 9) \
-    ROW(logic_param, 3) \
-    ROW(npc_card_type, 16) \
-    ROW(online_award, 5) \
-    ROW(role_exp, 11) \
-    ROW(role_name, 2) \
-    ROW(role_skill, 5) \
-    ROW(role_skill_level, 9) \
-    ROW(role_title, 11) \
-    ROW(skill_effect_type, 11) \
-    ROW(small_game_type, 4) \
-    ROW(string, 2) \
-    ROW(task, 9) \
-    ROW(task_award, 5) \
-    ROW(template_type, 6) \
+    ROW(card_union_card, 3)        \
+    ROW(create_role_card, 3)       \
+    ROW(drop_chapter, 3)           \
+    ROW(drop_object, 7)            \
+    ROW(equip, 27)                 \
+    ROW(equip_suit, 2)             \
+    ROW(equip_suit_add, 9)         \
+    ROW(equip_suit_component, 3)   \
+    ROW(equip_with_suit, 3)        \
+    ROW(item_chip, 6)              \
+    ROW(item_chip_compound, 4)     \
+    ROW(item_type, 9)              \
+    ROW(logic_param, 3)            \
+    ROW(npc_card_type, 16)         \
+    ROW(online_award, 5)           \
+    ROW(role_exp, 11)              \
+    ROW(role_name, 2)              \
+    ROW(role_skill, 5)             \
+    ROW(role_skill_level, 9)       \
+    ROW(role_title, 11)            \
+    ROW(skill_effect_type, 11)     \
+    ROW(small_game_type, 4)        \
+    ROW(string, 2)                 \
+    ROW(task, 9)                   \
+    ROW(task_award, 5)             \
+    ROW(template_type, 6)          \
     ROW(union_skill_qte, 3)
 
 struct RowClass {
@@ -153,7 +153,8 @@ TEST_F(RowClassesTest, EveryClassReadsAndWritesAllItsKeys) {
                 EXPECT_EQ(back->get<lumen::String>(entry.first)->text(), s->text()) << entry.first;
             } else {
                 EXPECT_EQ(back->get<lumen::Integer>(entry.first)->value(),
-                          lumen::as<lumen::Integer>(entry.second)->value()) << entry.first;
+                          lumen::as<lumen::Integer>(entry.second)->value())
+                    << entry.first;
             }
         }
     }
@@ -185,8 +186,10 @@ TEST_F(RowClassesTest, ValuesOfTheWrongKindReadAsDefaults) {
         EXPECT_EQ(row->getskill_effect_type_song_act_name(), "");
     }
     // The union-by-class table names its id key with a trailing blank.
-    EXPECT_EQ(card_union_by_class_idObject::createWithJsonData(parse(R"({"id ": 4})"))->getcard_union_by_class_id_id(), 4);
-    EXPECT_EQ(card_union_by_class_idObject::createWithJsonData(parse(R"({"id": 4})"))->getcard_union_by_class_id_id(), 0);
+    EXPECT_EQ(card_union_by_class_idObject::createWithJsonData(parse(R"({"id ": 4})"))->getcard_union_by_class_id_id(),
+              4);
+    EXPECT_EQ(card_union_by_class_idObject::createWithJsonData(parse(R"({"id": 4})"))->getcard_union_by_class_id_id(),
+              0);
 }
 
 TEST_F(RowClassesTest, FixedKindDropsAndRecipeMembers) {
@@ -196,8 +199,8 @@ TEST_F(RowClassesTest, FixedKindDropsAndRecipeMembers) {
         int count;
     };
     const Case cases[] = {
-        {drop_objectObject::createWithGold(500), 1, 500},      {drop_objectObject::createWithDiamond(3), 2, 3},
-        {drop_objectObject::createWithStone(40), 3, 40},       {drop_objectObject::createWithRoleExp(8), 4, 8},
+        {drop_objectObject::createWithGold(500), 1, 500},  {drop_objectObject::createWithDiamond(3), 2, 3},
+        {drop_objectObject::createWithStone(40), 3, 40},   {drop_objectObject::createWithRoleExp(8), 4, 8},
         {drop_objectObject::createWithCardExp(20), 5, 20},
     };
     for (const auto& c : cases) {

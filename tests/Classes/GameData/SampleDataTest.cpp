@@ -111,7 +111,11 @@ bool isEquipKind(int id) { return id != 0 && equip_config::shareConfig()->query_
 // What a drop entry gives: the row its object_type names by drop_type.
 bool dropObjectResolves(int dropType, int objectType) {
     switch (dropType) {
-        case 1: case 2: case 3: case 4: case 5: return objectType == 0;  // gold, diamonds, stone, role and card exp
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: return objectType == 0;  // gold, diamonds, stone, role and card exp
         case 20: return isCardKind(objectType);
         case 30: return isItemKind(objectType);
         case 40: return isChipKind(objectType);
@@ -199,21 +203,58 @@ TEST_F(SampleDataTest, EveryFileHoldsCompleteRowsOfItsClass) {
         // Keys that identify a row (ids are unique per table).
         std::vector<const char*> identity;
     };
-#define ROW(TB) {#TB ".json", [](lumen::Dictionary* d) { return TB##Object::createWithJsonData(d); }, {"id"}}
+#define ROW(TB)                                                                                        \
+    {                                                                                                  \
+#TB ".json", [](lumen::Dictionary * d) { return TB##Object::createWithJsonData(d); }, { "id" } \
+    }
     const std::vector<File> files = {
-        ROW(arena_award), ROW(battle_copy), ROW(battle_copy_node), ROW(battle_copy_section), ROW(battle_npc),
-        ROW(battle_npc_stage), ROW(battle_pass_level), ROW(boss_battle), ROW(boss_battle_award), ROW(card_level),
-        ROW(card_nature), ROW(card_skill_buff_type),
-        {"card_skill_type.json", [](lumen::Dictionary* d) { return card_skill_typeObject::createWithJsonData(d); },
+        ROW(arena_award),
+        ROW(battle_copy),
+        ROW(battle_copy_node),
+        ROW(battle_copy_section),
+        ROW(battle_npc),
+        ROW(battle_npc_stage),
+        ROW(battle_pass_level),
+        ROW(boss_battle),
+        ROW(boss_battle_award),
+        ROW(card_level),
+        ROW(card_nature),
+        ROW(card_skill_buff_type),
+        {"card_skill_type.json",
+         [](lumen::Dictionary* d) { return card_skill_typeObject::createWithJsonData(d); },
          {"id", "level"}},
-        ROW(card_take), ROW(card_take_object), ROW(card_type), ROW(card_union),
+        ROW(card_take),
+        ROW(card_take_object),
+        ROW(card_type),
+        ROW(card_union),
         {"card_union_by_class_id.json",
-         [](lumen::Dictionary* d) { return card_union_by_class_idObject::createWithJsonData(d); }, {"id "}},
-        ROW(card_union_card), ROW(create_role_card), ROW(drop_chapter), ROW(drop_object), ROW(equip), ROW(equip_suit),
-        ROW(equip_suit_add), ROW(equip_suit_component), ROW(equip_with_suit), ROW(item_chip), ROW(item_chip_compound),
-        ROW(item_type), ROW(npc_card_type), ROW(online_award), ROW(role_exp), ROW(role_skill), ROW(role_skill_level),
-        ROW(role_title), ROW(skill_effect_type), ROW(small_game_type), ROW(string), ROW(task), ROW(task_award),
-        ROW(template_type), ROW(union_skill_qte),
+         [](lumen::Dictionary* d) { return card_union_by_class_idObject::createWithJsonData(d); },
+         {"id "}},
+        ROW(card_union_card),
+        ROW(create_role_card),
+        ROW(drop_chapter),
+        ROW(drop_object),
+        ROW(equip),
+        ROW(equip_suit),
+        ROW(equip_suit_add),
+        ROW(equip_suit_component),
+        ROW(equip_with_suit),
+        ROW(item_chip),
+        ROW(item_chip_compound),
+        ROW(item_type),
+        ROW(npc_card_type),
+        ROW(online_award),
+        ROW(role_exp),
+        ROW(role_skill),
+        ROW(role_skill_level),
+        ROW(role_title),
+        ROW(skill_effect_type),
+        ROW(small_game_type),
+        ROW(string),
+        ROW(task),
+        ROW(task_award),
+        ROW(template_type),
+        ROW(union_skill_qte),
     };
 #undef ROW
     EXPECT_EQ(files.size(), 43u);
@@ -280,17 +321,48 @@ TEST_F(SampleDataTest, EveryTextIdHasItsText) {
     }
 
     // Every integer name, desc and card_name of every table.
-    const char* const files[] = {
-        "arena_award.json", "battle_copy.json", "battle_copy_node.json", "battle_copy_section.json",
-        "battle_npc.json", "battle_npc_stage.json", "battle_pass_level.json", "boss_battle.json",
-        "boss_battle_award.json", "card_level.json", "card_nature.json", "card_skill_buff_type.json",
-        "card_skill_type.json", "card_take.json", "card_take_object.json", "card_type.json", "card_union.json",
-        "card_union_by_class_id.json", "card_union_card.json", "create_role_card.json", "drop_chapter.json",
-        "drop_object.json", "equip.json", "equip_suit.json", "equip_suit_add.json", "equip_suit_component.json",
-        "equip_with_suit.json", "item_chip.json", "item_chip_compound.json", "item_type.json", "npc_card_type.json",
-        "online_award.json", "role_exp.json", "role_skill.json", "role_skill_level.json", "role_title.json",
-        "skill_effect_type.json", "small_game_type.json", "task.json", "task_award.json", "template_type.json",
-        "union_skill_qte.json"};
+    const char* const files[] = {"arena_award.json",
+                                 "battle_copy.json",
+                                 "battle_copy_node.json",
+                                 "battle_copy_section.json",
+                                 "battle_npc.json",
+                                 "battle_npc_stage.json",
+                                 "battle_pass_level.json",
+                                 "boss_battle.json",
+                                 "boss_battle_award.json",
+                                 "card_level.json",
+                                 "card_nature.json",
+                                 "card_skill_buff_type.json",
+                                 "card_skill_type.json",
+                                 "card_take.json",
+                                 "card_take_object.json",
+                                 "card_type.json",
+                                 "card_union.json",
+                                 "card_union_by_class_id.json",
+                                 "card_union_card.json",
+                                 "create_role_card.json",
+                                 "drop_chapter.json",
+                                 "drop_object.json",
+                                 "equip.json",
+                                 "equip_suit.json",
+                                 "equip_suit_add.json",
+                                 "equip_suit_component.json",
+                                 "equip_with_suit.json",
+                                 "item_chip.json",
+                                 "item_chip_compound.json",
+                                 "item_type.json",
+                                 "npc_card_type.json",
+                                 "online_award.json",
+                                 "role_exp.json",
+                                 "role_skill.json",
+                                 "role_skill_level.json",
+                                 "role_title.json",
+                                 "skill_effect_type.json",
+                                 "small_game_type.json",
+                                 "task.json",
+                                 "task_award.json",
+                                 "template_type.json",
+                                 "union_skill_qte.json"};
     size_t named = 0;
     for (const char* file : files) {
         for (lumen::Dictionary* row : table(file)) {
@@ -319,7 +391,7 @@ TEST_F(SampleDataTest, EveryTextIdHasItsText) {
 
     // Texts used as formats carry exactly the conversions their callers fill;
     // every other text carries none (it is shown as it stands).
-    std::map<int, std::string> formats = {{200024, "s"}, {200025, "d"}, {200077, "d"},
+    std::map<int, std::string> formats = {{200024, "s"}, {200025, "d"},  {200077, "d"},
                                           {200079, "d"}, {200080, "sd"}, {200081, "sd"}};
     for (lumen::Dictionary* row : table("role_skill.json")) formats[num(row, "desc")] = "s";
     for (lumen::Dictionary* row : table("string.json")) {

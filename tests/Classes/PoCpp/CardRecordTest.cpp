@@ -10,7 +10,8 @@ class CardRecordTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        writeTable("card_type.json", R"([{"id": 1234, "quality": 3}, {"id": 101, "quality": 2}, {"id": 102, "quality": 3}])");
+        writeTable("card_type.json",
+                   R"([{"id": 1234, "quality": 3}, {"id": 101, "quality": 2}, {"id": 102, "quality": 3}])");
         writeTable("card_union_by_class_id.json", R"([{"id ": 123, "union_id_1": 9}, {"id ": 10, "union_id_1": 4}])");
         // Nature 2 (attack) has levels 1 to 3; nature 1 (hp) only level 1.
         writeTable("card_nature.json", R"([
@@ -21,8 +22,8 @@ protected:
     }
     static card_pObject* card(const std::string& json) { return card_pObject::createFromJson(json); }
     static card_pObject* card(int type, int level, int inTeam = 0) {
-        return card("{\"2\": " + std::to_string(type) + ", \"4\": " + std::to_string(level) + ", \"6\": " +
-                    std::to_string(inTeam) + "}");
+        return card("{\"2\": " + std::to_string(type) + ", \"4\": " + std::to_string(level) +
+                    ", \"6\": " + std::to_string(inTeam) + "}");
     }
 };
 

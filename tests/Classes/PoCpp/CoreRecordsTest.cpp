@@ -21,7 +21,8 @@ protected:
         writeTable("role_skill_level.json", R"([
             {"id": 1, "skill_type": 3, "level": 1, "req_role_title": 1},
             {"id": 2, "skill_type": 3, "level": 2, "req_role_title": 2}])");
-        writeTable("card_skill_type.json", R"([{"id": 8, "level": 1, "add_att": 1}, {"id": 8, "level": 2, "add_att": 2}])");
+        writeTable("card_skill_type.json",
+                   R"([{"id": 8, "level": 1, "add_att": 1}, {"id": 8, "level": 2, "add_att": 2}])");
         writeTable("item_type.json", R"([{"id": 0, "name": 1}, {"id": 40, "name": 7040}])");
     }
 };

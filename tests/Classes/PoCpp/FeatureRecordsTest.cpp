@@ -58,7 +58,7 @@ TEST_F(FeatureRecordsTest, MailBodyIsFilledByTemplateAndNeverTrustsTheFormat) {
         {3, gift, true, gift},
         {0, "Hello %s %n", true, "Hello %s %n"},
         {1, R"({"other": 1})", true, "送给你0金币"},  // no "rn", no "g"
-        {1, "", false, ""},                              // no body at all
+        {1, "", false, ""},                           // no body at all
         {3, "", false, ""},
     };
     for (const Case& c : cases) {
@@ -86,8 +86,7 @@ TEST_F(FeatureRecordsTest, LetterKeysOfMailsAndTheWorldBoss) {
     EXPECT_EQ(mail->get_title(), "Hi");
     EXPECT_EQ(mail->get_content(), "body");
 
-    auto* entry =
-        mail_list_request_pObject::createFromJson(R"({"i": 8, "sn": "Ann", "s_d": 5, "t": "Hi", "mtp": 2})");
+    auto* entry = mail_list_request_pObject::createFromJson(R"({"i": 8, "sn": "Ann", "s_d": 5, "t": "Hi", "mtp": 2})");
     EXPECT_EQ(entry->get_type(), 2);
     entry->set_type(4);
     EXPECT_EQ(ValueUtil::getIntForObject(entry->get_pData()->get("mtp")), 4);
@@ -109,7 +108,8 @@ TEST_F(FeatureRecordsTest, RoadToVictoryListsDropEmptyPlacesEachOnItsOwn) {
     };
     const Case cases[] = {
         {R"({"9": 101, "10": 5, "11": 0, "12": 0, "13": 205, "14": 7, "15": 0, "16": 0, "17": 0, "18": 0})",
-         {101, 205}, {5, 7}},
+         {101, 205},
+         {5, 7}},
         {R"({"9": 101, "10": 5, "11": 0, "12": 9})", {101}, {5, 9}},
         {R"({"9": "101", "17": 303, "18": 4})", {303}, {4}},  // a text is no card type
         {"{}", {}, {}},

@@ -52,12 +52,14 @@ struct KindCase {
     std::function<void()> send;
 };
 
-#define ROUND_TRIP_ACTION(NO, SENT, K, PCLS, PARAM, SEND, SMODE, REG, RMODE, KEY, STEP, SKIND, ...)         \
-    {#K, SENT, {KIND_FOR_EACH(ROUND_TRIP_NAME, KIND_COMMA, __VA_ARGS__)},                                    \
-     [] { ActionManage::shareManager()->SEND(KIND_FOR_EACH(ROUND_TRIP_ARG, KIND_COMMA, __VA_ARGS__)); }},
-#define ROUND_TRIP_QUERY(NO, SENT, K, PCLS, PARAM, SEND, SMODE, REG, RMODE, KEY, STEP, SKIND, ...)          \
-    {#K, SENT, {KIND_FOR_EACH(ROUND_TRIP_NAME, KIND_COMMA, __VA_ARGS__)},                                    \
-     [] { QueryActionManage::shareManager()->SEND(KIND_FOR_EACH(ROUND_TRIP_ARG, KIND_COMMA, __VA_ARGS__)); }},
+#define ROUND_TRIP_ACTION(NO, SENT, K, PCLS, PARAM, SEND, SMODE, REG, RMODE, KEY, STEP, SKIND, ...)  \
+    {#K, SENT, {KIND_FOR_EACH(ROUND_TRIP_NAME, KIND_COMMA, __VA_ARGS__)}, [] {                       \
+         ActionManage::shareManager()->SEND(KIND_FOR_EACH(ROUND_TRIP_ARG, KIND_COMMA, __VA_ARGS__)); \
+     }},
+#define ROUND_TRIP_QUERY(NO, SENT, K, PCLS, PARAM, SEND, SMODE, REG, RMODE, KEY, STEP, SKIND, ...)        \
+    {#K, SENT, {KIND_FOR_EACH(ROUND_TRIP_NAME, KIND_COMMA, __VA_ARGS__)}, [] {                            \
+         QueryActionManage::shareManager()->SEND(KIND_FOR_EACH(ROUND_TRIP_ARG, KIND_COMMA, __VA_ARGS__)); \
+     }},
 
 const KindEntry kActionEntries[] = {ACTION_KINDS(KIND_ENTRY)};
 const KindEntry kQueryEntries[] = {QUERY_KINDS(KIND_ENTRY)};
@@ -91,7 +93,8 @@ protected:
         for (const auto& c : cases) {
             SCOPED_TRACE(c.kind);
             const char* key = keyOf(entries, c.sent);
-            if (key != nullptr) manager->addTargetActionWithForKeyName(key, counter.get(), sinvocation_selector(Counter::heard));
+            if (key != nullptr)
+                manager->addTargetActionWithForKeyName(key, counter.get(), sinvocation_selector(Counter::heard));
             int before = counter->calls;
             size_t index = server_.requests().size();
             c.send();

@@ -11,7 +11,8 @@
 TEST(FrameTest, AnActionOfAnEmptyObjectIsTheTwentyThreeByteFrame) {
     CNetMsgAction frame;
     ASSERT_TRUE(frame.Create(3, "{}"));
-    const std::vector<uint8_t> expected = {23, 0, 0, 0, 0xEB, 0x03, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, '{', '}', 0};
+    const std::vector<uint8_t> expected = {23, 0, 0, 0, 0xEB, 0x03, 0, 0, 0,   0,   0, 0,
+                                           3,  0, 0, 0, 2,    0,    0, 0, '{', '}', 0};
     ASSERT_EQ(frame.GetSize(), 23u);
     EXPECT_EQ(std::vector<uint8_t>(frame.GetBuf(), frame.GetBuf() + frame.GetSize()), expected);
 

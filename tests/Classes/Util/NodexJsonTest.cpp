@@ -262,9 +262,8 @@ TEST_F(NodexJsonTest, SerializeObjectOfANonContainerIsNull) {
 }
 
 TEST_F(NodexJsonTest, SerializedTextReadsBackToTheSameContainers) {
-    const std::string text =
-        R"({"id": -12, "name": "q\"\\\n中文", "list": [1, "two", [3], {"four": 4}],)"
-        R"( "o": {"e": "", "p": {"q": "r"}}})";
+    const std::string text = R"({"id": -12, "name": "q\"\\\n中文", "list": [1, "two", [3], {"four": 4}],)"
+                             R"( "o": {"e": "", "p": {"q": "r"}}})";
     Dictionary* original = Dictionary::create();
     NodexJson::jsonToDictionary(text, original);
 

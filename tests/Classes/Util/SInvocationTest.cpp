@@ -98,8 +98,7 @@ TEST_F(SInvocationTest, IsEqualTargetComparesWithTheTargetOnly) {
 
 TEST_F(SInvocationTest, TheQueryVariantPassesItsValue) {
     Target* target = lumen::make<Target>();
-    SInvocation* invocation =
-        SInvocation::createWithQuery(target, sinvocation_query_selector(Target::onQuery));
+    SInvocation* invocation = SInvocation::createWithQuery(target, sinvocation_query_selector(Target::onQuery));
     Ref* result = lumen::Integer::create(3);
     invocation->invok_query(nullptr, result, 0.75f);
     EXPECT_EQ(target->calls, 1);

@@ -8,7 +8,7 @@
 // saving; the epochs below were worked out by hand for that zone.
 class TimeUtilTest : public EngineTest {
 protected:
-    static constexpr int kLocalMidnight = 1772380800;     // 2026-03-02 00:00:00
+    static constexpr int kLocalMidnight = 1772380800;      // 2026-03-02 00:00:00
     static constexpr int kBeforeUtcMidnight = 1772323199;  // 2026-03-01 07:59:59 (23:59:59 UTC)
     static constexpr int kNewYearsEve = 1767196799;        // 2025-12-31 23:59:59
 };
