@@ -49,9 +49,13 @@ void CardConfig::load_card_type_dict_list() {
     set_card_type_dict_list(dict);
 }
 
+lumen::Dictionary* CardConfig::get_card_type_dict_list() const {
+    const_cast<CardConfig*>(this)->load_card_type_dict_list();
+    return card_type_dict_list_.get();
+}
+
 card_typeObject* CardConfig::query_card_type_config_card_id(int id) {
-    load_card_type_dict_list();
-    return card_type_dict_list_->get<card_typeObject>(lumen::Dictionary::key(id));
+    return get_card_type_dict_list()->get<card_typeObject>(lumen::Dictionary::key(id));
 }
 
 npc_card_typeObject* CardConfig::query_npc_card_type_config_card_id(int id) {

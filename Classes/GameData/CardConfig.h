@@ -32,8 +32,10 @@ public:
     CARD_CONFIG_MEMBER(lumen::Array, card_union_list)
     CARD_CONFIG_MEMBER(lumen::Array, npc_card_type_list)
     CARD_CONFIG_MEMBER(lumen::Array, item_type_list)
-    CARD_CONFIG_MEMBER(lumen::Dictionary, card_type_dict_list)
 #undef CARD_CONFIG_MEMBER
+    // The card kinds by decimal id; the first read loads the table.
+    virtual lumen::Dictionary* get_card_type_dict_list() const;
+    virtual void set_card_type_dict_list(lumen::Dictionary* value) { card_type_dict_list_ = value; }
 
     void load_card_type_list();
     void load_card_level_list();

@@ -83,3 +83,11 @@ TEST_F(CardConfigTest, DropLookupsCompareTheRightId) {
     EXPECT_EQ(ItemConfig::shareConfig()->query_drop_object_for_drop_object_drop_id(7)->count(), 1u);
     EXPECT_EQ(ItemConfig::shareConfig()->query_drop_chapter_for_drop_chapter_type(1)->count(), 0u);
 }
+
+TEST_F(CardConfigTest, TheByIdTableLoadsOnItsFirstRead) {
+    lumen::Dictionary* byId = config_->get_card_type_dict_list();
+    ASSERT_NE(byId, nullptr);
+    EXPECT_EQ(byId->count(), 2u);
+    EXPECT_EQ(byId->get<card_typeObject>("102")->getcard_type_quality(), 3);
+    EXPECT_EQ(config_->query_card_type_config_card_id(101), byId->get<card_typeObject>("101"));
+}
