@@ -1,6 +1,11 @@
 #include "GameLayer.h"
 
 #include "GameData/CardConfig.h"
+#include "GameScene/HomePageLayer.h"
+#include "GameScene/TopLayer/RoleInfoBoardLayer.h"
+#include "Logic/IndianaLogic.h"
+#include "Logic/RoleLogic.h"
+#include "Logic/TaskLogic.h"
 #include "MainScene.h"
 #include "PlaySoundEffect.h"
 #include "Util/VisibleRect.h"

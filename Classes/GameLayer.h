@@ -1,6 +1,6 @@
 #pragma once
 #include "Alert/AlertDelegate.h"
-#include "StandIns.h"
+#include "GameScene/BottomLayer/NavigationButtonLayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 

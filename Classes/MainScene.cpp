@@ -2,6 +2,7 @@
 
 #include "Alert/AlertNode.h"
 #include "ControllScene/NewbieGuideLayer.h"
+#include "LoginScene/LoginLayer.h"
 #include "Protocol/SocketManager.h"
 #include "engine/base/Guard.h"
 #include "engine/core/Engine.h"

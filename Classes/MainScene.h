@@ -1,6 +1,5 @@
 #pragma once
 #include "Alert/AlertDelegate.h"
-#include "StandIns.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 

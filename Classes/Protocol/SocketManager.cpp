@@ -14,6 +14,7 @@
 #include "ServiceBaseLib/CFSocketConnectLog.h"
 #include "ServiceBaseLib/CSocketService.h"
 #include "ServiceBaseLib/ST_SOCKET_CONNECT_INFO.h"
+#include "ServiceBaseLib/check_version_service.h"
 #include "Util/NodexJson.h"
 #include "engine/base/Integer.h"
 #include "engine/base/RefGuard.h"

@@ -12,7 +12,6 @@
 #include "GameData/StringConfig.h"
 #include "GameData/global_config.h"
 #include "ServiceBaseLib/icheck_version_notifier.h"
-#include "StandIns.h"
 #include "Util/NodexJson.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"

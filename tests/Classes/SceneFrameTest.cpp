@@ -3,6 +3,7 @@
 
 #include "ControllScene/NewbieGuideLayer.h"
 #include "GameLayer.h"
+#include "GameScene/TopLayer/RoleInfoBoardLayer.h"
 #include "MainScene.h"
 #include "support/GameTest.h"
 

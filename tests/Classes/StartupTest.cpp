@@ -5,7 +5,6 @@
 #include "AppDelegate.h"
 #include "GameStartup.h"
 #include "MainScene.h"
-#include "StandIns.h"
 #include "platform_info.h"
 #include "support/GameTest.h"
 #include "support/NotificationRecorder.h"

@@ -1,0 +1,3 @@
+#include "GameScene/BottomLayer/NavigationButtonLayer.h"
+
+NavigationButtonLayer::~NavigationButtonLayer() = default;

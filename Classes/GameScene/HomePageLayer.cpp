@@ -1,0 +1,3 @@
+#include "GameScene/HomePageLayer.h"
+
+HomePageLayer::~HomePageLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/TopLayer/RoleInfoBoardLayer.h"
+
+RoleInfoBoardLayer::~RoleInfoBoardLayer() = default;

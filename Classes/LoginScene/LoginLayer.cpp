@@ -1,0 +1,3 @@
+#include "LoginScene/LoginLayer.h"
+
+LoginLayer::~LoginLayer() = default;
