@@ -2,7 +2,7 @@
 #include "engine/ui/TableViewCell.h"
 
 // The table cell of every list screen: it holds one layout-built row node
-// (the screens add theirs under tag 10100, where the newbie guide looks).
+// (the screens add theirs under kListRowTag, where the newbie guide looks).
 class CustomTableViewCell : public lumen::TableViewCell {
 public:
     static CustomTableViewCell* create() { return lumen::createNode<CustomTableViewCell>(); }

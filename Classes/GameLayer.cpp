@@ -7,6 +7,7 @@
 #include "Logic/RoleLogic.h"
 #include "Logic/TaskLogic.h"
 #include "MainScene.h"
+#include "NotificationNames.h"
 #include "PlaySoundEffect.h"
 #include "Util/VisibleRect.h"
 #include "engine/actions/CallFunc.h"
@@ -17,7 +18,6 @@
 
 namespace {
 GameLayer* s_instance = nullptr;
-const char* const kBattleIn = "INDIANALOGIC_BATTLE_IN_NOTIFICATION";
 }  // namespace
 
 GameLayer* GameLayer::shareScene() { return s_instance; }
@@ -46,13 +46,13 @@ bool GameLayer::init() {
 void GameLayer::onEnter() {
     lumen::Layer::onEnter();
     lumen::Engine::current()->notifications().addObserver(this, notification_selector(GameLayer::onBattleState),
-                                                          kBattleIn);
+                                                          INDIANALOGIC_BATTLE_IN_NOTIFICATION);
     PlaySoundEffect::playBackgroundSound();
     IndianaLogic::share()->query_role_in_battle();
 }
 
 void GameLayer::onExit() {
-    lumen::Engine::current()->notifications().removeObserver(this, kBattleIn);
+    lumen::Engine::current()->notifications().removeObserver(this, INDIANALOGIC_BATTLE_IN_NOTIFICATION);
     lumen::Layer::onExit();
 }
 

@@ -1,6 +1,7 @@
 #include "GameStartup.h"
 
 #include "AppDelegate.h"
+#include "NotificationNames.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
@@ -56,7 +57,7 @@ void GameStartup::surfaceCreated(int width, int height) {
         // textures would be reloaded here.
         lumen::logDebug("surface recreated: reloading shaders, drawing state and %zu textures",
                         engine->textures().count());
-        engine->notifications().post("event_come_to_foreground");
+        engine->notifications().post(event_come_to_foreground);
         return;
     }
     engine->view().setFrameSize(lumen::Size(static_cast<float>(width), static_cast<float>(height)));

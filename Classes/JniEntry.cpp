@@ -8,6 +8,7 @@
 
 #include "GameStartup.h"
 #include "MainScene.h"
+#include "NotificationNames.h"
 #include "engine/core/Engine.h"
 #include "engine/jni/JniHost.h"
 #include "engine/platform/Log.h"
@@ -28,7 +29,7 @@ public:
     void watch() {
         auto& center = lumen::Engine::current()->notifications();
         for (const char* name :
-             {"PLATFORM_INFO_PLATFORM_LOGIN_OK", "PLATFORM_INFO_PLATFORM_LOGIN_FAIELD", "event_come_to_foreground"}) {
+             {PLATFORM_INFO_PLATFORM_LOGIN_OK, PLATFORM_INFO_PLATFORM_LOGIN_FAIELD, event_come_to_foreground}) {
             center.addObserver(this, notification_selector(HostEvents::heard), name);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "ControllScene/GuideTags.h"
 #include "CustomTableViewCell.h"
 #include "LayoutNode.h"
 #include "engine/base/Array.h"
@@ -8,21 +9,19 @@
 
 // A layout-built screen with a list: a table view at the size and place of
 // the layout's "table_node", one cell per element of the screen's list
-// array, each cell holding one layout-built row under a fixed tag (10100,
-// where the newbie guide looks for rows). A new cell gets a new row; a
+// array, each cell holding one layout-built row under a fixed tag
+// (kListRowTag, where the newbie guide looks for rows). A new cell gets a new row; a
 // reused cell keeps its row, which is only refreshed with its new element.
 template <class T, class Base = lumen::Layer>
 class LayoutListScreen : public LayoutNode<T, Base>,
                          public lumen::TableViewDataSource,
                          public lumen::TableViewDelegate {
 public:
-    static constexpr int kRowTag = 10100;
-
     // --- what each list screen states
     virtual lumen::Size listCellSize() const = 0;
     virtual lumen::Node* createListRow() = 0;
     virtual void fillListRow(lumen::Node* row, lumen::Ref* element, size_t index) = 0;
-    virtual int listRowTag() const { return kRowTag; }
+    virtual int listRowTag() const { return kListRowTag; }
     // Where the row sits in its cell: the cell's centre unless a screen says otherwise.
     virtual lumen::Point listRowPosition() const {
         lumen::Size size = listCellSize();

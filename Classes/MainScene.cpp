@@ -50,12 +50,12 @@ void MainScene::replayerLayer(lumen::Layer* layer) {
 }
 
 void MainScene::add_newbie_guide(int step) {
-    if (childByTag(kGuideTag) != nullptr) return;  // one guide at a time
+    if (childByTag(kNewbieGuideTag) != nullptr) return;  // one guide at a time
     NewbieGuideLayer* guide = NewbieGuideLayer::createCCBNodeAndAnmitionmanage("NewbieGuideLayer", "NewbieGuideLayer");
     if (guide == nullptr) return;  // no guide, no guide flag
     setNewbieGuide(true);
     guide->set_curr_guide(step);
-    addChild(guide, kGuideZ, kGuideTag);
+    addChild(guide, kGuideZ, kNewbieGuideTag);
 }
 
 void MainScene::inLayerAdd(lumen::Node* node) {
@@ -74,7 +74,7 @@ void MainScene::onBackKey() {
 }
 
 void MainScene::alertNodeClickedButton(AlertNode* alert, int index) {
-    if (alert != nullptr && alert->tag() == kAlertTag && index == 0) {
+    if (alert != nullptr && alert->tag() == kOpenAlertTag && index == 0) {
         if (lumen::Engine* engine = lumen::Engine::current()) engine->director().end();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Alert/AlertDelegate.h"
+#include "ControllScene/GuideTags.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
@@ -11,14 +12,13 @@ enum MainSceneReplayerState { MainSceneReplayerState_Idle = 0 };
 
 // The root layer of the one scene: it holds the current screen (login,
 // loading, role creation, then the in-game root) and the layers above every
-// screen: alerts (z 9999, tag 10001), the newbie guide (z 10000, tag 1002)
+// screen: alerts (z 9999, kOpenAlertTag), the newbie guide (z 10000,
+// kNewbieGuideTag)
 // and the waiting overlay (z 99999).
 class MainScene : public lumen::Layer, public AlertDelegate {
 public:
     static constexpr int kAlertZ = 9999;
-    static constexpr int kAlertTag = 10001;
     static constexpr int kGuideZ = 10000;
-    static constexpr int kGuideTag = 1002;
     static constexpr int kOverlayZ = 99999;
 
     static MainScene* create() { return lumen::createNode<MainScene>(); }

@@ -1,5 +1,6 @@
 #include "UIEffect.h"
 
+#include "NotificationNames.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/ColorLayer.h"
 
@@ -10,7 +11,7 @@ bool UIEffect::init() {
 }
 
 void UIEffect::close() {
-    if (guideNotice_) lumen::Engine::current()->notifications().post("uieffect_close");
+    if (guideNotice_) lumen::Engine::current()->notifications().post(uieffect_close);
     detach(true);
 }
 

@@ -1,5 +1,6 @@
 #include "UIEffectLand.h"
 
+#include "NotificationNames.h"
 #include "engine/base/RefGuard.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Sprite.h"
@@ -18,6 +19,6 @@ lumen::SEL_CallFuncN UIEffectLand::resolveCallback(lumen::Ref* target, const std
 
 void UIEffectLand::onTimelineDone(const std::string&) {
     lumen::RefGuard keep(this);
-    lumen::Engine::current()->notifications().post("UIEFFECTLAND_END_NOTIFICATION", this);
+    lumen::Engine::current()->notifications().post(UIEFFECTLAND_END_NOTIFICATION, this);
     detach(true);
 }

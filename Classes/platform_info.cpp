@@ -1,5 +1,6 @@
 #include "platform_info.h"
 
+#include "NotificationNames.h"
 #include "Util/NodexJson.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
@@ -57,9 +58,9 @@ void platform_info::login_success(const std::string& text) {
     lumen::Engine* engine = lumen::Engine::current();
     if (engine == nullptr) return;
     if (is_login_) {
-        engine->notifications().post("PLATFORM_INFO_PLATFORM_LOGIN_OK");
+        engine->notifications().post(PLATFORM_INFO_PLATFORM_LOGIN_OK);
     } else {
-        engine->notifications().post("PLATFORM_INFO_PLATFORM_LOGIN_FAIELD");
+        engine->notifications().post(PLATFORM_INFO_PLATFORM_LOGIN_FAIELD);
         begin_platform_login();
     }
 }

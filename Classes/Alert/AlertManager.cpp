@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Alert/AlertNode.h"
+#include "ControllScene/GuideTags.h"
 #include "MainScene.h"
 #include "engine/base/RefGuard.h"
 #include "engine/core/Engine.h"
@@ -58,7 +59,7 @@ void AlertManager::show(float) {
         MainScene* root = MainScene::shareScene();
         if (root == nullptr) return;  // no screen yet: try again at the next check
         alert->setShown(true);
-        root->addChild(alert, MainScene::kAlertZ, MainScene::kAlertTag);
+        root->addChild(alert, MainScene::kAlertZ, kOpenAlertTag);
         return;
     }
 }

@@ -6,7 +6,7 @@ class AlertDelegate;
 class AlertNode;
 
 // The queue of alerts: one alert on the screen at a time (on the root
-// layer at z 9999, tag 10001), checked every 0.1 s. The last alert of the
+// layer at z 9999, kOpenAlertTag), checked every 0.1 s. The last alert of the
 // queue is the one on (or about to be on) the screen; a new alert goes in
 // at position max(n - 2, 0).
 class AlertManager : public lumen::Ref {

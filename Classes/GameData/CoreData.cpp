@@ -14,13 +14,6 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/Log.h"
 
-const char* const ROLE_INFO_UP_LEVEL = "ROLE_INFO_UP_LEVEL";
-const char* const ROLE_INFO_CHANGE = "ROLE_INFO_CHANGE";
-const char* const ROLE_CARD_LIST_CHANGE = "ROLE_CARD_LIST_CHANGE";
-const char* const ITEM_TYPE_LIST_CHANGE = "ITEM_TYPE_LIST_CHANGE";
-const char* const ITEM_CHIP_LIST_CHANGE = "ITEM_CHIP_LIST_CHANGE";
-const char* const EQUIP_LIST_CHANGE = "EQUIP_LIST_CHANGE";
-
 namespace {
 
 void post(const char* name, lumen::Ref* payload = nullptr) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "NotificationNames.h"
 #include "PoCpp/RecordRow.h"
 #include "PoCpp/role_detail_pObject.h"
 #include "PoCpp/role_pObject.h"
@@ -23,14 +24,6 @@
 class card_pObject;
 class equip_pObject;
 class role_card_team_pObject;
-
-// Notification names.
-extern const char* const ROLE_INFO_UP_LEVEL;
-extern const char* const ROLE_INFO_CHANGE;
-extern const char* const ROLE_CARD_LIST_CHANGE;
-extern const char* const ITEM_TYPE_LIST_CHANGE;
-extern const char* const ITEM_CHIP_LIST_CHANGE;
-extern const char* const EQUIP_LIST_CHANGE;
 
 class CoreData : public lumen::Ref {
 public:

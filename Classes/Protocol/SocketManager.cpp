@@ -6,6 +6,7 @@
 
 #include "Logic/Push/BattPushLogic.h"
 #include "MainScene.h"
+#include "NotificationNames.h"
 #include "Protocol/BaseLogic.h"
 #include "Protocol/ConnectionToServerLayer.h"
 #include "Server/CFNetMsgBuilder.h"
@@ -190,6 +191,6 @@ void SocketManager::updateLogic(float) { CFSocketConnectLog::CreateNew()->LogicT
 void SocketManager::recvConnection(bool connected) {
     set_is_connection(connected);
     if (lumen::Engine* engine = lumen::Engine::current()) {
-        engine->notifications().post("SERVICE_CONNECTION_STATUS", lumen::Integer::create(connected ? 1 : 0));
+        engine->notifications().post(SERVICE_CONNECTION_STATUS, lumen::Integer::create(connected ? 1 : 0));
     }
 }

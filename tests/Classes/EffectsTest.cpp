@@ -3,6 +3,7 @@
 
 #include "LoadingAnimationNode.h"
 #include "MainScene.h"
+#include "NotificationNames.h"
 #include "NumberFontLabelOne.h"
 #include "PlayEffect.h"
 #include "UIEffect.h"
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         launch();
-        closes_ = NotificationRecorder::create({"uieffect_close"});
+        closes_ = NotificationRecorder::create({uieffect_close});
         page_ = lumen::Layer::create();
         root()->addChild(page_, 1);
     }
@@ -111,7 +112,7 @@ TEST_F(EffectsTest, NumberLabelDigitsWidthAndCentring) {
 }
 
 TEST_F(EffectsTest, BattleEffectsReportTheirEndWithThemselves) {
-    lumen::RefPtr<NotificationRecorder> ends = NotificationRecorder::create({"UIEFFECTLAND_END_NOTIFICATION"});
+    lumen::RefPtr<NotificationRecorder> ends = NotificationRecorder::create({UIEFFECTLAND_END_NOTIFICATION});
     UIEffectLand* land = UIEffectLand::createCCBNodeAndAnmitionmanage("effect11", "UIEffectLand");
     ASSERT_NE(land, nullptr);
     land->action_blend();

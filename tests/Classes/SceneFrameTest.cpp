@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "ControllScene/GuideTags.h"
 #include "ControllScene/NewbieGuideLayer.h"
 #include "GameLayer.h"
 #include "GameScene/TopLayer/RoleInfoBoardLayer.h"
@@ -58,7 +59,7 @@ TEST_F(SceneFrameTest, StackingOfTheRootAndTheInGameLayers) {
     EXPECT_EQ(order, (std::vector<std::string>{"RoleInfoBoardLayer", "Page", "NavigationButtonLayer"}));
 
     root()->add_newbie_guide(101);
-    auto* guide = dynamic_cast<NewbieGuideLayer*>(root()->childByTag(MainScene::kGuideTag));
+    auto* guide = dynamic_cast<NewbieGuideLayer*>(root()->childByTag(kNewbieGuideTag));
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->z(), 10000);
     EXPECT_EQ(guide->get_curr_guide(), 101);
@@ -66,7 +67,7 @@ TEST_F(SceneFrameTest, StackingOfTheRootAndTheInGameLayers) {
     root()->add_newbie_guide(202);  // one guide at a time
     EXPECT_EQ(guide->get_curr_guide(), 101);
     size_t guides = 0;
-    for (lumen::Node* child : root()->children()) guides += child->tag() == MainScene::kGuideTag ? 1 : 0;
+    for (lumen::Node* child : root()->children()) guides += child->tag() == kNewbieGuideTag ? 1 : 0;
     EXPECT_EQ(guides, 1u);
 }
 

@@ -5,14 +5,10 @@
 #include "AppDelegate.h"
 #include "GameStartup.h"
 #include "MainScene.h"
+#include "NotificationNames.h"
 #include "platform_info.h"
 #include "support/GameTest.h"
 #include "support/NotificationRecorder.h"
-
-namespace {
-const char* const kOk = "PLATFORM_INFO_PLATFORM_LOGIN_OK";
-const char* const kFailed = "PLATFORM_INFO_PLATFORM_LOGIN_FAIELD";
-}  // namespace
 
 using StartupTest = GameTest;
 
@@ -83,13 +79,13 @@ TEST_F(StartupTest, BackgroundAndForegroundStopAndRestartTheFrames) {
 
 TEST_F(StartupTest, ASecondSurfaceDoesNotLaunchAgain) {
     launch();
-    lumen::RefPtr<NotificationRecorder> recorder = NotificationRecorder::create({"event_come_to_foreground"});
+    lumen::RefPtr<NotificationRecorder> recorder = NotificationRecorder::create({event_come_to_foreground});
     int launches = GameStartup::launchCount();
     MainScene* first = root();
     launch();
     EXPECT_EQ(GameStartup::launchCount(), launches);
     EXPECT_EQ(root(), first);
-    EXPECT_EQ(recorder->count("event_come_to_foreground"), 1u);
+    EXPECT_EQ(recorder->count(event_come_to_foreground), 1u);
 }
 
 class SignInTest : public GameTest {
@@ -97,7 +93,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         launch();
-        recorder_ = NotificationRecorder::create({kOk, kFailed});
+        recorder_ =
+            NotificationRecorder::create({PLATFORM_INFO_PLATFORM_LOGIN_OK, PLATFORM_INFO_PLATFORM_LOGIN_FAIELD});
         recorder_->onPost = [this](const std::string&, lumen::Ref*) { onEngineThread_ = engine().isEngineThread(); };
     }
     // The channel answers from a thread of its own, as on the phone.
@@ -130,7 +127,8 @@ TEST_F(SignInTest, ResultsDecideTheOutcomeAndFailuresOpenTheSignInAgain) {
         recorder_->clear();
         size_t asked = host().callCount("check_account");
         deliver(c.json);
-        EXPECT_EQ(recorder_->names(), std::vector<std::string>{c.ok ? kOk : kFailed});
+        EXPECT_EQ(recorder_->names(), std::vector<std::string>{c.ok ? PLATFORM_INFO_PLATFORM_LOGIN_OK
+                                                                    : PLATFORM_INFO_PLATFORM_LOGIN_FAIELD});
         EXPECT_TRUE(onEngineThread_);
         EXPECT_EQ(platform_info::shared()->get_is_login(), c.ok);
         if (c.ok) {
@@ -150,7 +148,7 @@ TEST_F(SignInTest, TheResultWaitsForTheEngineThread) {
     channel.join();
     EXPECT_TRUE(recorder_->posts().empty());  // nothing before the next frame
     stepFrames(1);
-    EXPECT_EQ(recorder_->names(), std::vector<std::string>{kOk});
+    EXPECT_EQ(recorder_->names(), std::vector<std::string>{PLATFORM_INFO_PLATFORM_LOGIN_OK});
 }
 
 TEST_F(SignInTest, SignInCallsTheActivityAndStopsQuietlyWhenMethodsAreMissing) {

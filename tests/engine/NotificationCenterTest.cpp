@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "NotificationNames.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -39,12 +40,12 @@ protected:
 TEST_F(NotificationCenterTest, DeliversInRegistrationOrderOncePerTarget) {
     Listener* a = listener("a");
     Listener* b = listener("b");
-    observe(b, "ROLE_INFO_CHANGE");
-    observe(a, "ROLE_INFO_CHANGE");
+    observe(b, ROLE_INFO_CHANGE);
+    observe(a, ROLE_INFO_CHANGE);
     // A repeated (target, name) is ignored, whatever the selector.
-    EXPECT_FALSE(center().addObserver(b, notification_selector(Listener::other), "ROLE_INFO_CHANGE"));
+    EXPECT_FALSE(center().addObserver(b, notification_selector(Listener::other), ROLE_INFO_CHANGE));
     auto* payload = lumen::Integer::create(7);
-    center().post("ROLE_INFO_CHANGE", payload);
+    center().post(ROLE_INFO_CHANGE, payload);
     EXPECT_EQ(heard_, (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(a->last, payload);
     center().post("UNHEARD");
@@ -55,20 +56,20 @@ TEST_F(NotificationCenterTest, ObjectFilterAndRemoval) {
     Listener* a = listener("a");
     Listener* b = listener("b");
     auto* sender = lumen::Integer::create(1);
-    observe(a, "ON_SELECT_CLICK", sender);
-    observe(b, "ON_SELECT_CLICK");
-    center().post("ON_SELECT_CLICK", lumen::Integer::create(2));
+    observe(a, ON_SELECT_CLICK, sender);
+    observe(b, ON_SELECT_CLICK);
+    center().post(ON_SELECT_CLICK, lumen::Integer::create(2));
     EXPECT_EQ(heard_, (std::vector<std::string>{"b"}));
-    center().post("ON_SELECT_CLICK", sender);
+    center().post(ON_SELECT_CLICK, sender);
     EXPECT_EQ(heard_, (std::vector<std::string>{"b", "a", "b"}));
 
     observe(b, "OTHER");
-    center().removeObserver(b, "ON_SELECT_CLICK");
+    center().removeObserver(b, ON_SELECT_CLICK);
     EXPECT_TRUE(center().isObserving(b, "OTHER"));
     center().removeAllObservers(a);
     center().removeObserver(a, "NEVER_ADDED");
     heard_.clear();
-    center().post("ON_SELECT_CLICK", sender);
+    center().post(ON_SELECT_CLICK, sender);
     center().post("OTHER");
     EXPECT_EQ(heard_, (std::vector<std::string>{"b"}));
 }

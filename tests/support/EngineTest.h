@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ControllScene/GuideTags.h"
 #include "engine/lumen.h"
 #include "support/LogCapture.h"
 #include "support/RecordingHost.h"
@@ -106,7 +107,7 @@ protected:
     // --- tables and edit boxes
     static std::vector<lumen::TableViewCell*> liveCells(lumen::TableView* table);
     void scrollTo(lumen::TableView* table, lumen::Point offset) { table->setOffset(offset); }
-    static lumen::Node* cellRow(lumen::TableView* table, size_t index, int tag = 10100);
+    static lumen::Node* cellRow(lumen::TableView* table, size_t index, int tag = kListRowTag);
     // Begins editing, types, ends; returns the characters taken.
     static size_t editBoxType(lumen::EditBox* box, const std::string& text);
 

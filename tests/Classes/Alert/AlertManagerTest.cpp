@@ -5,6 +5,7 @@
 #include "Alert/AlertOneButtonNode.h"
 #include "Alert/AlertOneMenuNode.h"
 #include "Alert/AlertTwoButtonNode.h"
+#include "ControllScene/GuideTags.h"
 #include "MainScene.h"
 #include "support/GameTest.h"
 
@@ -39,7 +40,7 @@ protected:
         for (lumen::Node* child : root()->children()) {
             auto* a = dynamic_cast<AlertOneButtonNode*>(child);
             if (a == nullptr) continue;
-            EXPECT_EQ(a->tag(), 10001);
+            EXPECT_EQ(a->tag(), kOpenAlertTag);
             EXPECT_EQ(a->z(), 9999);
             out.push_back(a->contextLabel()->getString());
         }
@@ -57,7 +58,7 @@ protected:
         auto shown = onScreen();
         EXPECT_EQ(shown.size(), 1u);
         if (shown.empty()) return "";
-        auto* top = dynamic_cast<AlertOneButtonNode*>(root()->childByTag(10001));
+        auto* top = dynamic_cast<AlertOneButtonNode*>(root()->childByTag(kOpenAlertTag));
         EXPECT_TRUE(press(top, "on_one_button_click"));
         advance(0.1);
         return shown[0];

@@ -4,7 +4,9 @@
 
 #include "Alert/AlertManager.h"
 #include "Alert/AlertOneButtonNode.h"
+#include "ControllScene/GuideTags.h"
 #include "MainScene.h"
+#include "NotificationNames.h"
 #include "Protocol/SocketManager.h"
 #include "ServiceBaseLib/WireProtocol.h"
 #include "support/GameTest.h"
@@ -27,7 +29,7 @@ protected:
             {"id": 200007, "desc": "连接断开:"}])");
         launch();
         manager_ = SocketManager::getInstance();
-        status_ = NotificationRecorder::create({"SERVICE_CONNECTION_STATUS"});
+        status_ = NotificationRecorder::create({SERVICE_CONNECTION_STATUS});
     }
     lumen::Node* overlayOnRoot() {
         for (lumen::Node* child : root()->children()) {
@@ -35,7 +37,7 @@ protected:
         }
         return nullptr;
     }
-    AlertOneButtonNode* shownAlert() { return dynamic_cast<AlertOneButtonNode*>(root()->childByTag(10001)); }
+    AlertOneButtonNode* shownAlert() { return dynamic_cast<AlertOneButtonNode*>(root()->childByTag(kOpenAlertTag)); }
     bool connectTo(RawPeer& peer) {
         manager_->connectionIPAndPort("127.0.0.1", peer.port());
         return peer.accept() && pumpNetworkUntil([&] { return manager_->get_is_connection(); });
