@@ -12,3 +12,4 @@ protected:
     ~AnimationNode() override = default;
 };
 LAYOUT_LOADER(AnimationNode)
+LAYOUT_REGISTER(AnimationNode, "AnimationNode", "AnimationNode", createCCBNodeAndAnmitionmanage)

@@ -11,3 +11,4 @@ protected:
     ~BackgroundLayer() override = default;
 };
 LAYOUT_LOADER(BackgroundLayer)
+LAYOUT_REGISTER(BackgroundLayer, "BackgroundLayer", "BackgroundLayer", createCCBNodeAndAnmitionmanage)

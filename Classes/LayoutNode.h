@@ -12,14 +12,21 @@
 //       ...
 //   };
 //   LAYOUT_LOADER(HomePageLayer)
+//   LAYOUT_REGISTER(HomePageLayer, "HomePageLayer", "HomePageLayer", createCCBNodeAndAnmitionmanage)
 //
 //   bool HomePageLayer::assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) {
 //       LAYOUT_MEMBERS_OF(target);
 //       LAYOUT_MEMBER("title_ttf", lumen::Label, m_title);
 //       return true;
 //   }
+//
+// The registration line puts the class in the layout registry, whose test
+// builds it from its packaged file and checks the file's names against the
+// class's binding lines (Classes/README.md).
 #include <string>
 
+#include "LayoutProbe.h"
+#include "LayoutRegistry.h"
 #include "engine/base/Guard.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutOwner.h"
@@ -35,6 +42,12 @@ void bindLayoutMember(lumen::RefPtr<T>& field, lumen::Node* node, const char* fi
     T* typed = dynamic_cast<T*>(node);
     if (typed == nullptr) lumen::logCheck(file, function, line);
     field = typed;
+}
+
+// Whether a node is of the kind a member line expects.
+template <class T>
+bool isLayoutKind(lumen::Node* node) {
+    return dynamic_cast<T*>(node) != nullptr;
 }
 
 template <class T, class Base>
@@ -105,7 +118,7 @@ private:
     static CLASS* create() { return ::lumen::createNode<CLASS>(); }
 
 // The companion loader, "<Class>Loader", for registering the class with a
-// layout read (nested files, tools).
+// layout read (nested files, tools). Its LAYOUT_REGISTER line follows it.
 #define LAYOUT_LOADER(CLASS)                                                      \
     class CLASS##Loader : public ::lumen::ClassLoader<CLASS> {                    \
     public:                                                                       \
@@ -116,10 +129,12 @@ private:
 #define LAYOUT_MEMBERS_OF(TARGET) \
     if ((TARGET) != this) return true
 
-#define LAYOUT_MEMBER(NAME, TYPE, FIELD)                                   \
-    if (name == (NAME)) {                                                  \
-        bindLayoutMember<TYPE>(FIELD, node, __FILE__, __func__, __LINE__); \
-        return true;                                                       \
+// The binding lines: each compares the name it is asked for with its own
+// (and tells a running LayoutProbe its name).
+#define LAYOUT_MEMBER(NAME, TYPE, FIELD)                                                           \
+    if (LayoutProbe::matches(name, NAME, LayoutProbe::Kind::Member, #TYPE, &isLayoutKind<TYPE>)) { \
+        bindLayoutMember<TYPE>(FIELD, node, __FILE__, __func__, __LINE__);                         \
+        return true;                                                                               \
     }
 
 // Inside resolveButtonHandler / resolveCallback.
@@ -127,7 +142,7 @@ private:
     if ((TARGET) != this) return nullptr
 
 #define LAYOUT_HANDLER(NAME, METHOD) \
-    if (name == (NAME)) return control_selector(METHOD)
+    if (LayoutProbe::matches(name, NAME, LayoutProbe::Kind::Handler)) return control_selector(METHOD)
 
 #define LAYOUT_CALLBACK(NAME, METHOD) \
-    if (name == (NAME)) return callfuncN_selector(METHOD)
+    if (LayoutProbe::matches(name, NAME, LayoutProbe::Kind::Callback)) return callfuncN_selector(METHOD)

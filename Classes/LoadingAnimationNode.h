@@ -20,3 +20,4 @@ private:
     lumen::RefPtr<lumen::Label> tip_ttf_;
 };
 LAYOUT_LOADER(LoadingAnimationNode)
+LAYOUT_REGISTER(LoadingAnimationNode, "LoadingAnimationNode", "LoadingAnimationNode", createCCBNodeAndAnmitionmanage)

@@ -31,3 +31,12 @@ private:
     bool guideNotice_ = false;
 };
 LAYOUT_LOADER(UIEffect)
+// The files of the feedback effects that PlayEffect plays.
+LAYOUT_REGISTER(UIEffect, "effect2", "UIEffect", createCCBNodeAndAnmitionmanage)
+LAYOUT_REGISTER(UIEffect, "effect11", "UIEffect", createCCBNodeAndAnmitionmanage)
+LAYOUT_REGISTER(UIEffect, "effect12", "UIEffect", createCCBNodeAndAnmitionmanage)
+LAYOUT_REGISTER(UIEffect, "effect13", "UIEffect", createCCBNodeAndAnmitionmanage)
+LAYOUT_REGISTER(UIEffect, "effect14", "UIEffect", createCCBNodeAndAnmitionmanage)
+LAYOUT_REGISTER(UIEffect, "effect15", "UIEffect", createCCBNodeAndAnmitionmanage)
+LAYOUT_REGISTER(UIEffect, "effect5", "UIEffect", createCCBNodeAndAnmitionmanage)
+LAYOUT_REGISTER(UIEffect, "skill_begin_effect", "skill_begin_effect", createCCBNodeAndAnmitionmanage)

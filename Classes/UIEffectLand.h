@@ -25,3 +25,5 @@ private:
     int type_ = 0;
 };
 LAYOUT_LOADER(UIEffectLand)
+// The battle builds it from its own effect files; a packaged effect file stands for them.
+LAYOUT_REGISTER(UIEffectLand, "effect11", "UIEffectLand", createCCBNodeAndAnmitionmanage)

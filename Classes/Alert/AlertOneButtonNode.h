@@ -36,3 +36,4 @@ private:
     lumen::RefPtr<lumen::Button> one_btn_;
 };
 LAYOUT_LOADER(AlertOneButtonNode)
+LAYOUT_REGISTER(AlertOneButtonNode, "AlertOneButtonLayer", "AlertOneButtonLayer", createCCBNodeAndAnmitionmanage)

@@ -30,3 +30,4 @@ private:
     lumen::RefPtr<lumen::Button> one_btn_;
 };
 LAYOUT_LOADER(AlertOneMenuNode)
+LAYOUT_REGISTER(AlertOneMenuNode, "AlertOneMenuNode", "AlertOneMenuNode", createCCBNodeAndAnmitionmanage)

@@ -31,3 +31,4 @@ private:
     lumen::RefPtr<lumen::Button> two_btn_;
 };
 LAYOUT_LOADER(AlertTwoButtonNode)
+LAYOUT_REGISTER(AlertTwoButtonNode, "AlertTwoButtonLayer", "AlertTwoButtonLayer", createCCBNodeAndAnmitionmanage)

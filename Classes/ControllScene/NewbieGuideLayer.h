@@ -15,3 +15,4 @@ private:
     int curr_guide_ = 0;
 };
 LAYOUT_LOADER(NewbieGuideLayer)
+LAYOUT_REGISTER(NewbieGuideLayer, "NewbieGuideLayer", "NewbieGuideLayer", createCCBNodeAndAnmitionmanage)

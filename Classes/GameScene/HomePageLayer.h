@@ -11,3 +11,4 @@ protected:
     ~HomePageLayer() override;
 };
 LAYOUT_LOADER(HomePageLayer)
+LAYOUT_REGISTER(HomePageLayer, "HomePageLayer", "HomePageLayer", createCCBNodeAndAnmitionmanage)

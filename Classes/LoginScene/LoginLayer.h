@@ -11,3 +11,4 @@ protected:
     ~LoginLayer() override;
 };
 LAYOUT_LOADER(LoginLayer)
+LAYOUT_REGISTER(LoginLayer, "LoginLayer", "LoginLayer", createCCBNodeAndAnmitionmanage)

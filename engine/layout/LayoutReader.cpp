@@ -9,6 +9,7 @@
 #include "engine/base/Guard.h"
 #include "engine/core/Engine.h"
 #include "engine/layout/LayoutOwner.h"
+#include "engine/layout/LayoutReportCollector.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NinePatch.h"
@@ -85,10 +86,12 @@ Node* LayoutReader::read(const std::string& file, const std::string& rootClass) 
     root_ = nullptr;
     owner_ = nullptr;
     ids_.clear();
+    report_.clear();
     NodeLoader* rootLoader = nullptr;
     Node* root = makeNode(doc["root"], true, rootClass, rootLoader);
     root_ = root;
     owner_ = dynamic_cast<LayoutOwner*>(root);
+    report_.push_back(LayoutFileReport{file_, rootClass, root, {}, {}, {}});
     RefPtr<NodeLoader> keepLoader = rootLoader;
     applyKind(root, doc["root"]);
     applyCommon(root, doc["root"]);
@@ -105,6 +108,7 @@ Node* LayoutReader::read(const std::string& file, const std::string& rootClass) 
             break;
         }
     }
+    if (depth_ == 0) LayoutReportCollector::record(report_);
     return root;
 }
 
@@ -158,6 +162,7 @@ Node* LayoutReader::buildNested(const Json::Value& spec) {
         reader->depth_ = depth_ + 1;
         nested = reader->read(text(spec, "file"), text(spec, "class"));
         if (auto* owner = dynamic_cast<LayoutOwner*>(nested)) owner->adoptTimelines(reader->timelines());
+        if (nested != nullptr) report_.insert(report_.end(), reader->report().begin(), reader->report().end());
     }
     if (nested == nullptr) nested = Node::create();  // keeps the tree's shape
     applyCommon(nested, spec);
@@ -235,10 +240,15 @@ void LayoutReader::bind(Node* node, const Json::Value& spec) {
             button->addHandler(root_, selector, events, handler);
         } else {
             logDebug("layout %s: no handler %s", file_.c_str(), handler.c_str());
+            report_.front().unresolvedHandlers.push_back(handler);
         }
     }
-    if (!text(spec, "menuHandler").empty() && owner_ != nullptr) {
-        owner_->resolveMenuHandler(root_, text(spec, "menuHandler"));  // menus are not built
+    std::string menuHandler = text(spec, "menuHandler");
+    if (!menuHandler.empty()) {
+        // Menus are not built: the name is only resolved.
+        if (owner_ == nullptr || owner_->resolveMenuHandler(root_, menuHandler) == nullptr) {
+            report_.front().unresolvedHandlers.push_back(menuHandler);
+        }
     }
     const Json::Value& props = spec["props"];
     if (props.isObject()) {
@@ -249,7 +259,9 @@ void LayoutReader::bind(Node* node, const Json::Value& spec) {
         }
     }
     std::string name = text(spec, "name");
-    if (!name.empty() && owner_ != nullptr) owner_->assignMember(root_, name, node);
+    if (name.empty()) return;
+    report_.front().members.push_back(LayoutFileReport::Member{name, node});
+    if (owner_ != nullptr) owner_->assignMember(root_, name, node);
 }
 
 void LayoutReader::readTimelines(const Json::Value& list) {
@@ -271,6 +283,7 @@ void LayoutReader::readTimelines(const Json::Value& list) {
             callback.selector = owner_ != nullptr ? owner_->resolveCallback(root_, callback.name) : nullptr;
             if (callback.selector == nullptr) {
                 logDebug("layout %s: no callback %s", file_.c_str(), callback.name.c_str());
+                report_.front().unresolvedCallbacks.push_back(callback.name);
             }
             timeline.callbacks.push_back(callback);
         }

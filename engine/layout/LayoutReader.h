@@ -4,6 +4,7 @@
 #include <json/value.h>
 
 #include "engine/base/RefPtr.h"
+#include "engine/layout/LayoutFileReport.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/Timelines.h"
 
@@ -23,6 +24,10 @@ class LayoutOwner;
 // runs and the timeline marked "autoplay" starts (its end is reported at a
 // later frame, never during the read). A "File" node reads another layout
 // whose members bind to its own root.
+//
+// Each read also reports what the files gave their roots: the named nodes
+// and the handler and callback names a root did not resolve (`report`, and
+// any LayoutReportCollector of the thread).
 class LayoutReader : public Ref {
 public:
     explicit LayoutReader(NodeLoaderLibrary* library) : library_(library) {}
@@ -33,6 +38,8 @@ public:
     // The animation manager of the last file read (null before).
     Timelines* timelines() const { return timelines_.get(); }
     NodeLoaderLibrary* library() const { return library_.get(); }
+    // The last read's reports: its file first, then the files nested in it.
+    const std::vector<LayoutFileReport>& report() const { return report_; }
 
 private:
     Node* build(const Json::Value& spec);
@@ -50,6 +57,7 @@ private:
     std::string file_;
     int depth_ = 0;
     std::vector<std::pair<std::string, Node*>> ids_;
+    std::vector<LayoutFileReport> report_;
 };
 
 }  // namespace lumen

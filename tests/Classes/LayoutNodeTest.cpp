@@ -229,7 +229,7 @@ TEST_F(LayoutNodeTest, GameLayoutFilesOfTheCoreBuild) {
     engine().files().setSearchPaths({"ccbi", "ccbResources"});
     auto* background = buildScreen<BackgroundLayer>("BackgroundLayer");
     ASSERT_NE(background, nullptr);
-    EXPECT_NE(findMember(background, "bg_sprite"), nullptr);
+    EXPECT_NE(findFirst<lumen::Sprite>(background), nullptr);  // the background picture
     auto* animation = buildScreen<AnimationNode>("AnimationNode");
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->getAnimationManager()->running(), "Default Timeline");

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/LayoutReportCollector.h"
 #include "support/EngineTest.h"
 
 using lumen::Node;
@@ -158,6 +159,47 @@ TEST_F(LayoutReaderTest, NestedFilesBindToTheirOwnRoot) {
     EXPECT_NE(findByTagPath(card, {2, 3}), nullptr);
     ASSERT_TRUE(card->adopted);
     EXPECT_TRUE(card->adopted->has("flip"));
+}
+
+TEST_F(LayoutReaderTest, TheReportNamesEachFilesMembersAndWhatItsRootLeftUnresolved) {
+    writeLayout("TeamCard", R"({"root": {"kind": "Node", "children": [{"kind": "Sprite", "name": "card_sprite"}]}})");
+    writeLayout("Team", R"({"root": {"kind": "Layer", "children": [
+        {"kind": "Button", "name": "ok_btn", "handler": "on_ok_click"},
+        {"kind": "Button", "handler": "on_missing_click", "menuHandler": "on_menu_click"},
+        {"kind": "File", "file": "TeamCard", "class": "OtherOwner", "name": "m_pCard"}]},
+        "timelines": [{"name": "open", "duration": 0.1, "callbacks": [[0.1, "call_back_end"]]}]})");
+    auto* r = reader(
+        {{"Owner", lumen::ClassLoader<Owner>::loader()}, {"OtherOwner", lumen::ClassLoader<OtherOwner>::loader()}});
+    lumen::LayoutReportCollector outer;
+    std::vector<lumen::LayoutFileReport> collected;
+    Node* root = nullptr;
+    {
+        lumen::LayoutReportCollector inner;  // the newest collector takes the reports
+        root = r->read("Team", "Owner");
+        collected = inner.reports();
+    }
+    EXPECT_TRUE(outer.reports().empty());
+    ASSERT_NE(root, nullptr);
+    auto names = [](const lumen::LayoutFileReport& file) {
+        std::vector<std::string> out;
+        for (const auto& member : file.members) out.push_back(member.name + " " + member.node->kindName());
+        return out;
+    };
+    ASSERT_EQ(r->report().size(), 2u);  // the file, then the one nested in it
+    ASSERT_EQ(collected.size(), 2u);    // once each
+    const lumen::LayoutFileReport& team = r->report()[0];
+    EXPECT_EQ(team.file, "Team.ccbi");
+    EXPECT_EQ(team.rootClass, "Owner");
+    EXPECT_EQ(team.root.get(), root);
+    EXPECT_EQ(names(team), (std::vector<std::string>{"ok_btn Button", "m_pCard OtherOwner"}));
+    EXPECT_EQ(team.unresolvedHandlers, (std::vector<std::string>{"on_missing_click", "on_menu_click"}));
+    EXPECT_EQ(team.unresolvedCallbacks, std::vector<std::string>{"call_back_end"});
+    const lumen::LayoutFileReport& card = collected[1];
+    EXPECT_EQ(card.file, "TeamCard.ccbi");
+    EXPECT_EQ(card.rootClass, "OtherOwner");
+    EXPECT_EQ(card.root.get(), static_cast<Owner*>(root)->members[1].second);
+    EXPECT_EQ(names(card), std::vector<std::string>{"card_sprite Sprite"});
+    EXPECT_TRUE(card.unresolvedHandlers.empty() && card.unresolvedCallbacks.empty());
 }
 
 TEST_F(LayoutReaderTest, AFileThatNestsItselfStops) {

@@ -11,3 +11,4 @@ protected:
     ~NavigationButtonLayer() override;
 };
 LAYOUT_LOADER(NavigationButtonLayer)
+LAYOUT_REGISTER(NavigationButtonLayer, "NavigationButtonLayer", "NavigationButtonLayer", createCCBNodeAndAnmitionmanage)

@@ -11,3 +11,4 @@ protected:
     ~RoleInfoBoardLayer() override;
 };
 LAYOUT_LOADER(RoleInfoBoardLayer)
+LAYOUT_REGISTER(RoleInfoBoardLayer, "RoleInfoBoardLayer", "RoleInfoBoardLayer", openCCBIFileNode)
