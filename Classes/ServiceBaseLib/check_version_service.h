@@ -1,8 +1,7 @@
 #pragma once
 #include "ServiceBaseLib/CServiceBase.h"
 
-// The version-check service (id 3), ticking on its own thread: it starts and
-// stops, and checks nothing yet.
+// The version-check service (id 3) on its own thread: it starts and stops, and checks nothing yet.
 class check_version_service : public CServiceBase {
 public:
     // The one service, made on first use and never destroyed.
