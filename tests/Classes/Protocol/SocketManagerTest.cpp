@@ -104,12 +104,6 @@ namespace {
 
 std::vector<lumen::Ref*> items(lumen::Array* array) { return std::vector<lumen::Ref*>(array->begin(), array->end()); }
 
-class Counter : public lumen::Ref {
-public:
-    void count(lumen::Ref*, lumen::Ref*) { ++calls; }
-    int calls = 0;
-};
-
 }  // namespace
 
 TEST_F(SocketManagerTest, EndpointsAndReceiversFreedWithoutReleaseLogicLeaveTheLists) {
@@ -130,8 +124,8 @@ TEST_F(SocketManagerTest, EndpointsAndReceiversFreedWithoutReleaseLogicLeaveTheL
     lumen::RefPtr<Receiver> a = lumen::make<Receiver>(&heard, "a");
     BattPushLogic* orphan = BattPushLogic::create();
     orphan->retain();
-    lumen::RefPtr<Counter> counter = lumen::make<Counter>();
-    orphan->addTargetWithActionFor(counter.get(), sinvocation_selector(Counter::count));
+    lumen::RefPtr<CountingTarget> counter = lumen::make<CountingTarget>();
+    orphan->addTargetWithActionFor(counter.get(), sinvocation_selector(CountingTarget::count));
     lumen::RefPtr<Receiver> b = lumen::make<Receiver>(&heard, "b");
     stepFrames(1);
     orphan->release();  // its owner lets go without releaseLogic
