@@ -33,6 +33,7 @@
 #include "engine/base/RefGuard.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/String.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/DispatchList.h"

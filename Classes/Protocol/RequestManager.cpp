@@ -1,14 +1,41 @@
 #include "Protocol/RequestManager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "MsgObject/BaseMsgObject.h"
 #include "MsgObject/BaseProcessData.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
 
-RequestManager::RequestManager(const KindEntry* entries, size_t count, const char* name)
-    : entries_(entries), count_(count), name_(name) {}
+namespace {
 
-RequestManager::~RequestManager() { set_logic(nullptr); }
+// Every request manager that exists (both live until the process ends).
+std::vector<RequestManager*>& managers() {
+    static std::vector<RequestManager*> list;
+    return list;
+}
+
+// Removes the records of freed targets and, when one is given, the record
+// of `target` (a target has at most one per key).
+void dropRecords(lumen::Array* records, const lumen::Ref* target) {
+    for (size_t i = records->count(); i-- > 0;) {
+        auto* record = static_cast<SInvocation*>(records->at(i));
+        if (record->target() == nullptr || record->isEqualSinvocationTarget(target)) records->removeAt(i);
+    }
+}
+
+}  // namespace
+
+RequestManager::RequestManager(const KindEntry* entries, size_t count, const char* name)
+    : entries_(entries), count_(count), name_(name) {
+    managers().push_back(this);
+}
+
+RequestManager::~RequestManager() {
+    managers().erase(std::find(managers().begin(), managers().end(), this));
+    set_logic(nullptr);
+}
 
 void RequestManager::initWith(BaseLogic* logic) {
     set_invo_dict(lumen::Dictionary::create());
@@ -31,7 +58,7 @@ void RequestManager::send(BaseMsgObject* message) {
 void RequestManager::addTargetActionWithForKeyName(const std::string& key, lumen::Ref* target,
                                                    SEL_SInvocation handler) {
     SInvocation* record = SInvocation::create(target, handler);
-    lumen::Array* records = invocations_->get<lumen::Array>(key);
+    lumen::Array* records = liveRecords(key);
     if (records == nullptr) {
         records = lumen::Array::create();
         invocations_->set(key, records);
@@ -44,17 +71,28 @@ void RequestManager::addTargetActionWithForKeyName(const std::string& key, lumen
 
 void RequestManager::removeTargetActionWithForKeyName(const std::string& key, lumen::Ref* target) {
     lumen::Array* records = invocations_->get<lumen::Array>(key);
-    if (records == nullptr) return;
-    for (size_t i = 0; i < records->count(); ++i) {
-        if (static_cast<SInvocation*>(records->at(i))->isEqualSinvocationTarget(target)) {
-            records->removeAt(i);
-            return;
-        }
+    if (records != nullptr) dropRecords(records, target);
+}
+
+void RequestManager::removeTarget(lumen::Ref* target) {
+    if (target == nullptr) return;
+    for (const auto& entry : *invocations_) {
+        if (auto* records = lumen::as<lumen::Array>(entry.second)) dropRecords(records, target);
     }
 }
 
-void RequestManager::wakeUpTargetSinvocation(const std::string& key, lumen::Ref* result) {
+void RequestManager::removeTargetEverywhere(lumen::Ref* target) {
+    for (RequestManager* manager : managers()) manager->removeTarget(target);
+}
+
+lumen::Array* RequestManager::liveRecords(const std::string& key) {
     lumen::Array* records = invocations_->get<lumen::Array>(key);
+    if (records != nullptr) dropRecords(records, nullptr);
+    return records;
+}
+
+void RequestManager::wakeUpTargetSinvocation(const std::string& key, lumen::Ref* result) {
+    lumen::Array* records = liveRecords(key);
     if (records == nullptr) return;
     if (*name_ != '\0') lumen::logDebug("%s invo_array %d", name_, static_cast<int>(records->count()));
     // Handlers may register and un-register during the walk: walk the

@@ -2,8 +2,8 @@
 // What the two request managers share: the handler table (reply key ->
 // the (target, handler) records registered under it), the endpoint, and the
 // dispatch of a reply to its kind's result step and then to every handler
-// of its reply key. Targets are not retained: a target un-registers from
-// every key before it goes.
+// of its reply key. Targets are held weakly: the records of a freed target
+// are forgotten, so a late reply to a closed screen calls nothing.
 #include <string>
 
 #include "Protocol/BaseLogic.h"
@@ -27,6 +27,10 @@ public:
     // even with another handler, keeps the first.
     void addTargetActionWithForKeyName(const std::string& key, lumen::Ref* target, SEL_SInvocation handler);
     void removeTargetActionWithForKeyName(const std::string& key, lumen::Ref* target);
+    // Drops every registration of the target, under every key of this
+    // manager, or of every request manager (what a screen does in onExit).
+    void removeTarget(lumen::Ref* target);
+    static void removeTargetEverywhere(lumen::Ref* target);
     // Calls the handlers registered under the key when the walk begins and
     // still registered when their turn comes, in registration order.
     void wakeUpTargetSinvocation(const std::string& key, lumen::Ref* result);
@@ -44,6 +48,8 @@ protected:
 
 private:
     const KindEntry* find(int number) const;
+    // The key's records, those of freed targets dropped; null without any.
+    lumen::Array* liveRecords(const std::string& key);
 
     const KindEntry* entries_;
     size_t count_;

@@ -25,6 +25,32 @@
 namespace {
 SocketManager* s_instance = nullptr;
 constexpr int32_t kFromEngine = 2;  // the sender word of the engine-thread network front
+
+template <class T>
+void dropFreed(lumen::DispatchList<lumen::WeakPtr<T>>& list) {
+    list.removeIf([](const lumen::WeakPtr<T>& entry) { return entry.get() == nullptr; });
+}
+
+template <class T>
+bool listed(const lumen::DispatchList<lumen::WeakPtr<T>>& list, const T* object) {
+    return list.any([object](const lumen::WeakPtr<T>& entry) { return entry.get() == object; });
+}
+
+template <class T>
+void unlist(lumen::DispatchList<lumen::WeakPtr<T>>& list, const T* object) {
+    list.removeIf([object](const lumen::WeakPtr<T>& entry) { return entry.get() == object || !entry; });
+}
+
+// The live entries as a new array, in order.
+template <class T>
+lumen::Array* snapshot(const lumen::DispatchList<lumen::WeakPtr<T>>& list) {
+    lumen::Array* array = lumen::Array::create();
+    list.dispatch([array](const lumen::WeakPtr<T>& entry) {
+        if (T* object = entry.get()) array->append(object);
+    });
+    return array;
+}
+
 }  // namespace
 
 SocketManager::SocketManager() = default;
@@ -53,8 +79,6 @@ void SocketManager::shutdown() {
 }
 
 void SocketManager::InitForSocketClient() {
-    endpoints_ = lumen::Array::create();
-    pushList_ = lumen::Array::create();
     check_version_service::CreateNew()->StartService(true);
     CSocketService::CreateNew()->StartService(true);
     CFSocketConnectLog* logic = CFSocketConnectLog::CreateNew();
@@ -145,29 +169,44 @@ void SocketManager::lowerOverlay() {
 }
 
 void SocketManager::registerInvocation(BaseLogic* endpoint) {
-    if (endpoint == nullptr || endpoints_->contains(endpoint)) return;
+    dropFreed(endpoints_);
+    if (endpoint == nullptr || listed(endpoints_, endpoint)) return;
     endpoint->setDwNetMsgNumber(static_cast<int>(++lastNumber_));
-    endpoints_->append(endpoint);
+    endpoints_.add(endpoint);
 }
 
-void SocketManager::removeInvocation(BaseLogic* endpoint) { endpoints_->remove(endpoint); }
+void SocketManager::removeInvocation(BaseLogic* endpoint) { unlist(endpoints_, endpoint); }
 
 void SocketManager::registerPushNotification(BattPushLogic* receiver) {
-    if (receiver == nullptr || pushList_->contains(receiver)) return;
-    pushList_->append(receiver);
+    dropFreed(pushList_);
+    if (receiver == nullptr || listed(pushList_, receiver)) return;
+    pushList_.add(receiver);
 }
 
-void SocketManager::removePushNotification(BattPushLogic* receiver) { pushList_->remove(receiver); }
+void SocketManager::removePushNotification(BattPushLogic* receiver) { unlist(pushList_, receiver); }
+
+lumen::Array* SocketManager::get_pushList() const { return snapshot(pushList_); }
+
+void SocketManager::set_pushList(lumen::Array* list) {
+    pushList_.removeIf([](const lumen::WeakPtr<BattPushLogic>&) { return true; });
+    if (list == nullptr) return;
+    for (lumen::Ref* item : *list) {
+        if (auto* receiver = dynamic_cast<BattPushLogic*>(item)) pushList_.add(receiver);
+    }
+}
+
+lumen::Array* SocketManager::endpoints() const { return snapshot(endpoints_); }
 
 void SocketManager::returnActionMessage(uint32_t number, const std::string& json) {
     lowerOverlay();
-    for (lumen::Ref* item : *endpoints_) {
-        auto* endpoint = static_cast<BaseLogic*>(item);
-        if (!endpoint->isEqualDWNumber(static_cast<int>(number))) continue;
-        lumen::RefGuard keep(endpoint);
-        endpoint->Process(json.c_str());
-        return;
-    }
+    dropFreed(endpoints_);
+    const lumen::WeakPtr<BaseLogic>* found = endpoints_.find([number](const lumen::WeakPtr<BaseLogic>& entry) {
+        return entry && entry.get()->isEqualDWNumber(static_cast<int>(number));
+    });
+    if (found == nullptr) return;
+    BaseLogic* endpoint = found->get();
+    lumen::RefGuard keep(endpoint);
+    endpoint->Process(json.c_str());
 }
 
 void SocketManager::dispatchPushNotification(const std::string& json) {
@@ -178,12 +217,14 @@ void SocketManager::dispatchPushNotification(const std::string& json) {
         int number = data.isObject() && NodexJson::isInt32(data["n_n"]) ? data["n_n"].asInt() : 0;
         lumen::logDebug("push(%d), number(%d)", kind, number);
     }
-    lumen::RefPtr<lumen::Array> receivers = lumen::Array::create();
-    for (lumen::Ref* item : *pushList_) receivers->append(item);  // receivers may leave during the walk
-    for (lumen::Ref* item : *receivers) {
-        if (!pushList_->contains(item)) continue;
-        static_cast<BattPushLogic*>(item)->Process(json.c_str());
-    }
+    // Receivers may leave, or be freed, during the walk: those are skipped.
+    dropFreed(pushList_);
+    pushList_.dispatch([&json](const lumen::WeakPtr<BattPushLogic>& entry) {
+        BattPushLogic* receiver = entry.get();
+        if (receiver == nullptr) return;
+        lumen::RefGuard keep(receiver);
+        receiver->Process(json.c_str());
+    });
 }
 
 void SocketManager::updateLogic(float) { CFSocketConnectLog::CreateNew()->LogicTick(0); }

@@ -5,6 +5,8 @@
 #include "Protocol/ConnectionToServerLayer.h"
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/WeakPtr.h"
+#include "engine/core/DispatchList.h"
 
 class BaseLogic;
 class BattPushLogic;
@@ -14,7 +16,8 @@ class CFNetMsgBuilder;
 // connects and disconnects, frames and sends requests under the waiting
 // overlay, drains the logic service's queue every 0.5 s and routes each
 // reply to the endpoint of its message number and each push to every push
-// receiver.
+// receiver. Endpoints and receivers are held weakly: one that its owner
+// frees leaves its list by itself and is never called again.
 class SocketManager : public lumen::Ref {
 public:
     static constexpr float kPumpSeconds = 0.5f;
@@ -47,12 +50,17 @@ public:
 
     virtual bool get_is_connection() const { return connected_; }
     virtual void set_is_connection(bool on) { connected_ = on; }
-    virtual lumen::Array* get_pushList() const { return pushList_.get(); }
-    virtual void set_pushList(lumen::Array* list) { pushList_ = list; }
+    // A new array of the live receivers, in registration order; changing it
+    // changes nothing.
+    virtual lumen::Array* get_pushList() const;
+    // The receivers of the list (in its order) become the push list; the
+    // array itself is not kept.
+    virtual void set_pushList(lumen::Array* list);
 
     int overlayCount() const { return overlayCount_; }
     ConnectionToServerLayer* overlay() const { return overlay_.get(); }
-    lumen::Array* endpoints() const { return endpoints_.get(); }
+    // A new array of the live endpoints, in registration order.
+    lumen::Array* endpoints() const;
 
 private:
     SocketManager();
@@ -67,8 +75,8 @@ private:
     lumen::RefPtr<ConnectionToServerLayer> overlay_;  // on the root layer while shown
     int overlayCount_ = 0;
     bool connected_ = false;
-    lumen::RefPtr<lumen::Array> endpoints_;
-    lumen::RefPtr<lumen::Array> pushList_;
+    lumen::DispatchList<lumen::WeakPtr<BaseLogic>> endpoints_;
+    lumen::DispatchList<lumen::WeakPtr<BattPushLogic>> pushList_;
     bool suppress_ = false;
     uint64_t pumpOn_ = 0;  // the engine whose scheduler runs the pump
     bool stopped_ = false;

@@ -1,17 +1,16 @@
 #include "Util/NodexJson.h"
 
-#include <json/reader.h>
 #include <json/writer.h>
-
-#include <memory>
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Double.h"
 #include "engine/base/Float.h"
+#include "engine/base/Guard.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ParseJson.h"
 
 using lumen::Array;
 using lumen::as;
@@ -40,15 +39,7 @@ Ref* toEngineValue(const Json::Value& value) {
 
 }  // namespace
 
-bool NodexJson::parse(const std::string& text, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    root = Json::Value();
-    return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-}
+bool NodexJson::parse(const std::string& text, Json::Value& root) { return lumen::parseJson(text, root); }
 
 bool NodexJson::isInt32(const Json::Value& value) {
     return (value.type() == Json::intValue || value.type() == Json::uintValue) && value.isInt();
@@ -91,6 +82,8 @@ void NodexJson::serializeObject(std::string& out, Ref* object) {
 }
 
 void NodexJson::serializeDictionary(Json::Value& value, Dictionary* dictionary) {
+    // Members go into an object (or a null value that becomes one).
+    LM_GUARD(value.isNull() || value.isObject());
     if (dictionary == nullptr) return;
     for (const auto& entry : *dictionary) {
         Ref* item = entry.second;
@@ -115,6 +108,7 @@ void NodexJson::serializeDictionary(Json::Value& value, Dictionary* dictionary) 
 }
 
 void NodexJson::serializeArray(Json::Value& value, Array* array) {
+    LM_GUARD(value.isNull() || value.isArray());
     if (array == nullptr) return;
     for (Ref* item : *array) {
         if (auto* a = as<Array>(item)) {

@@ -11,7 +11,9 @@ class Ref;
 
 // The bridge between JSON text (server replies, table files, requests) and
 // the engine's containers. Only 32-bit integers, strings, arrays and objects
-// survive a read; other values are dropped. Stateless, engine thread.
+// survive a read; other values are dropped. Texts are read by the engine's
+// one reader (comments allowed, nesting bounded): any text gives a result,
+// an empty one when it cannot be read. Stateless, engine thread.
 class NodexJson {
 public:
     // Compact text of an array or dictionary plus "\n"; anything else gives
@@ -19,6 +21,8 @@ public:
     static std::string serializeObject(lumen::Ref* object);
     // The same value as indented text.
     static void serializeObject(std::string& out, lumen::Ref* object);
+    // Into a null value or one of the container's kind (anything else is a
+    // broken contract: a check line, the value left as it was).
     static void serializeDictionary(Json::Value& value, lumen::Dictionary* dictionary);
     static void serializeArray(Json::Value& value, lumen::Array* array);
 
@@ -36,7 +40,8 @@ public:
     static int parsetToKeyInt(const std::string& text, const std::string& key);
     static void jsonParserAllKey(const std::string& text, lumen::Array* array);
 
-    // Helpers shared by the game's JSON readers.
+    // Helpers shared by the game's JSON readers. False, with `root` null,
+    // for a text that is not JSON or nests too deep.
     static bool parse(const std::string& text, Json::Value& root);
     // True for an integer the reader holds in signed 32 bits (not 3.0, not
     // 3000000000, not "12", not true).

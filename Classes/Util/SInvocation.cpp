@@ -18,13 +18,17 @@ SInvocation* SInvocation::createWithQuery(lumen::Ref* target, SEL_SInvocationQue
 }
 
 void SInvocation::invok(lumen::Ref* sender, lumen::Ref* result) {
-    LM_GUARD(target_ != nullptr && handler_ != nullptr);
-    lumen::RefGuard keep(target_);
-    (target_->*handler_)(sender, result);
+    if (target_.expired()) return;  // the screen has gone: nobody to tell
+    lumen::Ref* target = target_.get();
+    LM_GUARD(target != nullptr && handler_ != nullptr);
+    lumen::RefGuard keep(target);
+    (target->*handler_)(sender, result);
 }
 
 void SInvocation::invok_query(lumen::Ref* sender, lumen::Ref* result, float value) {
-    LM_GUARD(target_ != nullptr && queryHandler_ != nullptr);
-    lumen::RefGuard keep(target_);
-    (target_->*queryHandler_)(sender, result, value);
+    if (target_.expired()) return;
+    lumen::Ref* target = target_.get();
+    LM_GUARD(target != nullptr && queryHandler_ != nullptr);
+    lumen::RefGuard keep(target);
+    (target->*queryHandler_)(sender, result, value);
 }

@@ -25,6 +25,12 @@ public:
     enum Link : uint8_t { kScheduled = 1, kObserving = 2, kActing = 4, kTouch = 8 };
     void markLinked(Link l) { links_ |= l; }
 
+    // What the weak references to this object share (WeakPtr.h): made on
+    // the first one, told the moment the count reaches zero.
+    class WeakLink;
+    // The link, held once more for the caller.
+    WeakLink* holdWeakLink();
+
 protected:
     Ref() = default;
     virtual ~Ref();
@@ -32,6 +38,28 @@ protected:
 private:
     unsigned refCount_ = 1;
     uint8_t links_ = 0;
+    WeakLink* weak_ = nullptr;  // null until a weak reference is made
+};
+
+// Whether the object still lives. It is cleared when the count reaches
+// zero, before any destructor runs, so a weak reference never hands out an
+// object that is being destroyed. The object holds it once while it has it;
+// the last holder deletes it.
+class Ref::WeakLink {
+public:
+    bool alive() const { return alive_; }
+    void hold() { ++holders_; }
+    void drop() {
+        if (--holders_ == 0) delete this;
+    }
+
+private:
+    friend class Ref;
+    explicit WeakLink(bool alive) : alive_(alive) {}
+    ~WeakLink() = default;
+
+    bool alive_;
+    unsigned holders_ = 1;
 };
 
 // Creates an autoreleased object: the usual factory of engine objects.

@@ -1,7 +1,5 @@
 #include "engine/layout/LayoutReader.h"
 
-#include <json/reader.h>
-
 #include <cmath>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/layout/LayoutOwner.h"
 #include "engine/layout/LayoutReportCollector.h"
+#include "engine/platform/ParseJson.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NinePatch.h"
@@ -74,12 +73,8 @@ Node* LayoutReader::read(const std::string& file, const std::string& rootClass) 
         logError("layout %s cannot be read", file_.c_str());
         return nullptr;
     }
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> parser(builder.newCharReader());
     Json::Value doc;
-    std::string errors;
-    if (!parser->parse(source.data(), source.data() + source.size(), &doc, &errors) || !doc.isObject() ||
-        !doc["root"].isObject()) {
+    if (!parseJson(source, doc) || !doc.isObject() || !doc["root"].isObject()) {
         logError("layout %s is not a layout file", file_.c_str());
         return nullptr;
     }

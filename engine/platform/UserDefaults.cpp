@@ -1,12 +1,10 @@
 #include "engine/platform/UserDefaults.h"
 
-#include <json/reader.h>
 #include <json/writer.h>
-
-#include <memory>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ParseJson.h"
 
 namespace lumen {
 
@@ -47,11 +45,8 @@ void UserDefaults::reload() {
     std::string path = files_.writableFullPath(kFileName);
     std::string text;
     if (path.empty() || !Files::readFileAt(path, text)) return;  // first run
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
+    if (!parseJson(text, root) || !root.isObject()) {
         logError("settings file %s is damaged; starting from defaults", path.c_str());
         return;
     }

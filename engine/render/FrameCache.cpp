@@ -1,23 +1,13 @@
 #include "engine/render/FrameCache.h"
 
-#include <json/reader.h>
-
-#include <memory>
-
 #include "engine/base/Guard.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ParseJson.h"
 
 namespace lumen {
 
 namespace {
-
-bool parseJson(const std::string& text, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-}
 
 // [x, y, w, h] in pixels, sizes not negative.
 bool readRect(const Json::Value& value, Rect& rect) {

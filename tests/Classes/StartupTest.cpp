@@ -121,6 +121,9 @@ TEST_F(SignInTest, ResultsDecideTheOutcomeAndFailuresOpenTheSignInAgain) {
         {"no result", R"({"sid": "T1CK3T-secret"})", false},
         {"result not an integer", R"({"result": "0", "sid": "T1CK3T-secret"})", false},
         {"empty sid", R"({"result": 0, "sid": ""})", false},
+        {"nested too deep",
+         R"({"result": 0, "sid": "T1CK3T-secret", "x": )" + std::string(1200, '[') + std::string(1200, ']') + "}",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -129,7 +129,12 @@ TEST_F(LayoutReaderTest, OneFileReadAsSeveralClasses) {
 TEST_F(LayoutReaderTest, MissingOrBrokenFilesGiveNullAndOneErrorLine) {
     writeLayout("broken", "{\"root\": [");
     writeLayout("rootless", "{\"timelines\": []}");
-    for (const char* name : {"absent", "broken", "rootless", "../escape"}) {
+    // Children nested 600 deep (1,200 levels of JSON).
+    std::string deep = R"({"root": )";
+    for (int i = 0; i < 600; ++i) deep += R"({"kind": "Node", "children": [)";
+    for (int i = 0; i < 600; ++i) deep += "]}";
+    writeLayout("deep", deep + "}");
+    for (const char* name : {"absent", "broken", "rootless", "../escape", "deep"}) {
         SCOPED_TRACE(name);
         log_.clear();
         EXPECT_EQ(reader({})->read(name, "Owner"), nullptr);

@@ -172,8 +172,11 @@ TEST_F(TexturesTest, BrokenOrRefusedSheetsFailWithOneLine) {
     writeAsset("list.json", R"([{"texture": "t.png"}])");
     writeAsset("no_frames.json", R"({"texture": "t.png", "frames": [1, 2]})");
     writeSheet("../outside.json", "outside.png", {{"a.png", 1, 1}});
-    const char* names[] = {"missing.json",   "garbage.json",    "list.json",
-                           "no_frames.json", "../outside.json", "/tmp/abs.json"};
+    // A rect nested 1,200 arrays deep: refused by the reader, not recursed into.
+    writeAsset("deep.json", R"({"texture": "t.png", "frames": {"a.png": {"rect": )" + std::string(1200, '[') +
+                                std::string(1200, ']') + "}}}");
+    const char* names[] = {"missing.json",    "garbage.json",  "list.json", "no_frames.json",
+                           "../outside.json", "/tmp/abs.json", "deep.json"};
     for (const char* name : names) {
         log_.clear();
         EXPECT_FALSE(frames().loadSheet(name)) << name;

@@ -21,13 +21,21 @@ TEST_F(UserDefaultsTest, FlushedValuesSurviveARestartAndUnflushedOnesDoNot) {
 }
 
 TEST_F(UserDefaultsTest, DamagedFileStartsFromDefaults) {
-    writeWritable(lumen::UserDefaults::kFileName, "{\"service_id\": 4,");
-    auto& store = engine().userDefaults();
-    store.reload();
-    EXPECT_EQ(store.getInteger("service_id", 0), 0);
-    EXPECT_EQ(log_.count(lumen::LogLevel::Error), 1u);
-    store.setString("a_edit", "名字");
-    ASSERT_TRUE(store.flush());
-    store.reload();
-    EXPECT_EQ(store.getString("a_edit"), "名字");
+    const std::string damaged[] = {
+        "{\"service_id\": 4,",
+        R"({"service_id": 4, "x": )" + std::string(1200, '[') + std::string(1200, ']') + "}",  // nested too deep
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 30));
+        log_.clear();
+        writeWritable(lumen::UserDefaults::kFileName, text);
+        auto& store = engine().userDefaults();
+        store.reload();
+        EXPECT_EQ(store.getInteger("service_id", 0), 0);
+        EXPECT_EQ(log_.count(lumen::LogLevel::Error), 1u);
+        store.setString("a_edit", "名字");
+        ASSERT_TRUE(store.flush());
+        store.reload();
+        EXPECT_EQ(store.getString("a_edit"), "名字");
+    }
 }

@@ -52,3 +52,10 @@ private:
     std::string name_;
     BattPushLogic* logic_;
 };
+
+// A reply or push target that counts its calls.
+class CountingTarget : public lumen::Ref {
+public:
+    void count(lumen::Ref*, lumen::Ref*) { ++calls; }
+    int calls = 0;
+};

@@ -25,7 +25,8 @@ void BattPushLogic::addTargetWithActionFor(lumen::Ref* target, SEL_SInvocation h
 }
 
 void BattPushLogic::Process(const char* text) {
-    if (callback_ == nullptr) return;
+    // Without a live target the push is not this receiver's to apply.
+    if (callback_ == nullptr || callback_->target() == nullptr) return;
     Json::Value root;
     if (text == nullptr || !NodexJson::parse(text, root) || !root.isObject()) {
         lumen::logError("push dropped: not a JSON object");

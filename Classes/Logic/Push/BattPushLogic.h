@@ -1,7 +1,8 @@
 #pragma once
 // A receiver of the server's pushes. While it lives it is on the socket
 // manager's push list; each push it receives has its change set applied to
-// the player state, then goes to the receiver's target.
+// the player state, then goes to the receiver's target. A receiver whose
+// target is unset or freed does neither.
 #include "Util/SInvocation.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"

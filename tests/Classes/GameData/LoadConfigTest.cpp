@@ -21,7 +21,8 @@ TEST_F(LoadConfigTest, TableFilesThatHoldNoArrayGiveNoRows) {
     writeTable("object.json", R"({"id": 1})");
     writeTable("broken.json", R"([{"id": 1},)");
     writeTable("mixed.json", R"([{"id": 1}, 2.5, null, "x", {"id": 2}])");
-    for (const char* file : {"missing.json", "empty.json", "object.json", "broken.json"}) {
+    writeTable("deep.json", R"([{"id": 1, "x": )" + std::string(1200, '[') + std::string(1200, ']') + "}]");
+    for (const char* file : {"missing.json", "empty.json", "object.json", "broken.json", "deep.json"}) {
         SCOPED_TRACE(file);
         EXPECT_EQ(LoadConfig::loadJsonToArray(file)->count(), 0u);
     }

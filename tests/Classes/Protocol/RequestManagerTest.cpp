@@ -1,5 +1,6 @@
 // The request managers and endpoints without the network: replies are
 // handed to the endpoints as the socket manager hands them over.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +46,20 @@ private:
 
 const SEL_SInvocation kHeard = sinvocation_selector(Handler::heard);
 const SEL_SInvocation kOther = sinvocation_selector(Handler::other);
+
+// A handler that is always built in the same place, so each new one gets
+// the address of the one freed before it (one at a time).
+alignas(std::max_align_t) unsigned char g_handlerSlot[sizeof(Handler)];
+
+class ReusedHandler : public Handler {
+public:
+    using Handler::Handler;
+    static void* operator new(size_t size) {
+        EXPECT_LE(size, sizeof g_handlerSlot);
+        return g_handlerSlot;
+    }
+    static void operator delete(void*) {}
+};
 
 }  // namespace
 
@@ -292,4 +307,103 @@ TEST_F(RequestManagerTest, PushReceiversApplyTheChangeSetBeforeTheirTarget) {
     EXPECT_TRUE(calls_.empty());
     EXPECT_EQ(gold(), 5);  // only a receiver without a target: not applied
     idle->releaseLogic();
+}
+
+TEST_F(RequestManagerTest, FreedTargetsAreForgotten) {
+    auto kept = handler("kept");
+    auto* gone = new Handler(&calls_, "gone");  // one owner, not in the pool
+    auto* victim = new Handler(&calls_, "victim");
+    actions_->register_target_action_upgrade_card_level(gone, kHeard);
+    actions_->register_target_action_upgrade_card_level(kept.get(), kHeard);
+    actions_->register_target_action_upgrade_card_level(victim, kHeard);
+    queries_->register_target_query_test(gone, kHeard);
+    gone->release();  // freed without un-registering
+    // A handler frees a target that comes later in the same walk.
+    kept->during = [&] { victim->release(); };
+
+    const std::string reply = R"({"action_type": 9, "data": {"ret": 0}})";
+    SocketManager* sockets = SocketManager::getInstance();
+    sockets->returnActionMessage(actions_->get_logic()->getDwNetMsgNumber(), reply);
+    sockets->returnQueryMessage(queries_->get_logic()->getDwNetMsgNumber(),
+                                R"({"action_type": 1, "data": {"ret": 0}})");
+    EXPECT_EQ(calls_, (std::vector<std::string>{"kept 0"}));
+    EXPECT_TRUE(log_.contains("ActionManage invo_array 2"));  // gone's record was dropped
+    EXPECT_EQ(log_.checks(), 0u);
+
+    kept->during = nullptr;
+    log_.clear();
+    calls_.clear();
+    sockets->returnActionMessage(actions_->get_logic()->getDwNetMsgNumber(), reply);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"kept 0"}));
+    EXPECT_TRUE(log_.contains("ActionManage invo_array 1"));
+
+    // A new target at a freed one's address is a new registration, with
+    // its own handler, after the live ones.
+    auto* first = new ReusedHandler(&calls_, "first");
+    actions_->register_target_action_upgrade_card_level(first, kHeard);
+    first->release();
+    auto* second = new ReusedHandler(&calls_, "second");
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(g_handlerSlot));
+    actions_->register_target_action_upgrade_card_level(second, kOther);
+    calls_.clear();
+    sockets->returnActionMessage(actions_->get_logic()->getDwNetMsgNumber(), reply);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"kept 0", "second other"}));
+    actions_->un_register_target_action_upgrade_card_level(second);
+    second->release();
+}
+
+TEST_F(RequestManagerTest, RemoveTargetEverywhereDropsEveryKeyOfBothManagers) {
+    auto screen = handler("screen");
+    auto other = handler("other");
+    actions_->register_target_action_upgrade_card_level(screen.get(), kHeard);
+    actions_->register_target_action_set_team_leader(screen.get(), kHeard);
+    actions_->register_target_action_upgrade_card_level(other.get(), kHeard);
+    queries_->register_target_query_test(screen.get(), kHeard);
+    queries_->register_target_query_role_log(screen.get(), kHeard);
+    queries_->register_target_query_role_log(other.get(), kHeard);
+
+    RequestManager::removeTargetEverywhere(screen.get());
+    RequestManager::removeTargetEverywhere(nullptr);  // nothing
+    auto replyToAll = [&] {
+        action(R"({"action_type": 9, "data": {"ret": 0}})");
+        action(R"({"action_type": 35, "data": {"ret": 0}})");
+        query(R"({"action_type": 1, "data": {"ret": 0}})");
+        query(R"({"action_type": 4, "data": {"ret": 0}})");
+    };
+    replyToAll();
+    EXPECT_EQ(calls_, (std::vector<std::string>{"other 0", "other 0"}));
+
+    // Back on the stage, the screen registers again as new.
+    actions_->register_target_action_set_team_leader(screen.get(), kHeard);
+    calls_.clear();
+    replyToAll();
+    EXPECT_EQ(calls_, (std::vector<std::string>{"other 0", "screen 0", "other 0"}));
+}
+
+TEST_F(RequestManagerTest, AReceiverWhoseTargetWasFreedAppliesAndCallsNothing) {
+    lumen::RefPtr<NotificationRecorder> changes = NotificationRecorder::create({ROLE_INFO_CHANGE});
+    BattPushLogic* orphan = BattPushLogic::create();
+    orphan->retain();
+    auto* gone = new Handler(&calls_, "gone");
+    orphan->addTargetWithActionFor(gone, kHeard);
+    gone->release();
+
+    const std::string push = R"({"action_type": 2, "data": {"game_role": {"9": 5}}})";
+    SocketManager::getInstance()->returnPushMessage(push);
+    EXPECT_TRUE(calls_.empty());
+    EXPECT_EQ(gold(), 100);
+    EXPECT_EQ(changes->count(ROLE_INFO_CHANGE), 0u);
+
+    // Beside a live receiver the change set is applied once, by that one.
+    auto live = handler("live");
+    BattPushLogic* receiver = BattPushLogic::create();
+    receiver->retain();
+    receiver->addTargetWithActionFor(live.get(), kHeard);
+    SocketManager::getInstance()->returnPushMessage(push);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"live -99"}));
+    EXPECT_EQ(gold(), 5);
+    EXPECT_EQ(changes->count(ROLE_INFO_CHANGE), 1u);
+    orphan->releaseLogic();
+    receiver->releaseLogic();
+    EXPECT_EQ(log_.checks(), 0u);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "GameData/CoreData.h"
+#include "Protocol/ActionManage.h"
 #include "Protocol/SocketManager.h"
 #include "Util/NodexJson.h"
 #include "server/TestGameServer.h"
@@ -79,4 +81,39 @@ TEST_F(ServerRoundTripTest, PushesReachTheReceivers) {
 TEST_F(ServerRoundTripTest, AConnectionTheServerClosesIsLost) {
     ASSERT_TRUE(server_.closeConnection());
     ASSERT_TRUE(pumpNetworkUntil([&] { return !manager_->get_is_connection(); }));
+}
+
+TEST_F(ServerRoundTripTest, DeeplyNestedPushesAndRepliesAreDroppedAndTheClientGoesOn) {
+    const std::string deep = std::string(1200, '[') + std::string(1200, ']');  // 2.4 KB
+    ASSERT_EQ(deep.size(), 2400u);
+    CoreData* core = CoreData::shareCoreData();
+    core->set_my_role_info(role_pObject::createFromJson(R"({"0": 1, "9": 100})"));
+    lumen::RefPtr<Receiver> receiver = lumen::make<Receiver>();
+
+    // A push: no endpoint is needed.
+    ASSERT_TRUE(server_.sendFrame(gameserver::kPush, 0, deep));
+    ASSERT_TRUE(pumpNetworkUntil([&] { return log_.contains("push dropped"); }));
+    EXPECT_TRUE(log_.contains("JSON text not read (2400 bytes)"));
+    EXPECT_TRUE(receiver->pushes.empty());
+    EXPECT_EQ(core->get_my_role_info()->get_gold(), 100);
+    Json::Value change;
+    change["game_role"]["9"] = 5;
+    ASSERT_TRUE(server_.push(2, change));
+    ASSERT_TRUE(pumpNetworkUntil([&] { return receiver->pushes.size() == 1; }));
+    EXPECT_EQ(core->get_my_role_info()->get_gold(), 5);
+
+    // The same text as the reply of an action.
+    ActionManage* actions = ActionManage::shareManager();
+    const uint32_t number = static_cast<uint32_t>(actions->get_logic()->getDwNetMsgNumber());
+    lumen::RefPtr<CountingTarget> screen = lumen::make<CountingTarget>();
+    actions->register_target_action_upgrade_card_level(screen.get(), sinvocation_selector(CountingTarget::count));
+    log_.clear();
+    ASSERT_TRUE(server_.sendFrame(gameserver::kAction, number, deep));
+    ASSERT_TRUE(pumpNetworkUntil([&] { return log_.contains("reply dropped"); }));
+    EXPECT_EQ(screen->calls, 0);
+    ASSERT_TRUE(server_.sendFrame(gameserver::kAction, number,
+                                  R"({"action_type": 9, "data": {"ret": 0, "game_role": {"9": 7}}})"));
+    ASSERT_TRUE(pumpNetworkUntil([&] { return screen->calls == 1; }));
+    EXPECT_EQ(core->get_my_role_info()->get_gold(), 7);
+    EXPECT_TRUE(manager_->get_is_connection());
 }

@@ -102,6 +102,55 @@ TEST_F(SocketManagerTest, PushesReachEveryReceiverInOrderAndLeaveTheOverlay) {
     EXPECT_TRUE(log_.contains("push(5), number(17)"));
 }
 
+namespace {
+
+std::vector<lumen::Ref*> items(lumen::Array* array) { return std::vector<lumen::Ref*>(array->begin(), array->end()); }
+
+}  // namespace
+
+TEST_F(SocketManagerTest, EndpointsAndReceiversFreedWithoutReleaseLogicLeaveTheLists) {
+    lumen::RefPtr<Endpoint> kept = lumen::make<Endpoint>();
+    lumen::RefPtr<Endpoint> dropped = lumen::make<Endpoint>();
+    const int number = dropped->getDwNetMsgNumber();
+    lumen::WeakPtr<Endpoint> watch = dropped.get();
+    stepFrames(1);  // the pool lets go of both
+    dropped.reset();
+    EXPECT_EQ(watch.get(), nullptr) << "the list kept a freed endpoint alive";
+    EXPECT_EQ(items(manager_->endpoints()), std::vector<lumen::Ref*>{kept.get()});
+    manager_->returnActionMessage(number, "{}");  // reaches nobody
+    lumen::RefPtr<Endpoint> next = lumen::make<Endpoint>();
+    EXPECT_EQ(next->getDwNetMsgNumber(), number + 1) << "numbers are never reused";
+    EXPECT_TRUE(kept->replies.empty());
+
+    std::vector<std::string> heard;
+    lumen::RefPtr<Receiver> a = lumen::make<Receiver>(&heard, "a");
+    BattPushLogic* orphan = BattPushLogic::create();
+    orphan->retain();
+    lumen::RefPtr<CountingTarget> counter = lumen::make<CountingTarget>();
+    orphan->addTargetWithActionFor(counter.get(), sinvocation_selector(CountingTarget::count));
+    lumen::RefPtr<Receiver> b = lumen::make<Receiver>(&heard, "b");
+    stepFrames(1);
+    orphan->release();  // its owner lets go without releaseLogic
+    EXPECT_EQ(items(manager_->get_pushList()), (std::vector<lumen::Ref*>{a->logic(), b->logic()}));
+    manager_->returnPushMessage(R"({"action_type": 5, "data": {}})");
+    const std::string push = R"({"action_type":5,"data":{}})";
+    EXPECT_EQ(heard, (std::vector<std::string>{"a " + push, "b " + push}));
+    EXPECT_EQ(counter->calls, 0);
+
+    // The push-list setter takes the receivers of an array in its order,
+    // and not the array itself.
+    lumen::Array* order = lumen::Array::create();
+    order->append(b->logic());
+    order->append(a->logic());
+    manager_->set_pushList(order);
+    order->removeAt(0);
+    heard.clear();
+    manager_->returnPushMessage(R"({"action_type": 5, "data": {}})");
+    EXPECT_EQ(heard, (std::vector<std::string>{"b " + push, "a " + push}));
+    EXPECT_EQ(items(manager_->get_pushList()), (std::vector<lumen::Ref*>{b->logic(), a->logic()}));
+    EXPECT_EQ(log_.checks(), 0u);
+}
+
 TEST_F(SocketManagerTest, AFailedConnectShowsItsAlertWithTheErrorNumber) {
     manager_->connectionIPAndPort("127.0.0.1", RawPeer::closedPort());
     ASSERT_TRUE(pumpNetworkUntil([&] { return status_->posts().size() == 1; }));

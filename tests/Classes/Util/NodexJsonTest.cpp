@@ -1,13 +1,12 @@
-#include <json/reader.h>
-
 #include <algorithm>
 #include <climits>
-#include <memory>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Util/NodexJson.h"
+#include "engine/platform/ParseJson.h"
 #include "support/EngineTest.h"
 
 using lumen::Array;
@@ -45,13 +44,10 @@ std::string describe(const Ref* value) {
     return "?";
 }
 
-// Parses with the plain reader, independently of the bridge.
+// Parses with the engine's reader, independently of the bridge.
 Json::Value parsed(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &root, &errors)) << text << errors;
+    EXPECT_TRUE(lumen::parseJson(text, root)) << text;
     return root;
 }
 
@@ -425,4 +421,95 @@ TEST_F(NodexJsonTest, JsonParserAllKeyRefusesANonObjectRoot) {
     EXPECT_EQ(array->count(), 0u);
     EXPECT_TRUE(log_.contains("Json字符串不是Object格式无法获取Key !! \n[1, 2]"));
     EXPECT_FALSE(log_.contains("Json字符串格式错误"));
+}
+
+// ---------------------------------------------------------------- hostile input
+
+TEST_F(NodexJsonTest, HostileTextsGiveEveryReaderItsEmptyResult) {
+    const std::string deepArrays = std::string(1200, '[') + std::string(1200, ']');
+    std::string deepObjects;
+    for (int i = 0; i < 1200; ++i) deepObjects += R"({"a": )";
+    deepObjects += "1" + std::string(1200, '}');
+    const std::string texts[] = {
+        deepArrays,
+        deepObjects,
+        R"({"ret": 0, "a": )" + deepArrays + "}",
+        R"([{"a": 1}, )" + deepArrays + "]",
+        // Roots of kinds no reader takes.
+        "5",
+        R"("[1]")",
+        "null",
+        "true",
+    };
+    struct Reader {
+        const char* name;
+        std::function<bool(const std::string&)> givesNothing;
+    };
+    const Reader readers[] = {
+        {"jsonToDictionary",
+         [](const std::string& text) {
+             Dictionary* dictionary = Dictionary::create();
+             NodexJson::jsonToDictionary(text, dictionary);
+             return dictionary->count() == 0;
+         }},
+        {"jsonToObject",
+         [](const std::string& text) {
+             Array* array = Array::create();
+             Dictionary* dictionary = Dictionary::create();
+             NodexJson::jsonToObject(text, array);
+             NodexJson::jsonToObject(text, dictionary);
+             return array->count() == 0 && dictionary->count() == 0;
+         }},
+        {"parserToList",
+         [](const std::string& text) {
+             Array* array = Array::create();
+             NodexJson::parserToList(text, array);
+             return array->count() == 0;
+         }},
+        {"parserToKey", [](const std::string& text) { return NodexJson::parserToKey(text, "a").empty(); }},
+        {"parsetToKeyInt", [](const std::string& text) { return NodexJson::parsetToKeyInt(text, "ret") == 0; }},
+        {"jsonParserAllKey",
+         [](const std::string& text) {
+             Array* array = Array::create();
+             NodexJson::jsonParserAllKey(text, array);
+             return array->count() == 0;
+         }},
+    };
+    for (const std::string& text : texts) {
+        for (const Reader& reader : readers) {
+            SCOPED_TRACE(std::string(reader.name) + " of " + text.substr(0, 24));
+            EXPECT_TRUE(reader.givesNothing(text));
+        }
+    }
+}
+
+TEST_F(NodexJsonTest, ValuesOfTheWrongKindAreRefusedNotThrown) {
+    Dictionary* dictionary = Dictionary::create();
+    dictionary->set("k", lumen::Integer::create(1));
+    Array* array = ints({1});
+    const Json::Value kinds[] = {Json::Value(5),
+                                 Json::Value(2.5),
+                                 Json::Value("s"),
+                                 Json::Value(true),
+                                 Json::Value(Json::arrayValue),
+                                 Json::Value(Json::objectValue)};
+    for (const Json::Value& kind : kinds) {
+        SCOPED_TRACE(NodexJson::compactText(kind));
+        log_.clear();
+        Json::Value members = kind;
+        NodexJson::serializeDictionary(members, dictionary);
+        EXPECT_EQ(members, kind.isObject() ? parsed(R"({"k": 1})") : kind);
+        Json::Value elements = kind;
+        NodexJson::serializeArray(elements, array);
+        EXPECT_EQ(elements, kind.isArray() ? parsed("[1]") : kind);
+        EXPECT_EQ(log_.checks(), kind.isObject() || kind.isArray() ? 1u : 2u);
+
+        // Reading a value of another kind adds nothing.
+        Dictionary* intoDictionary = Dictionary::create();
+        Array* intoArray = Array::create();
+        NodexJson::jsonToDictionaryForChild(kind, intoDictionary);
+        NodexJson::jsonToArrayForChild(kind, intoArray);
+        EXPECT_EQ(intoDictionary->count(), 0u);
+        EXPECT_EQ(intoArray->count(), 0u);
+    }
 }

@@ -120,3 +120,19 @@ TEST_F(SInvocationTest, CallBackInvocationCallsItsTarget) {
     EXPECT_TRUE(invocation->isEqualInvocation(target));
     EXPECT_FALSE(invocation->isEqualInvocation(lumen::make<Target>()));
 }
+
+TEST_F(SInvocationTest, AFreedTargetIsNeverCalledAndMatchesNothing) {
+    int deaths = 0;
+    Target* target = new Target(&deaths);  // one owner, not in the pool
+    const void* address = target;
+    SInvocation* invocation = SInvocation::create(target, sinvocation_selector(Target::onResult));
+    SInvocation* query = SInvocation::createWithQuery(target, sinvocation_query_selector(Target::onQuery));
+    target->release();
+    ASSERT_EQ(deaths, 1);
+
+    EXPECT_EQ(invocation->target(), nullptr);
+    EXPECT_FALSE(invocation->isEqualSinvocationTarget(static_cast<const Ref*>(address)));
+    invocation->invok(nullptr, nullptr);  // would touch the freed target
+    query->invok_query(nullptr, nullptr, 1.0f);
+    EXPECT_EQ(log_.checks(), 0u) << "a target that has gone is no broken contract";
+}
