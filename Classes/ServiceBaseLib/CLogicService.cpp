@@ -23,6 +23,14 @@ int intOf(const Json::Value& object, const char* key) {
     return NodexJson::isInt32(v) ? v.asInt() : 0;
 }
 
+// A version or id word as the gate writes it: a JSON integer of 0 or more,
+// kept to its low 32 bits; anything else (a negative number included) reads
+// 0 rather than failing the read.
+uint32_t wordOf(const Json::Value& object, const char* key) {
+    const Json::Value& v = object[key];
+    return v.isUInt64() ? static_cast<uint32_t>(v.asUInt64() & 0xFFFFFFFFu) : 0;
+}
+
 std::string textOf(const Json::Value& object, const char* key) {
     const Json::Value& v = object[key];
     return v.isString() ? v.asString() : std::string();
@@ -33,7 +41,7 @@ std::string textOf(const Json::Value& object, const char* key) {
 template <class Record>
 bool readVersion(const Json::Value& v, Record& out) {
     if (!v.isObject()) return false;
-    out.ver = v["ver"].isIntegral() ? static_cast<int>(v["ver"].asUInt64() & 0xFFFFFFFFu) : 0;
+    out.ver = static_cast<int>(wordOf(v, "ver"));
     out.is_debug = intOf(v, "is_debug");
     out.show_ver = textOf(v, "show_ver");
     out.desc = textOf(v, "desc");
@@ -46,7 +54,7 @@ bool readServers(const Json::Value& list, std::vector<ST_CHECK_VERSION_SERVER_IN
     for (const auto& v : list) {
         if (!v.isObject()) continue;
         ST_CHECK_VERSION_SERVER_INFO server;
-        server.id = v["id"].isIntegral() ? static_cast<unsigned int>(v["id"].asUInt64() & 0xFFFFFFFFu) : 0;
+        server.id = wordOf(v, "id");
         server.name = textOf(v, "name");
         server.address = textOf(v, "address");
         server.port = intOf(v, "port");
@@ -171,9 +179,7 @@ void CLogicService::on_check_version_status(int status, int detail, const std::s
             int version = 0;
             std::string errorFile;
             if (NodexJson::parse(text, root) && root.isObject()) {
-                version = root["n_l_res_ver"].isIntegral()
-                              ? static_cast<int>(root["n_l_res_ver"].asUInt64() & 0xFFFFFFFFu)
-                              : 0;
+                version = static_cast<int>(wordOf(root, "n_l_res_ver"));
                 errorFile = textOf(root, "error_file_n");
             }
             if (detail == 0) global_config::share()->set_local_res_ver(version);

@@ -1,7 +1,7 @@
 #include "engine/layout/LayoutReader.h"
 
 #include <cmath>
-
+#include <cstring>
 #include <memory>
 
 #include "engine/base/Guard.h"
@@ -22,6 +22,15 @@ namespace {
 
 constexpr int kMaxNesting = 8;
 
+// A member of a layout object; null when the value is not an object, so a
+// file of the wrong shape reads as defaults instead of failing the read.
+const Json::Value& field(const Json::Value& object, const char* key) {
+    static const Json::Value kNull;
+    if (!object.isObject()) return kNull;
+    const Json::Value* member = object.find(key, key + std::strlen(key));
+    return member != nullptr ? *member : kNull;
+}
+
 float number(const Json::Value& v, float fallback = 0) {
     return v.isNumeric() ? static_cast<float>(v.asDouble()) : fallback;
 }
@@ -39,7 +48,7 @@ uint8_t byte(const Json::Value& v) {
 }
 
 std::string text(const Json::Value& spec, const char* key) {
-    const Json::Value& v = spec[key];
+    const Json::Value& v = field(spec, key);
     return v.isString() ? v.asString() : std::string();
 }
 
@@ -74,7 +83,7 @@ Node* LayoutReader::read(const std::string& file, const std::string& rootClass) 
         return nullptr;
     }
     Json::Value doc;
-    if (!parseJson(source, doc) || !doc.isObject() || !doc["root"].isObject()) {
+    if (!parseJson(source, doc) || !doc.isObject() || !field(doc, "root").isObject()) {
         logError("layout %s is not a layout file", file_.c_str());
         return nullptr;
     }
@@ -83,22 +92,22 @@ Node* LayoutReader::read(const std::string& file, const std::string& rootClass) 
     ids_.clear();
     report_.clear();
     NodeLoader* rootLoader = nullptr;
-    Node* root = makeNode(doc["root"], true, rootClass, rootLoader);
+    Node* root = makeNode(field(doc, "root"), true, rootClass, rootLoader);
     root_ = root;
     owner_ = dynamic_cast<LayoutOwner*>(root);
     report_.push_back(LayoutFileReport{file_, rootClass, root, {}, {}, {}});
     RefPtr<NodeLoader> keepLoader = rootLoader;
-    applyKind(root, doc["root"]);
-    applyCommon(root, doc["root"]);
-    bind(root, doc["root"]);
-    for (const auto& child : doc["root"]["children"]) {
+    applyKind(root, field(doc, "root"));
+    applyCommon(root, field(doc, "root"));
+    bind(root, field(doc, "root"));
+    for (const auto& child : field(field(doc, "root"), "children")) {
         if (Node* node = build(child)) root->addChild(node, node->z(), node->tag());
     }
     timelines_ = make<Timelines>(root);
-    readTimelines(doc["timelines"]);
+    readTimelines(field(doc, "timelines"));
     if (owner_ != nullptr) owner_->onNodeLoaded(root, rootLoader);
-    for (const auto& t : doc["timelines"]) {
-        if (t["autoplay"].isBool() && t["autoplay"].asBool()) {
+    for (const auto& t : field(doc, "timelines")) {
+        if (field(t, "autoplay").isBool() && field(t, "autoplay").asBool()) {
             timelines_->play(text(t, "name"));
             break;
         }
@@ -142,7 +151,7 @@ Node* LayoutReader::build(const Json::Value& spec) {
     applyKind(node, spec);
     applyCommon(node, spec);
     bind(node, spec);
-    for (const auto& child : spec["children"]) {
+    for (const auto& child : field(spec, "children")) {
         if (Node* c = build(child)) node->addChild(c, c->z(), c->tag());
     }
     return node;
@@ -176,10 +185,10 @@ void LayoutReader::applyKind(Node* node, const Json::Value& spec) {
         if (text(spec, "blend") == "additive") sprite->setBlend(BlendFunc::additive());
     } else if (auto* label = dynamic_cast<Label*>(node)) {
         if (spec.isMember("font")) label->setFontName(text(spec, "font"));
-        if (spec["fontSize"].isNumeric()) label->setFontSize(number(spec["fontSize"]));
+        if (field(spec, "fontSize").isNumeric()) label->setFontSize(number(field(spec, "fontSize")));
         label->setString(text(spec, "text"));
         float w = 0, h = 0;
-        if (pair(spec["dimensions"], w, h)) label->setFixedSize(Size(w, h));
+        if (pair(field(spec, "dimensions"), w, h)) label->setFixedSize(Size(w, h));
     } else if (auto* button = dynamic_cast<Button*>(node)) {
         button->setTitle(text(spec, "title"));
         if (NinePatch* bg = patch(text(spec, "bg"))) {
@@ -187,13 +196,14 @@ void LayoutReader::applyKind(Node* node, const Json::Value& spec) {
             button->setPreferredSize(bg->preferredSize());
         }
         if (NinePatch* bg = patch(text(spec, "bgHighlighted"))) button->setBackground(Button::State::Highlighted, bg);
-        if (spec["zoomOnTouchDown"].isBool()) button->setZoomOnTouchDown(spec["zoomOnTouchDown"].asBool());
-        if (spec["enabled"].isBool()) button->setEnabled(spec["enabled"].asBool());
+        if (field(spec, "zoomOnTouchDown").isBool())
+            button->setZoomOnTouchDown(field(spec, "zoomOnTouchDown").asBool());
+        if (field(spec, "enabled").isBool()) button->setEnabled(field(spec, "enabled").asBool());
     } else if (auto* particle = dynamic_cast<ParticleNode*>(node)) {
         particle->setFile(text(spec, "file"));
     }
     if (auto* layer = dynamic_cast<ColorLayer*>(node)) {
-        const Json::Value& rgba = spec["rgba"];
+        const Json::Value& rgba = field(spec, "rgba");
         if (rgba.isArray() && rgba.size() == 4) {
             layer->setColor(Color3B(byte(rgba[0]), byte(rgba[1]), byte(rgba[2])));
             layer->setOpacity(byte(rgba[3]));
@@ -203,20 +213,20 @@ void LayoutReader::applyKind(Node* node, const Json::Value& spec) {
 
 void LayoutReader::applyCommon(Node* node, const Json::Value& spec) {
     float x = 0, y = 0;
-    if (spec["tag"].isInt()) node->setTag(spec["tag"].asInt());
-    if (spec["z"].isInt()) node->setZ(spec["z"].asInt());
-    if (pair(spec["pos"], x, y)) node->setPosition(x, y);
-    if (pair(spec["size"], x, y)) node->setContentSize(Size(x, y));
-    if (pair(spec["anchor"], x, y)) node->setAnchor(Point(x, y));
-    if (spec["scale"].isNumeric()) node->setScale(number(spec["scale"]));
-    if (spec["scaleX"].isNumeric()) node->setScaleX(number(spec["scaleX"]));
-    if (spec["scaleY"].isNumeric()) node->setScaleY(number(spec["scaleY"]));
-    if (spec["rotation"].isNumeric()) node->setRotation(number(spec["rotation"]));
-    if (spec["opacity"].isNumeric()) node->setOpacity(byte(spec["opacity"]));
-    const Json::Value& color = spec["color"];
+    if (field(spec, "tag").isInt()) node->setTag(field(spec, "tag").asInt());
+    if (field(spec, "z").isInt()) node->setZ(field(spec, "z").asInt());
+    if (pair(field(spec, "pos"), x, y)) node->setPosition(x, y);
+    if (pair(field(spec, "size"), x, y)) node->setContentSize(Size(x, y));
+    if (pair(field(spec, "anchor"), x, y)) node->setAnchor(Point(x, y));
+    if (field(spec, "scale").isNumeric()) node->setScale(number(field(spec, "scale")));
+    if (field(spec, "scaleX").isNumeric()) node->setScaleX(number(field(spec, "scaleX")));
+    if (field(spec, "scaleY").isNumeric()) node->setScaleY(number(field(spec, "scaleY")));
+    if (field(spec, "rotation").isNumeric()) node->setRotation(number(field(spec, "rotation")));
+    if (field(spec, "opacity").isNumeric()) node->setOpacity(byte(field(spec, "opacity")));
+    const Json::Value& color = field(spec, "color");
     if (color.isArray() && color.size() >= 3) node->setColor(Color3B(byte(color[0]), byte(color[1]), byte(color[2])));
-    if (spec["visible"].isBool()) node->setVisible(spec["visible"].asBool());
-    if (spec["ignoreAnchor"].isBool()) node->setIgnoresAnchorForPosition(spec["ignoreAnchor"].asBool());
+    if (field(spec, "visible").isBool()) node->setVisible(field(spec, "visible").asBool());
+    if (field(spec, "ignoreAnchor").isBool()) node->setIgnoresAnchorForPosition(field(spec, "ignoreAnchor").asBool());
     node->setCascadesOpacity(true);
     node->setCascadesColor(true);
     node->setLayoutNames(text(spec, "name"), text(spec, "id"));
@@ -228,7 +238,7 @@ void LayoutReader::bind(Node* node, const Json::Value& spec) {
     auto* button = dynamic_cast<Button*>(node);
     if (!handler.empty() && button != nullptr) {
         unsigned events = 0;
-        for (const auto& e : spec["events"]) events |= e.isUInt() ? e.asUInt() : 0;
+        for (const auto& e : field(spec, "events")) events |= e.isUInt() ? e.asUInt() : 0;
         if (events == 0) events = kUpInside;
         SEL_Control selector = owner_ != nullptr ? owner_->resolveButtonHandler(root_, handler) : nullptr;
         if (selector != nullptr) {
@@ -245,7 +255,7 @@ void LayoutReader::bind(Node* node, const Json::Value& spec) {
             report_.front().unresolvedHandlers.push_back(menuHandler);
         }
     }
-    const Json::Value& props = spec["props"];
+    const Json::Value& props = field(spec, "props");
     if (props.isObject()) {
         for (const auto& key : props.getMemberNames()) {
             if (owner_ == nullptr || !owner_->assignCustomProperty(node, key, props[key])) {
@@ -269,8 +279,8 @@ void LayoutReader::readTimelines(const Json::Value& list) {
     for (const auto& spec : list) {
         Timelines::Timeline timeline;
         timeline.name = text(spec, "name");
-        timeline.duration = micros(number(spec["duration"]));
-        for (const auto& cb : spec["callbacks"]) {
+        timeline.duration = micros(number(field(spec, "duration")));
+        for (const auto& cb : field(spec, "callbacks")) {
             if (!cb.isArray() || cb.size() < 2 || !cb[1].isString()) continue;
             Timelines::Callback callback;
             callback.at = micros(number(cb[0]));
@@ -282,7 +292,7 @@ void LayoutReader::readTimelines(const Json::Value& list) {
             }
             timeline.callbacks.push_back(callback);
         }
-        for (const auto& t : spec["tracks"]) {
+        for (const auto& t : field(spec, "tracks")) {
             Timelines::Track track;
             track.node = findNode(text(t, "node"));
             std::string prop = text(t, "prop");
@@ -304,7 +314,7 @@ void LayoutReader::readTimelines(const Json::Value& list) {
                 continue;
             }
             if (track.node != root_) track.keep = track.node;
-            for (const auto& k : t["keys"]) {
+            for (const auto& k : field(t, "keys")) {
                 if (!k.isArray() || k.size() < 2) continue;
                 Timelines::Key key;
                 key.at = micros(number(k[0]));

@@ -142,6 +142,16 @@ TEST_F(LayoutReaderTest, MissingOrBrokenFilesGiveNullAndOneErrorLine) {
     }
 }
 
+TEST_F(LayoutReaderTest, ValuesOfTheWrongShapeReadAsDefaults) {
+    // Children, keys and timelines that are not objects where objects belong.
+    writeLayout("odd", R"({"root": {"kind": "Node", "children": [1, "x", [2], {"kind": "Node", "pos": "a",
+        "children": {"k": 3}, "props": 4, "name": 5}], "events": "e"},
+        "timelines": [1, {"name": "t", "autoplay": "yes", "tracks": [2, {"node": 3}], "callbacks": 3}]})");
+    lumen::Node* root = reader({})->read("odd", "Owner");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->children().size(), 1u);  // only the object child is a node
+}
+
 TEST_F(LayoutReaderTest, NestedFilesBindToTheirOwnRoot) {
     writeLayout("TeamCard", R"({"root": {"kind": "Node", "size": [80, 100], "tag": 5,
         "children": [{"kind": "Sprite", "name": "card_sprite", "tag": 2, "children": [{"kind": "Node", "tag": 3}]}]},
