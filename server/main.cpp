@@ -9,10 +9,10 @@
 
 #include <asio/signal_set.hpp>
 
-#include "FixedAnswers.h"
-#include "GameRules.h"
-#include "GameServer.h"
-#include "ServerOptions.h"
+#include "server/network/GameServer.h"
+#include "server/network/ServerOptions.h"
+#include "server/rules/GameRules.h"
+#include "server/rules/fixed/FixedAnswers.h"
 
 using gameserver::GameServer;
 using gameserver::ServerOptions;

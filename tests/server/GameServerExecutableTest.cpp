@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "server/LoopbackClient.h"
-#include "server/ServerCodes.h"
 #include "server/ServerProcess.h"
+#include "server/base/ServerCodes.h"
 #include "support/TempDir.h"
 
 namespace {

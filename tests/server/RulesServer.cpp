@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "server/FixedAnswers.h"
-#include "server/GameRules.h"
-#include "server/GameServer.h"
-#include "server/JsonText.h"
-#include "server/ServerCodes.h"
+#include "server/base/JsonText.h"
+#include "server/base/ServerCodes.h"
+#include "server/network/GameServer.h"
+#include "server/rules/GameRules.h"
+#include "server/rules/fixed/FixedAnswers.h"
 
 using namespace gameserver;
 

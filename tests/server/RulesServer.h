@@ -8,9 +8,9 @@
 
 #include <json/value.h>
 
-#include "server/GameWorld.h"
 #include "server/LoopbackClient.h"
-#include "server/RoleEdit.h"
+#include "server/store/GameWorld.h"
+#include "server/store/RoleEdit.h"
 #include "support/TempDir.h"
 
 namespace gameserver {

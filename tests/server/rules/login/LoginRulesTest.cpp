@@ -1,0 +1,155 @@
+// The login and loading roads against the bundled server's rules and store.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "server/RoleSeeds.h"
+#include "server/RulesServer.h"
+#include "server/base/ServerCodes.h"
+
+using namespace gameserver;
+
+using seeds::ret;
+
+TEST(LoginRulesTest, ANewAccountHasNoRoleUntilItCreatesOne) {
+    RulesServer server;
+    EXPECT_EQ(server.login("ticket-a"), kRetNoRole);
+    EXPECT_EQ(ret(server.query(2)), kRetNoAccount);  // nothing to load yet
+    EXPECT_EQ(ret(server.action(46, R"({"id":85})")), kRetNoAccount);
+
+    ASSERT_EQ(ret(server.action(2, R"({"role_name":"  Hero  ","card_id":10023})")), kRetOk);
+    EXPECT_EQ(ret(server.action(2, R"({"role_name":"Again","card_id":10023})")), kRetConditions);  // one role
+    EXPECT_EQ(server.login("ticket-a"), kRetOk);
+    EXPECT_EQ(server.role()["2"], "Hero");  // the blanks around it dropped
+
+    // The same ticket on a new connection is the same account.
+    server.reconnect();
+    EXPECT_EQ(server.login("ticket-a"), kRetOk);
+    EXPECT_EQ(server.login("ticket-b"), kRetNoRole);
+}
+
+TEST(LoginRulesTest, BadLoginsAndRoleNamesAreRefused) {
+    RulesServer server;
+    EXPECT_EQ(ret(server.action(2, R"({"role_name":"Early","card_id":10013})")), kRetNoAccount);
+    for (const char* params : {R"({})", R"({"l_k":""})", R"({"l_k":42})", R"({"l_k":["x"]})"}) {
+        SCOPED_TRACE(params);
+        EXPECT_EQ(ret(server.action(1, params)), kRetParamError);
+    }
+
+    ASSERT_EQ(server.login("first"), kRetNoRole);
+    ASSERT_EQ(ret(server.action(2, R"({"role_name":"Taken","card_id":10013})")), kRetOk);
+    server.reconnect();
+    ASSERT_EQ(server.login("second"), kRetNoRole);
+    struct Case {
+        const char* params;
+        int ret;
+    };
+    const Case cases[] = {
+        {R"({"role_name":"","card_id":10013})", kRetNameEmpty},
+        {R"({"role_name":"   ","card_id":10013})", kRetNameEmpty},
+        {R"({"role_name":"Taken","card_id":10013})", kRetNameTaken},
+        {R"({"role_name":" Taken ","card_id":10013})", kRetNameTaken},
+        {R"({"role_name":"ThirteenChars","card_id":10013})", kRetParamError},
+        {R"({"role_name":"Tab\there","card_id":10013})", kRetParamError},
+        {R"({"role_name":"Nobody","card_id":10014})", kRetParamError},  // not a starting card
+        {R"({"role_name":"Nobody","card_id":"10013"})", kRetParamError},
+        {R"({"role_name":7,"card_id":10013})", kRetParamError},
+        {R"({"card_id":10013})", kRetParamError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params);
+        EXPECT_EQ(ret(server.action(2, c.params)), c.ret);
+    }
+    EXPECT_EQ(server.login("second"), kRetNoRole);  // none of them made a role
+    EXPECT_EQ(ret(server.action(2, R"({"role_name":"十二个字的名字也可以的呀","card_id":10033})")), kRetOk);
+}
+
+TEST(LoginRulesTest, ANewRoleLoadsWhatItStartsWith) {
+    RulesServer server;
+    ASSERT_TRUE(server.newRole("ticket", "Hero"));
+    const Json::Value role = server.role();
+    EXPECT_EQ(role["3"], 1);      // level
+    EXPECT_EQ(role["5"], 100);    // stamina, the first level's cap
+    EXPECT_EQ(role["9"], 20000);  // gold
+    EXPECT_EQ(role["17"], 2000);  // card-experience pool
+    EXPECT_EQ(role["16"], 3);     // the command the team uses: the captain's cost
+
+    const Json::Value ids = server.query(5)["list"];
+    ASSERT_EQ(ids.size(), 1u);
+    const Json::Value card = server.card(ids[0].asInt());
+    EXPECT_EQ(card["2"], 10013);
+    EXPECT_EQ(card["4"], 1);
+    EXPECT_EQ(card["6"], 2);            // the captain
+    EXPECT_EQ(card["7"], 600 + 40);     // hp: base + level x factor
+    EXPECT_EQ(card["8"], 600 + 40);     // nothing worn
+    EXPECT_EQ(card["25"], role["18"]);  // the team is this one card
+
+    const Json::Value team = server.list(11, "game_role_card_team");
+    ASSERT_EQ(team.size(), 1u);
+    EXPECT_EQ(team[0]["2"], card["0"]);
+    EXPECT_EQ(team[0]["5"], 1);
+    Json::Value ofCard(Json::objectValue);
+    ofCard["id"] = card["0"];
+    EXPECT_EQ(server.list(7, "game_card_skill", ofCard)[0]["3"], 11);  // the card type's first skill
+    EXPECT_EQ(server.list(12, "game_item").size(), 3u);
+    EXPECT_EQ(server.list(8, "game_role_skill").size(), 4u);
+    EXPECT_EQ(server.query(3)["game_role_detail"]["2"], 1);  // the first role skill in use
+    EXPECT_EQ(server.query(50)["list"].size(), 0u);
+    EXPECT_EQ(server.query(15)["battle_id"], 0);
+    EXPECT_EQ(server.query(46)["new_guide_value"], 0);
+    EXPECT_EQ(server.query(45)["completed_task_count"], 0);
+    EXPECT_EQ(server.list(9, "game_role_card_union").size(), 0u);  // one class unlocks no union
+    EXPECT_EQ(server.list(47, "game_boss_battle").size(), 2u);
+
+    // The handbook knows the card types the role has owned.
+    const Json::Value exhibits = server.list(31, "game_card_exhibit", [] {
+        Json::Value p(Json::objectValue);
+        p["id_array"].append(10013);
+        p["id_array"].append(10023);
+        return p;
+    }());
+    ASSERT_EQ(exhibits.size(), 1u);
+    EXPECT_EQ(exhibits[0]["2"], 10013);
+    EXPECT_EQ(exhibits[0]["3"], 1);
+}
+
+TEST(LoginRulesTest, ByIdQueriesAnswerOnlyTheRolesOwnRecords) {
+    RulesServer server;
+    ASSERT_TRUE(server.newRole("one", "One"));
+    const int mine = server.query(5)["list"][0].asInt();
+    server.reconnect();
+    ASSERT_TRUE(server.newRole("two", "Two"));
+    const int theirs = server.query(5)["list"][0].asInt();
+
+    Json::Value params(Json::objectValue);
+    params["id_array"].append(mine);
+    params["id_array"].append(theirs);
+    params["id_array"].append(theirs);
+    params["id_array"].append(-5);
+    const Json::Value cards = server.list(14, "game_card", params);
+    // Ids are per role: both roles' first card has the same id, and each
+    // role sees its own.
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]["1"], server.role()["1"]);
+
+    for (const char* bad : {R"({"id_array":"1"})", R"({"id_array":[1,"2"]})", R"({"id_array":[1.5]})", R"({})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(ret(server.query(14, bad)), kRetParamError);
+        EXPECT_EQ(ret(server.query(51, bad)), kRetParamError);
+    }
+    EXPECT_EQ(ret(server.query(7, R"({"id":999})")), kRetNoSuchCard);
+}
+
+TEST(LoginRulesTest, TheGuideCheckpointSurvivesARestart) {
+    RulesServer server;
+    ASSERT_TRUE(server.newRole());
+    EXPECT_EQ(ret(server.action(46, R"({"id":85})")), kRetOk);
+    for (const char* bad : {R"({"id":-1})", R"({"id":"90"})", R"({})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(ret(server.action(46, bad)), kRetParamError);
+    }
+    server.restart();
+    EXPECT_EQ(server.login("player-1"), kRetOk);
+    EXPECT_EQ(server.query(46)["new_guide_value"], 85);
+    EXPECT_EQ(server.role()["2"], "Hero");
+}
