@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <json/value.h>
@@ -26,6 +28,12 @@ public:
     void setAccountId(int64_t account) { accountId_ = account; }
     bool loggedIn() const { return accountId_ != 0; }
 
+    // The bytes the "data" of the reply to the request being handled may
+    // take, its "params" echoed as {}: an action whose answer would not fit
+    // must refuse before it changes anything. No limit outside a request.
+    size_t replyRoom() const { return replyRoom_; }
+    void setReplyRoom(size_t room) { replyRoom_ = room; }
+
     Json::Value& values() { return values_; }
     const Json::Value& values() const { return values_; }
 
@@ -37,6 +45,7 @@ public:
 private:
     uint64_t connectionId_;
     int64_t accountId_ = 0;
+    size_t replyRoom_ = std::numeric_limits<size_t>::max();
     Json::Value values_{Json::objectValue};
     std::vector<Push> pushes_;
 };

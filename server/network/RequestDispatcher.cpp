@@ -15,6 +15,35 @@ std::string describe(const Request& request) {
            std::to_string(request.number) + ")";
 }
 
+Json::Value envelope(int kind, const Json::Value& params, Json::Value data) {
+    Json::Value reply(Json::objectValue);
+    reply["action_type"] = kind;
+    reply["params"] = params;
+    reply["data"] = std::move(data);
+    return reply;
+}
+
+// What a reply of `kind` echoing {} leaves of a frame for its "data" text.
+size_t dataRoom(int kind) {
+    const size_t around = JsonText::write(envelope(kind, Json::Value(Json::objectValue), 0)).size() - 1;
+    return around < wire::kPayloadMax ? wire::kPayloadMax - around : 0;
+}
+
+// The handler's room, for as long as it runs.
+class RoomWhileHandled {
+public:
+    RoomWhileHandled(ConnectionState& state, int kind) : state_(state), before_(state.replyRoom()) {
+        state_.setReplyRoom(dataRoom(kind));
+    }
+    ~RoomWhileHandled() { state_.setReplyRoom(before_); }
+    RoomWhileHandled(const RoomWhileHandled&) = delete;
+    RoomWhileHandled& operator=(const RoomWhileHandled&) = delete;
+
+private:
+    ConnectionState& state_;
+    size_t before_;
+};
+
 bool holdsRet(const Json::Value& data) {
     if (!data.isObject() || !data.isMember("ret")) return false;
     const Json::Value& ret = data["ret"];
@@ -23,12 +52,9 @@ bool holdsRet(const Json::Value& data) {
 }  // namespace
 
 Json::Value RequestDispatcher::errorReply(int kind, const Json::Value& params, int ret) {
-    Json::Value reply(Json::objectValue);
-    reply["action_type"] = kind;
-    reply["params"] = params;
-    reply["data"] = Json::Value(Json::objectValue);
-    reply["data"]["ret"] = ret;
-    return reply;
+    Json::Value data(Json::objectValue);
+    data["ret"] = ret;
+    return envelope(kind, params, std::move(data));
 }
 
 Json::Value RequestDispatcher::answer(const Request& request, ConnectionState& state) const {
@@ -48,6 +74,7 @@ Json::Value RequestDispatcher::answer(const Request& request, ConnectionState& s
     }
     Json::Value data;
     try {
+        const RoomWhileHandled room(state, request.kind);
         data = handler(request.params, state);
     } catch (const std::exception& e) {
         ServerLog::line("the handler of " + describe(request) + " failed: " + e.what());
@@ -60,16 +87,20 @@ Json::Value RequestDispatcher::answer(const Request& request, ConnectionState& s
         ServerLog::line("the handler of " + describe(request) + " gave no integer ret");
         return errorReply(request.kind, request.params);
     }
-    Json::Value reply(Json::objectValue);
-    reply["action_type"] = request.kind;
-    reply["params"] = request.params;
-    reply["data"] = std::move(data);
-    return reply;
+    return envelope(request.kind, request.params, std::move(data));
 }
 
 std::string RequestDispatcher::answerText(const Request& request, ConnectionState& state) const {
-    std::string text = JsonText::write(answer(request, state));
+    Json::Value reply = answer(request, state);
+    std::string text = JsonText::write(reply);
     if (text.size() <= wire::kPayloadMax) return text;
+    // An action may have been saved: its reply goes out, without the echo.
+    reply["params"] = Json::Value(Json::objectValue);
+    text = JsonText::write(reply);
+    if (text.size() <= wire::kPayloadMax) {
+        ServerLog::line("the params of " + describe(request) + " are not echoed: the reply would not fit a frame");
+        return text;
+    }
     ServerLog::line("the reply to " + describe(request) + " is " + std::to_string(text.size()) +
                     " bytes, more than a frame holds");
     text = JsonText::write(errorReply(request.kind, request.params));

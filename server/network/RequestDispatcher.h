@@ -18,8 +18,10 @@ class RequestDispatcher {
 public:
     explicit RequestDispatcher(const HandlerRegistry& handlers) : handlers_(handlers) {}
 
+    // The reply; its handler is told the room its data has (replyRoom()).
     Json::Value answer(const Request& request, ConnectionState& state) const;
-    // The answer as text that fits one frame: a reply too long for a frame
+    // The answer as text that fits one frame: when echoing the request's
+    // params would not fit, the reply echoes {}; a reply too long even so
     // becomes a parameter error (and a log line).
     std::string answerText(const Request& request, ConnectionState& state) const;
 

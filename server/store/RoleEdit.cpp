@@ -3,13 +3,16 @@
 #include <limits>
 #include <string>
 
+#include "server/base/JsonText.h"
 #include "server/base/ServerCodes.h"
+#include "server/base/ServerLog.h"
 #include "server/rules/card/CardMath.h"
 #include "server/store/RecordKeys.h"
 
 namespace gameserver {
 
-RoleEdit::RoleEdit(GameWorld& world, const ConnectionState& connection) : world_(world) {
+RoleEdit::RoleEdit(GameWorld& world, const ConnectionState& connection)
+    : world_(world), replyRoom_(connection.replyRoom()) {
     account_ = connection.accountId();
     if (account_ == 0) return;
     const RoleState* role = world.role(account_);
@@ -57,8 +60,9 @@ bool RoleEdit::addBalance(Record& role, const char* key, int64_t amount) {
 Json::Value RoleEdit::commit(const Json::Value& extra, const std::string* newName) {
     if (!ok_) return refuse(kRetNoAccount);
     CardMath::refresh(state_, world_.tables());
-    if (!world_.store().saveRole(account_, state_, newName)) return refuse(kRetUnknown);
 
+    // The answer is settled before anything is saved: an action the client
+    // would never hear of is not done.
     Json::Value data(Json::objectValue);
     for (const std::string& name : extra.getMemberNames()) data[name] = extra[name];
     data["ret"] = kRetOk;
@@ -68,6 +72,13 @@ Json::Value RoleEdit::commit(const Json::Value& extra, const std::string* newNam
     if (state_.items.changed()) data[keys::changes::kItems] = state_.items.changeSet();
     if (state_.equipment.changed()) data[keys::changes::kEquipment] = state_.equipment.changeSet();
     if (state_.chips.changed()) data[keys::changes::kChips] = state_.chips.changeSet();
+    const size_t size = JsonText::write(data).size();
+    if (size > replyRoom_) {
+        ServerLog::line("an action of account " + std::to_string(account_) + " refused: its answer of " +
+                        std::to_string(size) + " bytes would not fit a reply");
+        return refuse(kRetParamError);
+    }
+    if (!world_.store().saveRole(account_, state_, newName)) return refuse(kRetUnknown);
     world_.keep(account_, std::move(state_));
     ok_ = false;
     return data;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,8 +34,9 @@ public:
     // "game_role_detail": {...}, "list_card"/"list_item"/"list_equip":
     // {"_add", "_del", "_mod", "_chgs"}, "": the chip changes} with only what
     // changed, plus the members of `extra`; {"ret": 100030} when the store
-    // fails (the role stays as it was). With `newName` the role is new and
-    // is saved under that name.
+    // fails and {"ret": 100022} when the answer would not fit the reply
+    // (the connection's replyRoom()), saving nothing: the role stays as it
+    // was. With `newName` the role is new and is saved under that name.
     Json::Value commit(const Json::Value& extra = Json::Value(Json::objectValue), const std::string* newName = nullptr);
 
     // {"ret": code}: a refusal.
@@ -55,6 +57,7 @@ public:
 private:
     GameWorld& world_;
     int64_t account_ = 0;
+    size_t replyRoom_;
     bool ok_ = false;
     RoleState state_;
 };

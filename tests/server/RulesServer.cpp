@@ -73,12 +73,16 @@ Json::Value RulesServer::request(uint32_t type, int kind, const Json::Value& par
     Json::Value envelope(Json::objectValue);
     envelope["action_type"] = kind;
     envelope["params"] = params;
+    return exchange(type, JsonText::write(envelope))["data"];
+}
+
+Json::Value RulesServer::exchange(uint32_t frameType, const std::string& requestText) {
     const uint32_t number = number_++;
-    if (!client_->request(type, number, JsonText::write(envelope))) return Json::Value();
+    if (!client_->request(frameType, number, requestText)) return Json::Value();
     for (;;) {
         auto frame = client_->readFrame();
         if (!frame) return Json::Value();
-        if (frame->type == type && frame->number == number) return frame->json["data"];
+        if (frame->type == frameType && frame->number == number) return frame->json;
     }
 }
 

@@ -131,6 +131,43 @@ TEST_F(ServerDispatchTest, AReplyTooLongForAFrameBecomesAParameterError) {
     EXPECT_EQ(parsed(bare), parsed(R"({"action_type":60,"params":{},"data":{"ret":100022}})"));
 }
 
+TEST_F(ServerDispatchTest, ParamsThatWouldNotFitBesideTheDataAreNotEchoed) {
+    // Kind 61 answers with data of exactly its room plus "over" bytes.
+    handlers.add(kAction, 61, [](const Json::Value& params, ConnectionState& handled) {
+        Json::Value data = parsed(R"({"ret":0,"fill":""})");
+        const size_t wanted = handled.replyRoom() + params.get("over", 0).asUInt();
+        data["fill"] = std::string(wanted - JsonText::write(data).size(), 'f');
+        return data;
+    });
+    const std::string head = R"({"action_type":9,"params":{"pad":")", tail = R"("}})";
+    const std::string padded = head + std::string(wire::kPayloadMax - head.size() - tail.size(), 'p') + tail;
+    struct Case {
+        const char* name;
+        std::string request;
+        size_t size;  // of the reply text; 0: whatever it is
+        const char* params;
+        int ret;
+    };
+    const Case cases[] = {
+        {"params that fill a frame, small data", padded, 0, "{}", kRetOk},
+        {"data that fill the room", R"({"action_type":61,"params":{"over":0}})", wire::kPayloadMax, "{}", kRetOk},
+        {"data one byte past the room", R"({"action_type":61,"params":{"over":1}})", 0, R"({"over":1})",
+         kRetParamError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = dispatcher.answerText(Request::decode(kAction, 1, c.request), state);
+        if (c.size != 0) {
+            EXPECT_EQ(text.size(), c.size);
+        }
+        const Json::Value reply = parsed(text);
+        EXPECT_EQ(reply["params"], parsed(c.params));
+        EXPECT_EQ(reply["data"]["ret"], c.ret);
+    }
+    // Outside a request there is no limit.
+    EXPECT_GT(state.replyRoom(), wire::kFrameMax);
+}
+
 TEST_F(ServerDispatchTest, TheLatestRegistrationOfAKindWins) {
     handlers.add(kAction, 9, [](const Json::Value&, ConnectionState&) { return parsed(R"({"ret":3})"); });
     EXPECT_EQ(answer(kAction, R"({"action_type":9,"params":{}})")["data"], parsed(R"({"ret":3})"));
