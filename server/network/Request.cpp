@@ -3,8 +3,30 @@
 #include <utility>
 
 #include "server/base/JsonText.h"
+#include "server/base/Utf8.h"
 
 namespace gameserver {
+
+namespace {
+// Texts as the parser left them: the escape of a lone low surrogate half
+// becomes bytes that are not UTF-8 too.
+bool wellFormed(const Json::Value& value) {
+    if (value.isString()) {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        return !value.getString(&begin, &end) || Utf8::wellFormed(std::string(begin, end));
+    }
+    if (value.isArray()) {
+        for (const Json::Value& element : value)
+            if (!wellFormed(element)) return false;
+    }
+    if (value.isObject()) {
+        for (const std::string& name : value.getMemberNames())
+            if (!Utf8::wellFormed(name) || !wellFormed(value[name])) return false;
+    }
+    return true;
+}
+}  // namespace
 
 Request Request::decode(uint32_t frameType, uint32_t number, std::string text) {
     Request request;
@@ -21,7 +43,9 @@ Request Request::decode(uint32_t frameType, uint32_t number, std::string text) {
         request.kind = kind.asInt();
     }
     const Json::Value& params = root["params"];
-    if (!root.isMember("params")) {
+    if (!wellFormed(params)) {
+        request.paramsUtf8 = false;
+    } else if (!root.isMember("params")) {
         request.paramsOk = true;
     } else if (params.isObject()) {
         request.paramsOk = true;

@@ -16,6 +16,9 @@ struct Request {
     bool hasKind = false;   // an object with an integer "action_type"
     int kind = 0;           // 0 unless hasKind
     bool paramsOk = false;  // "params" is an object, or absent (then empty)
+    // Every text of "params", member names included, is well-formed UTF-8;
+    // when not, `params` is left empty so that nothing echoes the bytes.
+    bool paramsUtf8 = true;
     Json::Value params{Json::objectValue};
 
     static Request decode(uint32_t frameType, uint32_t number, std::string text);

@@ -63,6 +63,10 @@ Json::Value RequestDispatcher::answer(const Request& request, ConnectionState& s
                         std::to_string(request.number) + ")");
         return errorReply(0, request.paramsOk ? request.params : Json::Value(Json::objectValue));
     }
+    if (!request.paramsUtf8) {
+        ServerLog::line("params that are not UTF-8 text: " + describe(request));
+        return errorReply(request.kind, request.params);
+    }
     if (!request.paramsOk) {
         ServerLog::line("params that are not an object: " + describe(request));
         return errorReply(request.kind, request.params);

@@ -12,8 +12,9 @@ namespace gameserver {
 
 // Turns a request into its reply envelope {"action_type", "params", "data"}
 // with the kind's handler. Whatever the client sent, the answer is a reply:
-// a request that cannot be read, a kind without a handler, a handler that
-// throws or returns no integer "ret" all answer a parameter error.
+// a request that cannot be read, params that are not UTF-8 text (echoed as
+// {}), a kind without a handler, a handler that throws or returns no
+// integer "ret" all answer a parameter error.
 class RequestDispatcher {
 public:
     explicit RequestDispatcher(const HandlerRegistry& handlers) : handlers_(handlers) {}

@@ -6,6 +6,7 @@
 #include "server/rules/GameRules.h"
 #include "server/rules/KindNumbers.h"
 #include "server/rules/RuleParams.h"
+#include "server/rules/login/RoleName.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleEdit.h"
 #include "server/store/RoleRecords.h"
@@ -28,40 +29,6 @@ constexpr int kStartTitle = 1;
 constexpr struct { int type, count; } kStartItems[] = {{32, 2}, {39, 2}, {42, 2}};
 // The captain's place in the formation.
 constexpr int kStartPosition = 1;
-constexpr size_t kMaxNameLength = 12;  // characters
-
-// A role name: surrounding blanks dropped; nothing when it is not UTF-8
-// text of 1 to 12 printable characters.
-std::optional<std::string> roleName(const std::string& raw, int& refusal) {
-    size_t begin = raw.find_first_not_of(" \t\r\n");
-    size_t end = raw.find_last_not_of(" \t\r\n");
-    if (begin == std::string::npos) {
-        refusal = kRetNameEmpty;
-        return std::nullopt;
-    }
-    std::string name = raw.substr(begin, end - begin + 1);
-    size_t characters = 0;
-    for (size_t k = 0; k < name.size();) {
-        const unsigned char c = static_cast<unsigned char>(name[k]);
-        size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || k + length > name.size() || (length == 1 && c < 0x20) || c == 0x7f) {
-            refusal = kRetParamError;
-            return std::nullopt;
-        }
-        for (size_t m = 1; m < length; ++m)
-            if ((static_cast<unsigned char>(name[k + m]) >> 6) != 2) {
-                refusal = kRetParamError;
-                return std::nullopt;
-            }
-        k += length;
-        ++characters;
-    }
-    if (characters > kMaxNameLength) {
-        refusal = kRetParamError;
-        return std::nullopt;
-    }
-    return name;
-}
 
 }  // namespace
 
@@ -81,12 +48,10 @@ void installLoginRules(HandlerRegistry& handlers, GameWorld& world) {
         const int64_t account = connection.accountId();
         if (account == 0) return RoleEdit::refuse(kRetNoAccount);
         if (world.role(account) != nullptr) return RoleEdit::refuse(kRetConditions);  // one role per account
-        const std::optional<std::string> raw = RuleParams::text(params, "role_name");
+        const std::optional<std::string> name = RuleParams::text(params, "role_name");
         const std::optional<int> cardType = RuleParams::integer(params, "card_id");
-        if (!raw || !cardType) return RoleEdit::refuse(kRetParamError);
-        int refusal = kRetOk;
-        const std::optional<std::string> name = roleName(*raw, refusal);
-        if (!name) return RoleEdit::refuse(refusal);
+        if (!name || !cardType) return RoleEdit::refuse(kRetParamError);
+        if (const int refusal = RoleName::check(*name)) return RoleEdit::refuse(refusal);
         const GameTables& tables = world.tables();
         if (tables.find("create_role_card", "card_type", *cardType) == nullptr || tables.cardType(*cardType) == nullptr)
             return RoleEdit::refuse(kRetParamError);

@@ -106,6 +106,33 @@ TEST_F(ServerDispatchTest, WhatCannotBeAnsweredIsAParameterError) {
     }
 }
 
+TEST_F(ServerDispatchTest, ParamsThatAreNotUtf8TextAreRefusedUnreadAndNotEchoed) {
+    int handled = 0;
+    handlers.add(kAction, 62, [&handled](const Json::Value&, ConnectionState&) {
+        ++handled;
+        return parsed(R"({"ret":0})");
+    });
+    const char* const refused[] = {
+        "{\"action_type\":62,\"params\":{\"note\":\"\xC0\x80\"}}",             // an overlong NUL
+        "{\"action_type\":62,\"params\":{\"\xFF\":1}}",                        // in a member name
+        "{\"action_type\":62,\"params\":{\"list\":[1,[\"a\xED\xA0\x80\"]]}}",  // a surrogate, deep down
+        R"({"action_type":62,"params":{"t":"\udc00"}})",                       // an escape the parser lets by
+        "{\"action_type\":62,\"params\":\"\xF4\x90\x80\x80\"}",                // params that are not an object
+    };
+    for (const char* request : refused) {
+        SCOPED_TRACE(request);
+        EXPECT_EQ(dispatcher.answerText(Request::decode(kAction, 1, request), state),
+                  R"({"action_type":62,"data":{"ret":100022},"params":{}})");
+    }
+    EXPECT_EQ(handled, 0);
+
+    // A surrogate pair escape is one character: well-formed.
+    const Json::Value pair = answer(kAction, R"({"action_type":62,"params":{"t":"\ud83d\ude00"}})");
+    EXPECT_EQ(pair["data"]["ret"], kRetOk);
+    EXPECT_EQ(pair["params"]["t"], "\xF0\x9F\x98\x80");
+    EXPECT_EQ(handled, 1);
+}
+
 TEST_F(ServerDispatchTest, DeeplyNestedJsonIsRefusedNotRecursedInto) {
     const std::string deep = std::string(5000, '[') + std::string(5000, ']');
     const std::string request = R"({"action_type":9,"params":{"x":)" + deep + "}}";

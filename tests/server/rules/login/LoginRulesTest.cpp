@@ -17,10 +17,10 @@ TEST(LoginRulesTest, ANewAccountHasNoRoleUntilItCreatesOne) {
     EXPECT_EQ(ret(server.query(2)), kRetNoAccount);  // nothing to load yet
     EXPECT_EQ(ret(server.action(46, R"({"id":85})")), kRetNoAccount);
 
-    ASSERT_EQ(ret(server.action(2, R"({"role_name":"  Hero  ","card_id":10023})")), kRetOk);
+    ASSERT_EQ(ret(server.action(2, R"({"role_name":"Hero","card_id":10023})")), kRetOk);
     EXPECT_EQ(ret(server.action(2, R"({"role_name":"Again","card_id":10023})")), kRetConditions);  // one role
     EXPECT_EQ(server.login("ticket-a"), kRetOk);
-    EXPECT_EQ(server.role()["2"], "Hero");  // the blanks around it dropped
+    EXPECT_EQ(server.role()["2"], "Hero");
 
     // The same ticket on a new connection is the same account.
     server.reconnect();
@@ -48,7 +48,7 @@ TEST(LoginRulesTest, BadLoginsAndRoleNamesAreRefused) {
         {R"({"role_name":"","card_id":10013})", kRetNameEmpty},
         {R"({"role_name":"   ","card_id":10013})", kRetNameEmpty},
         {R"({"role_name":"Taken","card_id":10013})", kRetNameTaken},
-        {R"({"role_name":" Taken ","card_id":10013})", kRetNameTaken},
+        {R"({"role_name":" Taken ","card_id":10013})", kRetParamError},  // spaces around a name
         {R"({"role_name":"ThirteenChars","card_id":10013})", kRetParamError},
         {R"({"role_name":"Tab\there","card_id":10013})", kRetParamError},
         {R"({"role_name":"Nobody","card_id":10014})", kRetParamError},  // not a starting card
@@ -62,6 +62,70 @@ TEST(LoginRulesTest, BadLoginsAndRoleNamesAreRefused) {
     }
     EXPECT_EQ(server.login("second"), kRetNoRole);  // none of them made a role
     EXPECT_EQ(ret(server.action(2, R"({"role_name":"十二个字的名字也可以的呀","card_id":10033})")), kRetOk);
+}
+
+TEST(LoginRulesTest, RoleNamesAreWellFormedVisibleTextOfOneToTwelveCharacters) {
+    RulesServer server;
+    ASSERT_TRUE(server.newRole("first", "Alice"));
+    struct Case {
+        const char* name;
+        std::string text;  // as it stands in the request's JSON
+        int ret;
+    };
+    const Case cases[] = {
+        {"plain", "Bob", kRetOk},
+        {"a space inside", "Ann Lee", kRetOk},
+        {"12 characters", "TwelveLetter", kRetOk},
+        {"13 characters", "ThirteenChars", kRetParamError},
+        {"12 CJK characters", "十二个字的名字也可以的呀", kRetOk},
+        {"13 CJK characters", "十三个字的名字就不可以的呀", kRetParamError},
+        {"four-byte characters count once",
+         "Hero\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+         "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+         kRetOk},
+        {"empty", "", kRetNameEmpty},
+        {"blank", "   ", kRetNameEmpty},
+        {"taken", "Alice", kRetNameTaken},
+        {"a leading space", " Carol", kRetParamError},
+        {"a trailing space", "Carol ", kRetParamError},
+        {"a trailing ideographic space", "Carol\\u3000", kRetParamError},
+        {"an overlong NUL", "Ca\xC0\x80rol", kRetParamError},
+        {"an overlong three-byte form", "Ca\xE0\x80\xAFrol", kRetParamError},
+        {"a surrogate half", "Ca\xED\xA0\x80rol", kRetParamError},
+        {"a lone surrogate escape", "Carol\\udc00", kRetParamError},
+        {"past U+10FFFF", "Ca\xF4\x90\x80\x80rol", kRetParamError},
+        {"a lead byte past F4", "Ca\xF5\x80\x80\x80rol", kRetParamError},
+        {"a cut-off character", "Carol\xE4\xB8", kRetParamError},
+        {"a stray continuation byte", "Ca\x80rol", kRetParamError},
+        {"C0: a tab", "Ca\\trol", kRetParamError},
+        {"C0: a NUL escape", "Ca\\u0000rol", kRetParamError},
+        {"DEL", "Ca\x7Frol", kRetParamError},
+        {"C1: U+0085", "Ca\\u0085rol", kRetParamError},
+        {"C1: U+009F", "Carol\xC2\x9F", kRetParamError},
+        {"override U+202A", "\\u202ACarol", kRetParamError},
+        {"override U+202E", "Ca\\u202Erol", kRetParamError},
+        {"isolate U+2066", "Ca\\u2066rol", kRetParamError},
+        {"isolate U+2069", "Ca\\u2069rol", kRetParamError},
+        {"a second Alice: U+200B", "Alice\\u200B", kRetParamError},
+        {"U+200F", "Ca\\u200Frol", kRetParamError},
+        {"U+2060", "Ca\\u2060rol", kRetParamError},
+        {"U+2064", "Ca\\u2064rol", kRetParamError},
+        {"U+FEFF", "\\uFEFFCarol", kRetParamError},
+    };
+    int account = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string ticket = "ticket-" + std::to_string(++account);
+        ASSERT_EQ(server.login(ticket), kRetNoRole);
+        const Json::Value reply =
+            server.exchange(kAction, R"({"action_type":2,"params":{"card_id":10013,"role_name":")" + c.text + R"("}})");
+        EXPECT_EQ(ret(reply["data"]), c.ret);
+        if (c.ret == kRetOk) {
+            EXPECT_EQ(server.role()["2"].asString(), c.text);  // stored as given
+        } else {
+            EXPECT_EQ(server.login(ticket), kRetNoRole);  // nothing was stored
+        }
+    }
 }
 
 TEST(LoginRulesTest, ANewRoleLoadsWhatItStartsWith) {
