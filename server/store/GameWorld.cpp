@@ -12,7 +12,7 @@ bool GameWorld::open(const std::string& dataDir, const std::string& tablesDir, s
         error = "cannot make the data folder " + dataDir + ": " + std::strerror(errno);
         return false;
     }
-    return tables_.load(tablesDir, error) && store_.open(dataDir, error);
+    return lock_.take(dataDir, error) && tables_.load(tablesDir, error) && store_.open(dataDir, error);
 }
 
 const RoleState* GameWorld::role(int64_t account) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "server/store/DataLock.h"
 #include "server/store/GameTables.h"
 #include "server/store/RoleState.h"
 #include "server/store/Store.h"
@@ -16,8 +17,9 @@ namespace gameserver {
 // it so far. Used on the server's thread only.
 class GameWorld {
 public:
-    // Opens the store in `dataDir` (created when missing) and reads the
-    // tables in `tablesDir`.
+    // Takes the lock of `dataDir` (created when missing; DataLock), opens
+    // the store in it and reads the tables in `tablesDir`. The lock is held
+    // as long as the world lives.
     bool open(const std::string& dataDir, const std::string& tablesDir, std::string& error);
 
     const GameTables& tables() const { return tables_; }
@@ -38,6 +40,7 @@ public:
     static int64_t localDay(int64_t seconds);
 
 private:
+    DataLock lock_;  // first: released after the store has closed
     GameTables tables_;
     Store store_;
     std::map<int64_t, std::unique_ptr<RoleState>> roles_;
