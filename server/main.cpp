@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "game_server: %s\n", error.c_str());
             return 1;
         }
-        GameServer server(options.port);
+        GameServer server(options.port, options.maxConnections);
         gameserver::installFixedAnswers(server.handlers());
         gameserver::installGameRules(server.handlers(), world);
         asio::signal_set signals(server.context(), SIGINT, SIGTERM);

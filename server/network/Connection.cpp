@@ -80,7 +80,8 @@ void Connection::sendBytes(std::vector<uint8_t> bytes, bool encipher, Written wr
         return;
     }
     if (unsentBytes_ + bytes.size() > kMaxUnsent) {
-        ServerLog::line("connection " + std::to_string(id_) + ": the client does not read; closing");
+        ServerLog::line("connection " + std::to_string(id_) + ": more than " + std::to_string(kMaxUnsent) +
+                        " bytes queued for a client that does not read; closing");
         if (written) written(false);
         close();
         return;

@@ -29,8 +29,9 @@ public:
     // false when the connection closed first.
     using Written = std::function<void(bool)>;
 
-    // Unsent bytes beyond this mean the client does not read: it is closed.
-    static constexpr size_t kMaxUnsent = 8u << 20;
+    // Unsent bytes beyond this (1 MiB) mean the client does not read: it is
+    // closed, so that no client holds more of the server's memory.
+    static constexpr size_t kMaxUnsent = size_t{1} << 20;
 
     Connection(asio::ip::tcp::socket socket, uint64_t id, FrameHandler onFrame, ClosedHandler onClosed);
     Connection(const Connection&) = delete;
@@ -41,6 +42,8 @@ public:
     uint64_t id() const { return id_; }
     ConnectionState& state() { return state_; }
     bool open() const { return !closed_; }
+    // Bytes queued to send, not yet handed to the system.
+    size_t queued() const { return unsentBytes_; }
 
     // A frame of the type and number with the JSON text; false when the
     // text does not fit a frame or the connection is closing.

@@ -14,7 +14,8 @@
 
 namespace gameserver {
 
-GameServer::GameServer(uint16_t port) : acceptor_(context_), retry_(context_), dispatcher_(handlers_) {
+GameServer::GameServer(uint16_t port, size_t maxConnections)
+    : acceptor_(context_), retry_(context_), dispatcher_(handlers_), maxConnections_(maxConnections) {
     const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
@@ -40,6 +41,15 @@ void GameServer::accept() {
             // Out of descriptors and the like: try again a little later.
             ServerLog::line("accept: " + error.message());
             retryAccept();
+            return;
+        }
+        if (connections_.size() >= maxConnections_) {
+            ServerLog::line("a client past the limit of " + std::to_string(maxConnections_) +
+                            " connections disconnected");
+            asio::error_code ignored;
+            socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+            accept();
             return;
         }
         const uint64_t id = nextId_++;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include "server/network/HandlerRegistry.h"
 #include "server/network/Request.h"
 #include "server/network/RequestDispatcher.h"
+#include "server/network/ServerOptions.h"
 
 namespace gameserver {
 
@@ -35,9 +37,10 @@ public:
     using RequestObserver = std::function<bool(const Request& request, ConnectionState& state)>;
     using ConnectionObserver = std::function<void(uint64_t id, bool open)>;
 
-    // Listens on 127.0.0.1:port (0: a free port); throws std::system_error
-    // when it cannot.
-    explicit GameServer(uint16_t port = 0);
+    // Listens on 127.0.0.1:port (0: a free port) and serves at most
+    // `maxConnections` clients at once: one more is closed as soon as it is
+    // taken. Throws std::system_error when it cannot listen.
+    explicit GameServer(uint16_t port = 0, size_t maxConnections = ServerOptions::kDefaultMaxConnections);
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
@@ -74,6 +77,7 @@ private:
     RequestObserver requestObserver_;
     ConnectionObserver connectionObserver_;
     std::map<uint64_t, std::shared_ptr<Connection>> connections_;
+    size_t maxConnections_;
     uint64_t nextId_ = 1;
     uint16_t port_ = 0;
     bool stopped_ = false;

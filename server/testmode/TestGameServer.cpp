@@ -10,7 +10,7 @@
 
 namespace gameserver {
 
-TestGameServer::TestGameServer() : server_(std::make_unique<GameServer>(0)) {
+TestGameServer::TestGameServer(size_t maxConnections) : server_(std::make_unique<GameServer>(0, maxConnections)) {
     port_ = server_->port();
     // Every kind has an answer; a scripted reply replaces its kind's.
     installFixedAnswers(server_->handlers());
@@ -79,6 +79,18 @@ bool TestGameServer::closeConnection() {
             done(true);
         });
     });
+}
+
+std::optional<size_t> TestGameServer::queuedBytes() {
+    auto queued = std::make_shared<size_t>(0);
+    const bool open = onServer([this, queued](std::function<void(bool)> done) {
+        auto connection = newest();
+        if (!connection) return done(false);
+        *queued = connection->queued();
+        done(true);
+    });
+    if (!open) return std::nullopt;
+    return *queued;
 }
 
 bool TestGameServer::waitForConnections(size_t count, std::chrono::milliseconds limit) {

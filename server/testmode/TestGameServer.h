@@ -17,6 +17,7 @@
 #include "server/base/ServerCodes.h"
 #include "server/network/HandlerRegistry.h"
 #include "server/network/Request.h"
+#include "server/network/ServerOptions.h"
 
 namespace gameserver {
 
@@ -44,7 +45,8 @@ public:
 
     static constexpr std::chrono::milliseconds kWait{5000};
 
-    TestGameServer();
+    // Serves at most `maxConnections` clients at once, as game_server does.
+    explicit TestGameServer(size_t maxConnections = ServerOptions::kDefaultMaxConnections);
     ~TestGameServer();
     TestGameServer(const TestGameServer&) = delete;
     TestGameServer& operator=(const TestGameServer&) = delete;
@@ -66,6 +68,10 @@ public:
     // Closes the newest open connection after what was sent before; false
     // when there is none.
     bool closeConnection();
+
+    // The bytes queued for the newest open connection that the system has
+    // not taken yet; nothing when none is open.
+    std::optional<size_t> queuedBytes();
 
     // Connections accepted, and closed (by either side), so far.
     bool waitForConnections(size_t count, std::chrono::milliseconds limit = kWait);

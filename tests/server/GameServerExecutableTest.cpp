@@ -115,6 +115,19 @@ TEST(GameServerExecutableTest, TheInProcessServerHoldsItsFolderUntilItStops) {
     EXPECT_EQ(server.login("player-1"), gameserver::kRetOk);
 }
 
+TEST(GameServerExecutableTest, ItServesNoMoreClientsThanItsConnectionLimit) {
+    TempDir data;
+    ServerProcess server({"--port", "0", "--data", data.path() + "/store", "--max-connections", "1"});
+    ASSERT_TRUE(server.started());
+    const int port = listeningPort(server);
+    ASSERT_GT(port, 0);
+    LoopbackClient first(static_cast<uint16_t>(port));
+    ASSERT_FALSE(ask(first, gameserver::kQuery, 1, 1, "{}").isNull());  // taken and served
+    LoopbackClient second(static_cast<uint16_t>(port));
+    EXPECT_TRUE(second.waitForClose());
+    EXPECT_FALSE(ask(first, gameserver::kQuery, 2, 1, "{}").isNull());
+}
+
 TEST(GameServerExecutableTest, HelpAndBadOptions) {
     ServerProcess help({"--help"});
     ASSERT_TRUE(help.started());
@@ -128,7 +141,7 @@ TEST(GameServerExecutableTest, HelpAndBadOptions) {
     EXPECT_EQ(unusable.read(false), "");  // it never listens
     EXPECT_EQ(unusable.exitCode(), 1);
 
-    for (const char* bad : {"--port=abc", "--frobnicate", "--data", "--tables="}) {
+    for (const char* bad : {"--port=abc", "--frobnicate", "--data", "--tables=", "--max-connections=0"}) {
         ServerProcess refused({bad});
         ASSERT_TRUE(refused.started());
         EXPECT_EQ(refused.read(false), "");  // the error goes to standard error

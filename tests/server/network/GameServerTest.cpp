@@ -1,8 +1,10 @@
 // The server over real loopback TCP, driven by a bare client of our own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "server/LoopbackClient.h"
 #include "server/base/JsonText.h"
 #include "server/base/ServerCodes.h"
+#include "server/base/ServerLog.h"
 #include "server/network/ConnectionState.h"
 #include "server/testmode/TestGameServer.h"
 
@@ -183,6 +186,54 @@ TEST_F(GameServerLoopbackTest, FramesNoClientSendsCloseTheConnection) {
     LoopbackClient after(server.port());
     EXPECT_TRUE(ask(after, kAction, 1, request(1)).has_value());
     EXPECT_EQ(server.openConnections(), 1u);
+}
+
+TEST_F(GameServerLoopbackTest, AClientThatNeverReadsIsDisconnectedBeforeItsQueuedOutputPassesOneMebibyte) {
+    ServerLog::setQuiet(true);
+    LoopbackClient client(server.port());
+    ASSERT_TRUE(server.waitForConnections(1));
+    // Each reply echoes the request's 16,000 bytes of params; the client
+    // reads none of them, so once the system's buffers are full they queue
+    // up in the server.
+    const std::string padded = request(1, R"({"pad":")" + std::string(16000, 'p') + R"("})");
+    size_t most = 0;
+    for (uint32_t number = 1; number <= 4096; ++number) {     // 64 MB at the most
+        if (!client.request(kAction, number, padded)) break;  // the server has closed
+        const std::optional<size_t> queued = server.queuedBytes();
+        if (!queued) break;
+        most = std::max(most, *queued);
+    }
+    EXPECT_TRUE(server.waitForClosed(1));
+    EXPECT_GT(most, 0u);
+    EXPECT_LE(most, size_t{1} << 20);
+    EXPECT_TRUE(client.waitForClose());
+    ServerLog::setQuiet(false);
+
+    LoopbackClient other(server.port());
+    EXPECT_TRUE(ask(other, kAction, 1, request(1)).has_value());
+}
+
+TEST(GameServerLimitTest, AConnectionPastTheLimitIsClosedAtOnceAndAFreedPlaceIsTakenAgain) {
+    ServerLog::setQuiet(true);
+    TestGameServer server(2);
+    auto ask = [](LoopbackClient& client) {
+        return client.request(kAction, 1, request(1)) && client.readFrame().has_value();
+    };
+    auto first = std::make_unique<LoopbackClient>(server.port());
+    LoopbackClient second(server.port());
+    ASSERT_TRUE(server.waitForConnections(2));
+    LoopbackClient third(server.port());
+    EXPECT_TRUE(third.waitForClose());
+    EXPECT_EQ(server.openConnections(), 2u);
+    EXPECT_TRUE(ask(*first));
+    EXPECT_TRUE(ask(second));
+
+    first.reset();
+    ASSERT_TRUE(server.waitForClosed(1));
+    LoopbackClient fourth(server.port());
+    EXPECT_TRUE(ask(fourth));
+    EXPECT_TRUE(ask(second));
+    ServerLog::setQuiet(false);
 }
 
 TEST_F(GameServerLoopbackTest, RepliesBeforeABadFrameAreStillSent) {

@@ -45,6 +45,39 @@ TEST(ServerOptionsTest, TheCommandLineIsReadOrRefused) {
     }
 }
 
+TEST(ServerOptionsTest, TheConnectionLimitIsOneOrMore) {
+    EXPECT_EQ(ServerOptions::parse({}).maxConnections, 1024u);
+    struct Case {
+        std::vector<std::string> args;
+        size_t limit;  // 0: refused
+    };
+    const Case cases[] = {
+        {{"--max-connections", "2"}, 2},
+        {{"--max-connections=1"}, 1},
+        {{"--max-connections", "2147483647"}, 2147483647},
+        {{"--max-connections", "0"}, 0},
+        {{"--max-connections", "-1"}, 0},
+        {{"--max-connections", "2147483648"}, 0},
+        {{"--max-connections", "99999999999"}, 0},
+        {{"--max-connections", "x"}, 0},
+        {{"--max-connections", ""}, 0},
+        {{"--max-connections"}, 0},
+        {{"--max-connections", "3", "--max-connections=4"}, 0},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& arg : c.args) line += arg + " ";
+        SCOPED_TRACE(line);
+        const ServerOptions options = ServerOptions::parse(c.args);
+        if (c.limit == 0) {
+            EXPECT_EQ(options.action, Action::Fail);
+        } else {
+            ASSERT_EQ(options.action, Action::Serve) << options.error;
+            EXPECT_EQ(options.maxConnections, c.limit);
+        }
+    }
+}
+
 TEST(ServerOptionsTest, TheStoreAndTheTablesHaveTheirFolders) {
     ServerOptions defaults = ServerOptions::parse({});
     EXPECT_EQ(defaults.dataDir, "game_data");
