@@ -9,10 +9,10 @@
 
 #include <asio/signal_set.hpp>
 
-#include "FixedAnswers.h"
-#include "GameRules.h"
-#include "GameServer.h"
-#include "ServerOptions.h"
+#include "server/network/GameServer.h"
+#include "server/network/ServerOptions.h"
+#include "server/rules/GameRules.h"
+#include "server/rules/fixed/FixedAnswers.h"
 
 using gameserver::GameServer;
 using gameserver::ServerOptions;
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "game_server: %s\n", error.c_str());
             return 1;
         }
-        GameServer server(options.port);
+        GameServer server(options.port, options.maxConnections);
         gameserver::installFixedAnswers(server.handlers());
         gameserver::installGameRules(server.handlers(), world);
         asio::signal_set signals(server.context(), SIGINT, SIGTERM);

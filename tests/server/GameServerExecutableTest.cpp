@@ -1,5 +1,6 @@
 // The game_server program itself: its listening line, a request over the
-// wire, a clean exit on a signal, and a store that outlives a kill.
+// wire, a clean exit on a signal, a store that outlives a kill, and one
+// server for one data folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,8 +8,9 @@
 #include <vector>
 
 #include "server/LoopbackClient.h"
-#include "server/ServerCodes.h"
+#include "server/RulesServer.h"
 #include "server/ServerProcess.h"
+#include "server/base/ServerCodes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -78,6 +80,54 @@ TEST(GameServerExecutableTest, AnAnsweredActionSurvivesAKill) {
     EXPECT_EQ(ask(client, gameserver::kQuery, 3, 2, "{}")["game_role"]["2"], "Stayer");
 }
 
+TEST(GameServerExecutableTest, ASecondServerOnTheSameDataFolderRefusesToStart) {
+    TempDir data;
+    const std::vector<std::string> args = {"--port", "0", "--data", data.path() + "/store"};
+    ServerProcess first(args);
+    ASSERT_TRUE(first.started());
+    const int port = listeningPort(first);
+    ASSERT_GT(port, 0);
+
+    ServerProcess second(args, ServerProcess::Errors::Captured);
+    ASSERT_TRUE(second.started());
+    ASSERT_EQ(second.read(true), "");  // it never listens
+    EXPECT_NE(second.errors().find("is in use by another game server"), std::string::npos);
+    EXPECT_EQ(second.exitCode(), 1);
+
+    // The first goes on serving its store.
+    LoopbackClient client(static_cast<uint16_t>(port));
+    EXPECT_EQ(ask(client, gameserver::kAction, 1, 1, R"({"account_name":"wm","pwd":"","type":2,"l_k":"one"})")["ret"],
+              gameserver::kRetNoRole);
+}
+
+TEST(GameServerExecutableTest, TheInProcessServerHoldsItsFolderUntilItStops) {
+    RulesServer server;
+    ASSERT_TRUE(server.newRole());
+    const std::vector<std::string> args = {"--port", "0", "--data", server.dataDir() + "/store"};
+    {
+        ServerProcess refused(args, ServerProcess::Errors::Captured);
+        ASSERT_TRUE(refused.started());
+        ASSERT_EQ(refused.read(true), "");
+        EXPECT_NE(refused.errors().find("is in use by another game server"), std::string::npos);
+        EXPECT_EQ(refused.exitCode(), 1);
+    }
+    server.restart();  // lets the lock go and takes it again
+    EXPECT_EQ(server.login("player-1"), gameserver::kRetOk);
+}
+
+TEST(GameServerExecutableTest, ItServesNoMoreClientsThanItsConnectionLimit) {
+    TempDir data;
+    ServerProcess server({"--port", "0", "--data", data.path() + "/store", "--max-connections", "1"});
+    ASSERT_TRUE(server.started());
+    const int port = listeningPort(server);
+    ASSERT_GT(port, 0);
+    LoopbackClient first(static_cast<uint16_t>(port));
+    ASSERT_FALSE(ask(first, gameserver::kQuery, 1, 1, "{}").isNull());  // taken and served
+    LoopbackClient second(static_cast<uint16_t>(port));
+    EXPECT_TRUE(second.waitForClose());
+    EXPECT_FALSE(ask(first, gameserver::kQuery, 2, 1, "{}").isNull());
+}
+
 TEST(GameServerExecutableTest, HelpAndBadOptions) {
     ServerProcess help({"--help"});
     ASSERT_TRUE(help.started());
@@ -91,7 +141,7 @@ TEST(GameServerExecutableTest, HelpAndBadOptions) {
     EXPECT_EQ(unusable.read(false), "");  // it never listens
     EXPECT_EQ(unusable.exitCode(), 1);
 
-    for (const char* bad : {"--port=abc", "--frobnicate", "--data", "--tables="}) {
+    for (const char* bad : {"--port=abc", "--frobnicate", "--data", "--tables=", "--max-connections=0"}) {
         ServerProcess refused({bad});
         ASSERT_TRUE(refused.started());
         EXPECT_EQ(refused.read(false), "");  // the error goes to standard error

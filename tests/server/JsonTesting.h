@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "server/JsonText.h"
+#include "server/base/JsonText.h"
 
 // A JSON value from a literal text (a failed check when it is not JSON).
 inline Json::Value parsed(const std::string& text) {

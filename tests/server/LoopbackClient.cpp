@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "ServiceBaseLib/WireProtocol.h"
-#include "server/JsonText.h"
+#include "server/base/JsonText.h"
 
 LoopbackClient::LoopbackClient(uint16_t port) {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "server/FixedAnswers.h"
-#include "server/GameRules.h"
-#include "server/GameServer.h"
-#include "server/JsonText.h"
-#include "server/ServerCodes.h"
+#include "server/base/JsonText.h"
+#include "server/base/ServerCodes.h"
+#include "server/network/GameServer.h"
+#include "server/rules/GameRules.h"
+#include "server/rules/fixed/FixedAnswers.h"
 
 using namespace gameserver;
 
@@ -73,12 +73,16 @@ Json::Value RulesServer::request(uint32_t type, int kind, const Json::Value& par
     Json::Value envelope(Json::objectValue);
     envelope["action_type"] = kind;
     envelope["params"] = params;
+    return exchange(type, JsonText::write(envelope))["data"];
+}
+
+Json::Value RulesServer::exchange(uint32_t frameType, const std::string& requestText) {
     const uint32_t number = number_++;
-    if (!client_->request(type, number, JsonText::write(envelope))) return Json::Value();
+    if (!client_->request(frameType, number, requestText)) return Json::Value();
     for (;;) {
         auto frame = client_->readFrame();
         if (!frame) return Json::Value();
-        if (frame->type == type && frame->number == number) return frame->json["data"];
+        if (frame->type == frameType && frame->number == number) return frame->json;
     }
 }
 

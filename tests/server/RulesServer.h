@@ -8,9 +8,9 @@
 
 #include <json/value.h>
 
-#include "server/GameWorld.h"
 #include "server/LoopbackClient.h"
-#include "server/RoleEdit.h"
+#include "server/store/GameWorld.h"
+#include "server/store/RoleEdit.h"
 #include "support/TempDir.h"
 
 namespace gameserver {
@@ -49,6 +49,9 @@ public:
     Json::Value query(int kind, const std::string& params);
     Json::Value action(int kind, const char* params) { return action(kind, std::string(params)); }
     Json::Value query(int kind, const char* params) { return query(kind, std::string(params)); }
+    // The whole reply ({"action_type", "params", "data"}) to a request sent
+    // as this text; null when no reply came.
+    Json::Value exchange(uint32_t frameType, const std::string& requestText);
 
     // Logs in with a ticket; the login's "ret".
     int login(const std::string& ticket);

@@ -16,7 +16,7 @@
 #include "Protocol/SocketManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
-#include "server/TestGameServer.h"
+#include "server/testmode/TestGameServer.h"
 #include "support/GameTest.h"
 #include "support/NotificationRecorder.h"
 

@@ -8,7 +8,7 @@
 #include "Protocol/ActionManage.h"
 #include "Protocol/SocketManager.h"
 #include "Util/NodexJson.h"
-#include "server/TestGameServer.h"
+#include "server/testmode/TestGameServer.h"
 #include "support/GameTest.h"
 #include "support/NetworkRecorders.h"
 

@@ -1,0 +1,90 @@
+#include "server/network/ServerOptions.h"
+
+#include <cctype>
+#include <string>
+#include <utility>
+
+namespace gameserver {
+
+namespace {
+// A decimal number from `least` to `most` (at most 10 digits, no sign).
+bool readNumber(const std::string& text, unsigned long long least, unsigned long long most,
+                unsigned long long& number) {
+    if (text.empty() || text.size() > 10) return false;
+    unsigned long long value = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        value = value * 10 + static_cast<unsigned long long>(c - '0');
+    }
+    if (value < least || value > most) return false;
+    number = value;
+    return true;
+}
+
+constexpr unsigned long long kMostConnections = 2147483647;
+
+ServerOptions failed(std::string why) {
+    ServerOptions options;
+    options.action = ServerOptions::Action::Fail;
+    options.error = std::move(why);
+    return options;
+}
+}  // namespace
+
+const char* ServerOptions::usage() {
+    return "usage: game_server [--port N] [--data DIR] [--tables DIR] [--max-connections N]\n"
+           "  --port N               listen on 127.0.0.1:N (0, the default, picks a free port)\n"
+           "  --data DIR             keep the accounts and roles in DIR/game.db (default game_data)\n"
+           "  --tables DIR           read the game tables from DIR (default: the packaged ones)\n"
+           "  --max-connections N    serve at most N clients at once (default 1024); a client\n"
+           "                         past them is disconnected at once\n"
+           "  --help                 print this and exit\n"
+           "The first line on standard output is \"listening on 127.0.0.1:N\".\n"
+           "SIGINT or SIGTERM stops the server.\n";
+}
+
+ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
+    ServerOptions options;
+    bool portGiven = false, dataGiven = false, tablesGiven = false, limitGiven = false;
+    for (size_t k = 0; k < args.size(); ++k) {
+        const std::string& arg = args[k];
+        if (arg == "--help" || arg == "-h") {
+            options.action = Action::Help;
+            return options;
+        }
+        std::string name = arg, value;
+        const size_t equals = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            name = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+        } else if (arg == "--port" || arg == "--data" || arg == "--tables" || arg == "--max-connections") {
+            if (k + 1 >= args.size()) return failed(arg + " needs a value");
+            value = args[++k];
+        }
+        if (name == "--port") {
+            if (portGiven) return failed("--port given twice");
+            unsigned long long port = 0;
+            if (!readNumber(value, 0, 65535, port)) return failed("bad port '" + value + "' (0 to 65535)");
+            options.port = static_cast<uint16_t>(port);
+            portGiven = true;
+        } else if (name == "--max-connections") {
+            if (limitGiven) return failed("--max-connections given twice");
+            unsigned long long limit = 0;
+            if (!readNumber(value, 1, kMostConnections, limit))
+                return failed("bad connection limit '" + value + "' (1 to " + std::to_string(kMostConnections) + ")");
+            options.maxConnections = static_cast<size_t>(limit);
+            limitGiven = true;
+        } else if (name == "--data" || name == "--tables") {
+            bool& given = name == "--data" ? dataGiven : tablesGiven;
+            if (given) return failed(name + " given twice");
+            if (value.empty()) return failed(name + " needs a folder");
+            (name == "--data" ? options.dataDir : options.tablesDir) = value;
+            given = true;
+        } else {
+            return failed("unknown option '" + arg + "'");
+        }
+    }
+    return options;
+}
+
+}  // namespace gameserver

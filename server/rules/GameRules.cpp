@@ -1,0 +1,15 @@
+#include "server/rules/GameRules.h"
+
+namespace gameserver {
+
+void installGameRules(HandlerRegistry& handlers, GameWorld& world) {
+    installLoginRules(handlers, world);
+    installLoadingQueries(handlers, world);
+    installCardRules(handlers, world);
+    installTeamRules(handlers, world);
+    installRoleRules(handlers, world);
+    installItemRules(handlers, world);
+    installEquipRules(handlers, world);
+}
+
+}  // namespace gameserver

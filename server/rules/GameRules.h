@@ -1,0 +1,21 @@
+#pragma once
+#include "server/network/HandlerRegistry.h"
+#include "server/store/GameWorld.h"
+
+namespace gameserver {
+
+// The kinds the server answers by the game's rules, from the store: each
+// replaces the fixed answer of its kind (installFixedAnswers), which the
+// kinds without rules keep.
+void installGameRules(HandlerRegistry& handlers, GameWorld& world);
+
+// The groups, each in its own file.
+void installLoginRules(HandlerRegistry& handlers, GameWorld& world);      // login, role creation
+void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world);  // the loading road's queries, guide value
+void installCardRules(HandlerRegistry& handlers, GameWorld& world);   // level, quality, skills, natures, inherit, sale
+void installTeamRules(HandlerRegistry& handlers, GameWorld& world);   // team, captain, formation
+void installRoleRules(HandlerRegistry& handlers, GameWorld& world);   // role skills, stamina, activity
+void installItemRules(HandlerRegistry& handlers, GameWorld& world);   // items, chips
+void installEquipRules(HandlerRegistry& handlers, GameWorld& world);  // wear, take off, strengthen, sell
+
+}  // namespace gameserver

@@ -1,0 +1,277 @@
+#pragma once
+// The keys of the records the server keeps and sends, as the client reads
+// them: short keys "0", "1", ... in a fixed order per kind of record, the
+// member names the records come under in replies, the members of a change
+// set, and the server's own values of a role.
+namespace gameserver::keys {
+
+// Every record of a list carries its own id under this key.
+inline constexpr const char* kRecordId = "0";
+
+// "game_role": the player's role.
+namespace role {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kName = "2";
+inline constexpr const char* kLevel = "3";
+inline constexpr const char* kExp = "4";
+inline constexpr const char* kStamina = "5";
+inline constexpr const char* kMaxStamina = "6";
+inline constexpr const char* kActivity = "7";
+inline constexpr const char* kMaxActivity = "8";
+inline constexpr const char* kGold = "9";
+inline constexpr const char* kStone = "10";
+inline constexpr const char* kDiamonds = "11";
+inline constexpr const char* kPrestige = "12";
+inline constexpr const char* kTitle = "13";
+inline constexpr const char* kVipLevel = "14";
+inline constexpr const char* kUnion = "15";
+// The command the battle team uses.
+inline constexpr const char* kTeamCommand = "16";
+// The pooled card experience that card level-ups spend.
+inline constexpr const char* kCardExp = "17";
+inline constexpr const char* kFightCapacity = "18";
+inline constexpr const char* kRelationPoints = "19";
+inline constexpr const char* kAll[] = {kId,      kAccount,     kName,     kLevel,         kExp,
+                                       kStamina, kMaxStamina,  kActivity, kMaxActivity,   kGold,
+                                       kStone,   kDiamonds,    kPrestige, kTitle,         kVipLevel,
+                                       kUnion,   kTeamCommand, kCardExp,  kFightCapacity, kRelationPoints};
+}  // namespace role
+
+// "game_role_detail": the role's limits, counters and timers.
+namespace detail {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+// The role skill in use (a role_skill row).
+inline constexpr const char* kRoleSkill = "2";
+inline constexpr const char* kLastCheckStamina = "3";
+inline constexpr const char* kLastCheckActivity = "4";
+inline constexpr const char* kMaxCards = "5";
+inline constexpr const char* kMaxItems = "6";
+inline constexpr const char* kMaxFriends = "7";
+inline constexpr const char* kCardTakeRound = "8";
+inline constexpr const char* kLastAddStamina = "9";
+inline constexpr const char* kLastAddStaminaCount = "10";
+inline constexpr const char* kLastAddActivity = "11";
+inline constexpr const char* kLastAddActivityCount = "12";
+inline constexpr const char* kLastFreeDiamondTake = "13";
+inline constexpr const char* kAll[] = {kId,
+                                       kAccount,
+                                       kRoleSkill,
+                                       kLastCheckStamina,
+                                       kLastCheckActivity,
+                                       kMaxCards,
+                                       kMaxItems,
+                                       kMaxFriends,
+                                       kCardTakeRound,
+                                       kLastAddStamina,
+                                       kLastAddStaminaCount,
+                                       kLastAddActivity,
+                                       kLastAddActivityCount,
+                                       kLastFreeDiamondTake};
+}  // namespace detail
+
+// "game_card": one owned card.
+namespace card {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kType = "2";
+inline constexpr const char* kExp = "3";
+inline constexpr const char* kLevel = "4";
+inline constexpr const char* kSkillChance = "5";
+// Its place in the card team, a TeamMark.
+inline constexpr const char* kInTeam = "6";
+enum TeamMark : int { kNotInTeam = 0, kMember = 1, kCaptain = 2, kGuard = 3 };
+inline constexpr const char* kHp = "7";
+inline constexpr const char* kHpTotal = "8";
+inline constexpr const char* kAttack = "9";
+inline constexpr const char* kAttackTotal = "10";
+inline constexpr const char* kDefense = "11";
+inline constexpr const char* kDefenseTotal = "12";
+inline constexpr const char* kCrit = "13";
+inline constexpr const char* kCritTotal = "14";
+inline constexpr const char* kAvoid = "15";
+inline constexpr const char* kAvoidTotal = "16";
+inline constexpr const char* kSpeed = "17";
+inline constexpr const char* kSpeedTotal = "18";
+// The levels of the six natures.
+inline constexpr const char* kGenLevel = "19";
+inline constexpr const char* kUnrulyLevel = "20";
+inline constexpr const char* kFirmLevel = "21";
+inline constexpr const char* kPrudentLevel = "22";
+inline constexpr const char* kGoodnessLevel = "23";
+inline constexpr const char* kSprightlyLevel = "24";
+inline constexpr const char* kFightCapacity = "25";
+// The six attributes in the order cards carry them, their totals, and the
+// level keys of nature types 1 to 6, which raise them.
+inline constexpr const char* kStats[] = {kHp, kAttack, kDefense, kCrit, kAvoid, kSpeed};
+inline constexpr const char* kTotals[] = {kHpTotal, kAttackTotal, kDefenseTotal, kCritTotal, kAvoidTotal, kSpeedTotal};
+inline constexpr const char* kNatureLevels[] = {kGenLevel,     kUnrulyLevel,   kFirmLevel,
+                                                kPrudentLevel, kGoodnessLevel, kSprightlyLevel};
+inline constexpr const char* kAll[] = {kId,           kAccount,    kType,         kExp,           kLevel,
+                                       kSkillChance,  kInTeam,     kHp,           kHpTotal,       kAttack,
+                                       kAttackTotal,  kDefense,    kDefenseTotal, kCrit,          kCritTotal,
+                                       kAvoid,        kAvoidTotal, kSpeed,        kSpeedTotal,    kGenLevel,
+                                       kUnrulyLevel,  kFirmLevel,  kPrudentLevel, kGoodnessLevel, kSprightlyLevel,
+                                       kFightCapacity};
+}  // namespace card
+
+// "game_role_card_team": one slot of the card team.
+namespace team {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kCard = "2";
+inline constexpr const char* kCardType = "3";
+inline constexpr const char* kPosition = "4";
+inline constexpr const char* kIsLeader = "5";
+}  // namespace team
+
+// "game_item" and "game_item_chip": one stack of items or of chips.
+namespace stack {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kType = "2";
+inline constexpr const char* kCount = "3";
+}  // namespace stack
+
+// "game_equip": one owned piece of equipment.
+namespace equip {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+// The card that wears it; 0 in the bag.
+inline constexpr const char* kWearer = "2";
+inline constexpr const char* kType = "3";
+inline constexpr const char* kStrengthenLevel = "4";
+inline constexpr const char* kHp = "5";
+inline constexpr const char* kAttack = "6";
+inline constexpr const char* kDefense = "7";
+inline constexpr const char* kCrit = "8";
+inline constexpr const char* kAvoid = "9";
+inline constexpr const char* kSpeed = "10";
+// Its slot 1 to 6 on the card that wears it; 0 in the bag.
+inline constexpr const char* kPosition = "11";
+inline constexpr const char* kStats[] = {kHp, kAttack, kDefense, kCrit, kAvoid, kSpeed};
+inline constexpr const char* kAll[] = {kId,     kAccount, kWearer, kType,  kStrengthenLevel, kHp,
+                                       kAttack, kDefense, kCrit,   kAvoid, kSpeed,           kPosition};
+}  // namespace equip
+
+// "game_card_skill": one skill of an owned card (no account key).
+namespace cardSkill {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kCard = "1";
+inline constexpr const char* kSlot = "2";
+inline constexpr const char* kType = "3";
+inline constexpr const char* kLevel = "4";
+}  // namespace cardSkill
+
+// "game_role_skill": a role skill the role owns.
+namespace roleSkill {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kType = "2";
+inline constexpr const char* kLevel = "3";
+}  // namespace roleSkill
+
+// "game_card_exhibit": the handbook state of one card type.
+namespace exhibit {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kCardType = "2";
+inline constexpr const char* kState = "3";
+}  // namespace exhibit
+
+// "game_role_card_union": a card union the role has unlocked.
+namespace cardUnion {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kUnionType = "2";
+}  // namespace cardUnion
+
+// "game_boss_battle": one world-boss event.
+namespace worldBoss {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kBossType = "1";
+inline constexpr const char* kStart = "2";
+inline constexpr const char* kEnd = "3";
+inline constexpr const char* kStatus = "4";
+inline constexpr const char* kLaunchIndex = "5";
+inline constexpr const char* kLife = "6";
+inline constexpr const char* kAttackCount = "7";
+inline constexpr const char* kLastKilled = "8";
+inline constexpr const char* kFirstKillName = "f_h_r_n";
+inline constexpr const char* kLastKillName = "l_h_r_n";
+}  // namespace worldBoss
+
+// The members records come under, in query replies and change sets.
+namespace member {
+inline constexpr const char* kRole = "game_role";
+inline constexpr const char* kDetail = "game_role_detail";
+inline constexpr const char* kCard = "game_card";
+inline constexpr const char* kTeam = "game_role_card_team";
+inline constexpr const char* kItem = "game_item";
+inline constexpr const char* kChip = "game_item_chip";
+inline constexpr const char* kEquip = "game_equip";
+inline constexpr const char* kCardSkill = "game_card_skill";
+inline constexpr const char* kRoleSkill = "game_role_skill";
+inline constexpr const char* kTask = "game_task_log";
+inline constexpr const char* kBuff = "game_role_buff";
+inline constexpr const char* kExhibit = "game_card_exhibit";
+inline constexpr const char* kCardUnion = "game_role_card_union";
+inline constexpr const char* kWorldBoss = "game_boss_battle";
+}  // namespace member
+
+// The payload members of query and action replies beside the records.
+namespace reply {
+// A list of records, each under its member name, or of record ids.
+inline constexpr const char* kList = "list";
+inline constexpr const char* kBattleId = "battle_id";
+inline constexpr const char* kGuideValue = "new_guide_value";
+inline constexpr const char* kCompletedTasks = "completed_task_count";
+}  // namespace reply
+
+// The change set of an action reply: the role's and the detail's changed
+// keys under member::kRole and member::kDetail, and a list change object
+// per list.
+namespace changes {
+inline constexpr const char* kCards = "list_card";
+inline constexpr const char* kItems = "list_item";
+inline constexpr const char* kEquipment = "list_equip";
+// The client reads chip changes under the empty name.
+inline constexpr const char* kChips = "";
+// A list change object: the ids added, removed and modified; "_chgs"
+// comes with "_mod", which the client reads only when it is present.
+inline constexpr const char* kAdded = "_add";
+inline constexpr const char* kRemoved = "_del";
+inline constexpr const char* kModified = "_mod";
+inline constexpr const char* kModifiedMark = "_chgs";
+}  // namespace changes
+
+// The server's own values of a role, which the client never sees.
+namespace meta {
+// The newbie-guide checkpoint.
+inline constexpr const char* kGuide = "guide";
+// The battle running; 0 none.
+inline constexpr const char* kBattle = "battle";
+// The next record id of a list is kept under this prefix and the list's
+// stored name.
+inline constexpr const char* kNextIdPrefix = "next_";
+}  // namespace meta
+
+// The names the store keeps a role's records under.
+namespace stored {
+inline constexpr const char* kRole = "role";
+inline constexpr const char* kDetail = "detail";
+inline constexpr const char* kMeta = "meta";
+inline constexpr const char* kCards = "card";
+inline constexpr const char* kTeam = "team";
+inline constexpr const char* kItems = "item";
+inline constexpr const char* kChips = "chip";
+inline constexpr const char* kEquipment = "equip";
+inline constexpr const char* kCardSkills = "card_skill";
+inline constexpr const char* kRoleSkills = "role_skill";
+inline constexpr const char* kTasks = "task";
+inline constexpr const char* kBuffs = "buff";
+inline constexpr const char* kExhibits = "exhibit";
+}  // namespace stored
+
+}  // namespace gameserver::keys

@@ -1,0 +1,87 @@
+#include "server/store/RoleEdit.h"
+
+#include <limits>
+#include <string>
+
+#include "server/base/JsonText.h"
+#include "server/base/ServerCodes.h"
+#include "server/base/ServerLog.h"
+#include "server/rules/card/CardMath.h"
+#include "server/store/RecordKeys.h"
+
+namespace gameserver {
+
+RoleEdit::RoleEdit(GameWorld& world, const ConnectionState& connection)
+    : world_(world), replyRoom_(connection.replyRoom()) {
+    account_ = connection.accountId();
+    if (account_ == 0) return;
+    const RoleState* role = world.role(account_);
+    if (role == nullptr) return;
+    state_ = *role;
+    ok_ = true;
+}
+
+int RoleEdit::newId(const char* kind) {
+    const std::string key = std::string(keys::meta::kNextIdPrefix) + kind;
+    // Start past every id the list already holds.
+    int next = state_.meta.get(key.c_str());
+    for (const RoleState::Named& named : RoleState::lists()) {
+        if (std::string(named.kind) != kind) continue;
+        const auto& records = (state_.*named.list).records();
+        if (!records.empty() && records.rbegin()->first >= next) next = records.rbegin()->first + 1;
+    }
+    if (next < 1) next = 1;
+    state_.meta.set(key.c_str(), next + 1);
+    return next;
+}
+
+Json::Value RoleEdit::refuse(int code) {
+    Json::Value data(Json::objectValue);
+    data["ret"] = code;
+    return data;
+}
+
+void RoleEdit::addAction(HandlerRegistry& handlers, GameWorld& world, int kind, Rule rule) {
+    handlers.add(kAction, kind,
+                 [&world, rule = std::move(rule)](const Json::Value& params, ConnectionState& connection) {
+                     RoleEdit edit(world, connection);
+                     if (!edit.ok()) return refuse(kRetNoAccount);
+                     return rule(edit, params);
+                 });
+}
+
+bool RoleEdit::addBalance(Record& role, const char* key, int64_t amount) {
+    const int64_t result = static_cast<int64_t>(role.get(key)) + amount;
+    if (result < 0 || result > std::numeric_limits<int32_t>::max()) return false;
+    role.set(key, static_cast<int>(result));
+    return true;
+}
+
+Json::Value RoleEdit::commit(const Json::Value& extra, const std::string* newName) {
+    if (!ok_) return refuse(kRetNoAccount);
+    CardMath::refresh(state_, world_.tables());
+
+    // The answer is settled before anything is saved: an action the client
+    // would never hear of is not done.
+    Json::Value data(Json::objectValue);
+    for (const std::string& name : extra.getMemberNames()) data[name] = extra[name];
+    data["ret"] = kRetOk;
+    if (state_.role.changed()) data[keys::member::kRole] = state_.role.changes();
+    if (state_.detail.changed()) data[keys::member::kDetail] = state_.detail.changes();
+    if (state_.cards.changed()) data[keys::changes::kCards] = state_.cards.changeSet();
+    if (state_.items.changed()) data[keys::changes::kItems] = state_.items.changeSet();
+    if (state_.equipment.changed()) data[keys::changes::kEquipment] = state_.equipment.changeSet();
+    if (state_.chips.changed()) data[keys::changes::kChips] = state_.chips.changeSet();
+    const size_t size = JsonText::write(data).size();
+    if (size > replyRoom_) {
+        ServerLog::line("an action of account " + std::to_string(account_) + " refused: its answer of " +
+                        std::to_string(size) + " bytes would not fit a reply");
+        return refuse(kRetParamError);
+    }
+    if (!world_.store().saveRole(account_, state_, newName)) return refuse(kRetUnknown);
+    world_.keep(account_, std::move(state_));
+    ok_ = false;
+    return data;
+}
+
+}  // namespace gameserver

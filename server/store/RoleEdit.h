@@ -1,0 +1,65 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <json/value.h>
+
+#include "server/network/ConnectionState.h"
+#include "server/network/HandlerRegistry.h"
+#include "server/store/GameWorld.h"
+
+namespace gameserver {
+
+// One action of the role logged in on a connection: rules change a copy of
+// the role's state; commit() saves the changes in one transaction and
+// answers with the change set the client applies. An edit dropped without
+// commit() changes nothing, so a refused action leaves no trace.
+class RoleEdit {
+public:
+    RoleEdit(GameWorld& world, const ConnectionState& connection);
+
+    // False when the connection has no logged-in account with a role.
+    bool ok() const { return ok_; }
+    int64_t account() const { return account_; }
+    RoleState& state() { return state_; }
+    const GameTables& tables() const { return world_.tables(); }
+
+    // A new record id of the list stored under `kind` (keys::stored), never
+    // given before in this role.
+    int newId(const char* kind);
+
+    // Saves and answers {"ret": 0, "game_role": {changed keys},
+    // "game_role_detail": {...}, "list_card"/"list_item"/"list_equip":
+    // {"_add", "_del", "_mod", "_chgs"}, "": the chip changes} with only what
+    // changed, plus the members of `extra`; {"ret": 100030} when the store
+    // fails and {"ret": 100022} when the answer would not fit the reply
+    // (the connection's replyRoom()), saving nothing: the role stays as it
+    // was. With `newName` the role is new and is saved under that name.
+    Json::Value commit(const Json::Value& extra = Json::Value(Json::objectValue), const std::string* newName = nullptr);
+
+    // {"ret": code}: a refusal.
+    static Json::Value refuse(int code);
+
+    // One action of the logged-in role: changes the edit and answers with
+    // its commit() or a refusal.
+    using Rule = std::function<Json::Value(RoleEdit& edit, const Json::Value& params)>;
+    // Registers `rule` as the action `kind`; a connection without a role is
+    // refused with kRetNoAccount before the rule runs.
+    static void addAction(HandlerRegistry& handlers, GameWorld& world, int kind, Rule rule);
+
+    // Adds `amount` (negative to charge) to the role's balance `key`; false,
+    // changing nothing, when the result would be below 0 or past the
+    // largest number the client holds (32 bits).
+    static bool addBalance(Record& role, const char* key, int64_t amount);
+
+private:
+    GameWorld& world_;
+    int64_t account_ = 0;
+    size_t replyRoom_;
+    bool ok_ = false;
+    RoleState state_;
+};
+
+}  // namespace gameserver

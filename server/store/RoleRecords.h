@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
+
+#include <json/value.h>
+
+namespace gameserver {
+
+class RoleEdit;
+
+// Building the records of a role under the client's short keys.
+class RoleRecords {
+public:
+    // `base` (by default an empty record) with the values under their keys
+    // (RecordKeys.h).
+    static Json::Value record(std::initializer_list<std::pair<const char*, Json::Value>> values,
+                              Json::Value base = Json::Value(Json::objectValue));
+    // A record with every one of `keys` at 0, for the values filled later.
+    template <size_t N>
+    static Json::Value zeroed(const char* const (&keys)[N]) {
+        Json::Value record(Json::objectValue);
+        for (const char* key : keys) record[key] = 0;
+        return record;
+    }
+
+    // Adds a new card of card type `type` (a card_type row) at the type's
+    // first level with team mark `inTeam` (0 none, 1 battle team, 2 captain,
+    // 3 guard), its type's skills and its handbook entry; its stats are
+    // filled when the edit is saved. Returns the card's id.
+    static int addCard(RoleEdit& edit, const Json::Value& type, int inTeam);
+    // Replaces the card's skills by those of card type `type`, keeping the
+    // level of a skill the card already had in the same slot when higher.
+    static void resetCardSkills(RoleEdit& edit, int cardId, const Json::Value& type);
+    // The handbook shows a card type once the role has owned it (state 1).
+    static void noteExhibit(RoleEdit& edit, int cardType);
+};
+
+}  // namespace gameserver
