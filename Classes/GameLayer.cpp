@@ -3,6 +3,7 @@
 #include "GameData/CardConfig.h"
 #include "MainScene.h"
 #include "PlaySoundEffect.h"
+#include "Util/Singletons.h"
 #include "Util/VisibleRect.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -17,6 +18,8 @@ const char* const kBattleIn = "INDIANALOGIC_BATTLE_IN_NOTIFICATION";
 
 GameLayer* GameLayer::shareScene() { return s_instance; }
 
+void GameLayer::forget() { s_instance = nullptr; }
+
 GameLayer::~GameLayer() {
     if (s_instance == this) s_instance = nullptr;
 }
@@ -24,6 +27,7 @@ GameLayer::~GameLayer() {
 bool GameLayer::init() {
     if (!lumen::Layer::init()) return false;
     s_instance = this;
+    Singletons::join(&GameLayer::forget);
     CardConfig::shareConfig()->load_card_skill_type_list();
     TaskLogic::share()->query_task_list();
     if (HomePageLayer* home = HomePageLayer::createCCBNodeAndAnmitionmanage("HomePageLayer", "HomePageLayer")) {

@@ -15,6 +15,7 @@
 #include "ServiceBaseLib/CSocketService.h"
 #include "ServiceBaseLib/ST_SOCKET_CONNECT_INFO.h"
 #include "Util/NodexJson.h"
+#include "Util/Singletons.h"
 #include "engine/base/Integer.h"
 #include "engine/base/RefGuard.h"
 #include "engine/core/Engine.h"
@@ -29,8 +30,9 @@ SocketManager::SocketManager() = default;
 
 SocketManager* SocketManager::getInstance() {
     if (s_instance == nullptr) {
-        s_instance = new SocketManager();  // lives until the process ends
+        s_instance = new SocketManager();
         s_instance->InitForSocketClient();
+        Singletons::join(&SocketManager::clear);
     }
     if (s_instance->stopped_) {
         s_instance->stopped_ = false;
@@ -48,6 +50,14 @@ void SocketManager::shutdown() {
     s_instance->overlayCount_ = 0;
     CSocketService::CreateNew()->StopService();
     check_version_service::CreateNew()->StopService();
+}
+
+void SocketManager::clear() {
+    if (s_instance == nullptr) return;
+    shutdown();
+    CFSocketConnectLog::CreateNew()->SetMsgBuilder(nullptr);
+    delete s_instance->builder_;
+    Singletons::release(s_instance);
 }
 
 void SocketManager::InitForSocketClient() {

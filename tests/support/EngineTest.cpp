@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "Util/VisibleRect.h"
+#include "Util/Singletons.h"
 
 void EngineTest::SetUp() {
     lumen::setTimeZone(kTimeZone);
@@ -20,12 +20,12 @@ void EngineTest::SetUp() {
     engine_->view().setDesignResolution(lumen::Size(320, 480), lumen::View::Policy::FixedWidth);
     engine_->random().seed48(1);
     engine_->setHost(host_);
-    VisibleRect::reset();
 }
 
 void EngineTest::TearDown() {
+    // While the engine exists: releasing a singleton may autorelease.
+    Singletons::resetAll();
     engine_.reset();
-    VisibleRect::reset();
 }
 
 void EngineTest::stepFrames(int n, double frame) {

@@ -14,7 +14,9 @@
 
 // A fresh engine per test: temp asset and writable folders with search
 // paths, a 320x480 frame with the game's design size, a manual clock at a
-// fixed date, a fixed time zone and seed, and captured log lines.
+// fixed date, a fixed time zone and seed, and captured log lines. At the
+// end every process-wide singleton is reset, so tests hold in any order in
+// one process.
 class EngineTest : public ::testing::Test {
 protected:
     // 2026-03-01 12:00:00 in the fixed zone (UTC+8).

@@ -14,12 +14,6 @@ void GameTest::SetUp() {
     GameStartup::setHost(nullptr);  // keep the fixture's host
 }
 
-void GameTest::TearDown() {
-    SocketManager::shutdown();  // the service threads end with the test
-    GameStartup::shutdown();
-    EngineTest::TearDown();
-}
-
 void GameTest::launch(int width, int height) { GameStartup::surfaceCreated(width, height); }
 
 MainScene* GameTest::root() { return MainScene::shareScene(); }

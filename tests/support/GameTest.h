@@ -9,7 +9,6 @@ class MainScene;
 class GameTest : public EngineTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     void launch(int width = 320, int height = 480);
     MainScene* root();
