@@ -112,8 +112,8 @@ TEST_F(NotificationCenterTest, TargetsAreGuardedAndForgottenWhenFreed) {
 TEST_F(NotificationCenterTest, PostsBelongToTheEngineThread) {
     Listener* a = listener("a");
     observe(a, "E");
+    log_.expectCheck("NotificationCenter.cpp", "post");
     std::thread other([&] { center().post("E"); });
     other.join();
     EXPECT_TRUE(heard_.empty());
-    EXPECT_EQ(log_.checks(), 1u);
 }

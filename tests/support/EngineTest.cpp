@@ -25,6 +25,7 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     // While the engine exists: releasing a singleton may autorelease.
     Singletons::resetAll();
+    for (const std::string& fault : log_.checkFaults()) ADD_FAILURE() << fault;
     engine_.reset();
 }
 

@@ -413,9 +413,9 @@ TEST_F(NodexJsonTest, JsonParserAllKeyListsMemberNamesInByteOrder) {
 
 TEST_F(NodexJsonTest, JsonParserAllKeyReportsBadTextAsAFailedCheck) {
     Array* array = Array::create();
+    log_.expectCheck("NodexJson.cpp", "jsonParserAllKey");
     NodexJson::jsonParserAllKey("{oops %s", array);
     EXPECT_EQ(array->count(), 0u);
-    EXPECT_EQ(log_.checks(), 1u);
     EXPECT_TRUE(log_.contains("Json字符串格式错误!!!\n {oops %s"));
 }
 
