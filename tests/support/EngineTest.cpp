@@ -4,7 +4,18 @@
 #include <cstdint>
 #include <thread>
 
+#include "ServiceBaseLib/CServiceBase.h"
 #include "Util/Singletons.h"
+
+namespace {
+bool anyServiceStarted() {
+    for (int id = 0; id < 4; ++id) {
+        CServiceBase* service = CServiceBase::Find(id);
+        if (service != nullptr && service->IsStarted()) return true;
+    }
+    return false;
+}
+}  // namespace
 
 void EngineTest::SetUp() {
     lumen::setTimeZone(kTimeZone);
@@ -23,10 +34,17 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
-    // While the engine exists: releasing a singleton may autorelease.
+    // What the test let go goes first, while the singletons it may leave
+    // (an endpoint leaving the socket manager) still exist; the resets run
+    // while the engine exists, as releasing a singleton may autorelease.
+    engine_->drainPool();
     Singletons::resetAll();
     for (const std::string& fault : log_.checkFaults()) ADD_FAILURE() << fault;
     engine_.reset();
+    if (anyServiceStarted()) {
+        ADD_FAILURE() << "an object freed with the engine built the network again after the reset";
+        Singletons::resetAll();
+    }
 }
 
 void EngineTest::stepFrames(int n, double frame) {
