@@ -2,9 +2,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/EngineTest.h"
+#include "support/ThreadedEngineTest.h"
 
-using EngineStepTest = EngineTest;
+using EngineStepTest = ThreadedEngineTest;
 
 TEST_F(EngineStepTest, AdvanceKeepsExactTotalsAndMovesTheClock) {
     const int64_t startWall = clock().wallTime().seconds;

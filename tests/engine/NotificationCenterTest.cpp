@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/EngineTest.h"
+#include "support/ThreadedEngineTest.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ private:
 
 }  // namespace
 
-class NotificationCenterTest : public EngineTest {
+class NotificationCenterTest : public ThreadedEngineTest {
 protected:
     lumen::NotificationCenter& center() { return engine().notifications(); }
     Listener* listener(const std::string& name) { return lumen::make<Listener>(&heard_, name); }

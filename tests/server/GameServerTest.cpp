@@ -16,6 +16,7 @@
 #include "server/LoopbackClient.h"
 #include "server/ServerCodes.h"
 #include "server/TestGameServer.h"
+#include "support/ServerThreadTest.h"
 
 using namespace gameserver;
 
@@ -30,7 +31,7 @@ std::vector<uint8_t> join(const std::vector<std::vector<uint8_t>>& parts) {
     return all;
 }
 
-class GameServerLoopbackTest : public ::testing::Test {
+class GameServerLoopbackTest : public ServerThreadTest {
 protected:
     void SetUp() override {
         // Kind 1 answers with its params, so a reply shows what the server read.

@@ -7,10 +7,12 @@
 #include "server/GameServer.h"
 #include "server/JsonText.h"
 #include "server/ServerCodes.h"
+#include "support/RunsThreads.h"
 
 using namespace gameserver;
 
 RulesServer::RulesServer() {
+    RunsThreads::expectActive("RulesServer");
     std::string error;
     if (!tables_.load(GameTables::defaultDir(), error)) throw std::runtime_error(error);
     start();

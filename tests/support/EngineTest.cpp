@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <thread>
 
 #include "ServiceBaseLib/CServiceBase.h"
 #include "Util/Singletons.h"
+#include "support/RunsThreads.h"
 
 namespace {
 bool anyServiceStarted() {
@@ -34,6 +34,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    if (anyServiceStarted()) RunsThreads::expectActive("the game's network");
     // What the test let go goes first, while the singletons it may leave
     // (an endpoint leaving the socket manager) still exist; the resets run
     // while the engine exists, as releasing a singleton may autorelease.
@@ -215,12 +216,6 @@ size_t EngineTest::editBoxType(lumen::EditBox* box, const std::string& text) {
     size_t taken = box->type(text);
     box->endEdit();
     return taken;
-}
-
-void EngineTest::postFromThread(std::function<void()> fn) {
-    lumen::Engine* target = engine_.get();
-    std::thread other([target, fn] { target->runOnEngineThread(fn); });
-    other.join();
 }
 
 std::string EngineTest::dump(lumen::Node* node) { return lumen::dumpTree(node != nullptr ? node : scene()); }

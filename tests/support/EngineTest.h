@@ -112,11 +112,6 @@ protected:
     // Begins editing, types, ends; returns the characters taken.
     static size_t editBoxType(lumen::EditBox* box, const std::string& text);
 
-    // --- threads
-    // Runs `fn` on the engine thread from another thread (posted, then the
-    // thread is joined); it runs at the next frame step.
-    void postFromThread(std::function<void()> fn);
-
     std::string dump(lumen::Node* node = nullptr);
 
     // The host the engine talks to (installed by the fixture).

@@ -9,7 +9,7 @@
 #include <chrono>
 
 void GameTest::SetUp() {
-    EngineTest::SetUp();
+    ThreadedEngineTest::SetUp();
     GameStartup::setPaths(GAME_RESOURCES_DIR, writable_);
     GameStartup::setHost(nullptr);  // keep the fixture's host
 }

@@ -1,9 +1,9 @@
 // The test harness itself: the recorder, thread posting and the time helpers
 // that every screen test leans on.
-#include "support/EngineTest.h"
 #include "support/NotificationRecorder.h"
+#include "support/ThreadedEngineTest.h"
 
-using HarnessTest = EngineTest;
+using HarnessTest = ThreadedEngineTest;
 
 TEST_F(HarnessTest, RecorderKeepsPostsInOrderAndReadsStateDuringDelivery) {
     lumen::RefPtr<NotificationRecorder> recorder =
