@@ -22,9 +22,9 @@ CServiceBase* g_services[4] = {nullptr, nullptr, nullptr, nullptr};
 CServiceBase::CServiceBase(int serviceId, bool tick)
     : serviceId_(serviceId), tick_(tick), pump_(serviceId), scratch_(std::make_unique<ST_EVENT>()) {
     if (!pump_.Open()) std::printf("_eventPumps->Open()\n");
+    Singletons::join(&CServiceBase::ResetAll);
     std::lock_guard<std::mutex> lock(registryMutex());
     if (serviceId_ >= 0 && serviceId_ < 4) g_services[serviceId_] = this;
-    Singletons::join(&CServiceBase::ResetAll);
 }
 
 CServiceBase::~CServiceBase() {
