@@ -9,6 +9,7 @@
 #include "MainScene.h"
 #include "NotificationNames.h"
 #include "PlaySoundEffect.h"
+#include "Util/Singletons.h"
 #include "Util/VisibleRect.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -22,6 +23,8 @@ GameLayer* s_instance = nullptr;
 
 GameLayer* GameLayer::shareScene() { return s_instance; }
 
+void GameLayer::forget() { s_instance = nullptr; }
+
 GameLayer::~GameLayer() {
     if (s_instance == this) s_instance = nullptr;
 }
@@ -29,6 +32,7 @@ GameLayer::~GameLayer() {
 bool GameLayer::init() {
     if (!lumen::Layer::init()) return false;
     s_instance = this;
+    Singletons::join(&GameLayer::forget);
     CardConfig::shareConfig()->load_card_skill_type_list();
     TaskLogic::share()->query_task_list();
     if (HomePageLayer* home = HomePageLayer::createCCBNodeAndAnmitionmanage("HomePageLayer", "HomePageLayer")) {

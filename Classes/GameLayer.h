@@ -26,6 +26,8 @@ public:
 
     static GameLayer* create() { return lumen::createNode<GameLayer>(); }
     static GameLayer* shareScene();
+    // Forgets the shared root (a root still alive stays as it is).
+    static void forget();
     bool init() override;
     void onEnter() override;
     void onExit() override;

@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "NotificationNames.h"
+#include "Util/Singletons.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
@@ -18,9 +19,10 @@ struct Startup {
     int launches = 0;
 };
 
+Startup* s_state = nullptr;
+
 Startup& startup() {
-    static Startup* state = new Startup();  // for the whole process
-    return *state;
+    return *Singletons::instance(s_state, &GameStartup::clear, [] { return new Startup(); });
 }
 
 void applySettings(lumen::Engine& engine) {
@@ -96,4 +98,10 @@ void GameStartup::shutdown() {
     s.app.reset();
     s.appEngine = 0;
     s.ownEngine.reset();
+}
+
+void GameStartup::clear() {
+    shutdown();
+    delete s_state;
+    s_state = nullptr;
 }

@@ -27,8 +27,11 @@ public:
     static void enterForeground();
 
     static AppDelegate* application();
-    // Applications created in this process (one per engine).
+    // Applications created in this process (one per engine) since the
+    // start or the last clear().
     static int launchCount();
     // Drops the engine this class made (the end of a host's run).
     static void shutdown();
+    // Shuts down and forgets the paths, the host and the count.
+    static void clear();
 };

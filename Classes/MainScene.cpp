@@ -4,6 +4,7 @@
 #include "ControllScene/NewbieGuideLayer.h"
 #include "LoginScene/LoginLayer.h"
 #include "Protocol/SocketManager.h"
+#include "Util/Singletons.h"
 #include "engine/base/Guard.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,8 @@ lumen::Scene* MainScene::scene() {
 
 MainScene* MainScene::shareScene() { return s_instance; }
 
+void MainScene::forget() { s_instance = nullptr; }
+
 MainScene::~MainScene() {
     if (s_instance == this) s_instance = nullptr;
 }
@@ -28,6 +31,7 @@ bool MainScene::init() {
     if (!lumen::Layer::init()) return false;
     setKeypadEnabled(true);
     s_instance = this;
+    Singletons::join(&MainScene::forget);
     SocketManager::getInstance();
     willEnterForgroud();
     LoginLayer* login = LoginLayer::createCCBNodeAndAnmitionmanage("LoginLayer", "LoginLayer");

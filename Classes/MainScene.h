@@ -25,6 +25,8 @@ public:
     // A new scene whose only child is a new MainScene.
     static lumen::Scene* scene();
     static MainScene* shareScene();
+    // Forgets the shared root (a root still alive stays as it is).
+    static void forget();
     bool init() override;
 
     // Swaps the current screen at once (nothing while the state is not 0;

@@ -2,17 +2,20 @@
 
 #include "NotificationNames.h"
 #include "Util/NodexJson.h"
+#include "Util/Singletons.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 
 namespace {
 const char* const kActivityClass = "com/vq/Starfable/wm/Starfable";
-}
+platform_info* s_instance = nullptr;
+}  // namespace
 
 platform_info* platform_info::shared() {
-    static platform_info* instance = new platform_info();  // lives until the process ends
-    return instance;
+    return Singletons::instance(s_instance, &platform_info::clear, [] { return new platform_info(); });
 }
+
+void platform_info::clear() { Singletons::release(s_instance); }
 
 void platform_info::begin_platform_login() {
     lumen::logDebug("onNodeLoaded invoke");

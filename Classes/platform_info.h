@@ -11,6 +11,8 @@
 class platform_info : public lumen::Ref {
 public:
     static platform_info* shared();
+    // Forgets the sign-in (the next access starts signed out).
+    static void clear();
 
     // Asks the host's activity to open the channel's sign-in.
     void begin_platform_login();

@@ -5,6 +5,7 @@
 #include "Alert/AlertNode.h"
 #include "ControllScene/GuideTags.h"
 #include "MainScene.h"
+#include "Util/Singletons.h"
 #include "engine/base/RefGuard.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
@@ -16,10 +17,12 @@ AlertManager* s_instance = nullptr;
 AlertManager::AlertManager() : queue_(lumen::Array::create()) {}
 
 AlertManager* AlertManager::getInstance() {
-    if (s_instance == nullptr) s_instance = new AlertManager();  // lives until the process ends
+    Singletons::instance(s_instance, &AlertManager::clear, [] { return new AlertManager(); });
     s_instance->ensureScheduled();
     return s_instance;
 }
+
+void AlertManager::clear() { Singletons::release(s_instance); }
 
 AlertManager* AlertManager::existingInstance() { return s_instance; }
 

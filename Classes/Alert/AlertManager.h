@@ -16,6 +16,8 @@ public:
     static AlertManager* getInstance();
     // The instance if it was made, without making it.
     static AlertManager* existingInstance();
+    // Releases the queue and forgets it (the next access starts an empty one).
+    static void clear();
     // A delegate that goes away: alerts stop naming it.
     static void forgetDelegate(const AlertDelegate* delegate);
 

@@ -2,6 +2,7 @@
 
 #include "GameData/LoadConfig.h"
 #include "Util/CollectionsUtil.h"
+#include "Util/Singletons.h"
 #include "Util/VisibleRect.h"
 #include "engine/base/Dictionary.h"
 #include "engine/platform/Log.h"
@@ -32,16 +33,19 @@ lumen::Array* everyRow(lumen::Array* rows, Match match) {
 
 lumen::Point visibleCentre() { return VisibleRect::center(); }
 
+BattleConfig* s_instance = nullptr;
+
 }  // namespace
 
 BattleConfig* BattleConfig::shareConfig() {
-    static BattleConfig* instance = [] {
-        auto* config = new BattleConfig();  // lives until the process ends
+    return Singletons::instance(s_instance, &BattleConfig::clear, [] {
+        auto* config = new BattleConfig();
         config->init();
         return config;
-    }();
-    return instance;
+    });
 }
+
+void BattleConfig::clear() { Singletons::release(s_instance); }
 
 void BattleConfig::init() {
     lumen::logDebug("BattleConfig::init");

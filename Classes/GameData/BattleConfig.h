@@ -19,6 +19,8 @@
 class BattleConfig : public lumen::Ref {
 public:
     static BattleConfig* shareConfig();
+    // Releases the tables and forgets them (the next access reads them again).
+    static void clear();
 
 #define BATTLE_CONFIG_MEMBER(NAME)                                     \
     virtual lumen::Array* get_##NAME() const { return NAME##_.get(); } \

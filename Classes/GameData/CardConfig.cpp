@@ -1,6 +1,7 @@
 #include "GameData/CardConfig.h"
 
 #include "GameData/TableRows.h"
+#include "Util/Singletons.h"
 #include "Util/TimeUtil.h"
 #include "Util/ValueUtil.h"
 #include "engine/platform/Log.h"
@@ -8,14 +9,19 @@
 using table_rows::first;
 using table_rows::last;
 
+namespace {
+CardConfig* s_instance = nullptr;
+}
+
 CardConfig* CardConfig::shareConfig() {
-    static CardConfig* instance = [] {
-        auto* config = new CardConfig();  // lives until the process ends
+    return Singletons::instance(s_instance, &CardConfig::clear, [] {
+        auto* config = new CardConfig();
         config->init();
         return config;
-    }();
-    return instance;
+    });
 }
+
+void CardConfig::clear() { Singletons::release(s_instance); }
 
 void CardConfig::init() {
     lumen::logDebug("CardConfig::init::Start::%s", TimeUtil::timeFormatToYYMMDD(TimeUtil::get_system_tick_m()).c_str());

@@ -18,6 +18,8 @@
 class CardConfig : public lumen::Ref {
 public:
     static CardConfig* shareConfig();
+    // Releases the tables and forgets them (the next access reads them again).
+    static void clear();
 
 #define CARD_CONFIG_MEMBER(TYPE, NAME)                         \
     virtual TYPE* get_##NAME() const { return NAME##_.get(); } \

@@ -8,6 +8,7 @@
 #include "PoCpp/item_pObject.h"
 #include "PoCpp/role_card_team_pObject.h"
 #include "Util/NodexJson.h"
+#include "Util/Singletons.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/core/Engine.h"
@@ -74,12 +75,19 @@ const CoreData::ListKind& itemKind();
 const CoreData::ListKind& chipKind();
 const CoreData::ListKind& equipKind();
 
+CoreData* s_instance = nullptr;
+
 }  // namespace
 
 CoreData* CoreData::shareCoreData() {
-    static CoreData* instance = new CoreData();
-    return instance;
+    if (s_instance == nullptr) {
+        s_instance = new CoreData();
+        Singletons::join(&CoreData::clear);
+    }
+    return s_instance;
 }
+
+void CoreData::clear() { Singletons::release(s_instance); }
 
 lumen::WallTime CoreData::getNowTime() const {
     lumen::WallTime now;

@@ -34,6 +34,8 @@ public:
     using ByIdQuery = std::function<void(ByIdList list, const std::string& ids)>;
 
     static CoreData* shareCoreData();
+    // Releases the instance and forgets it (the next access builds a new one).
+    static void clear();
     void init() {}
 
     // Connected by the request managers; until then re-fetches are logged

@@ -1,16 +1,22 @@
 #include "GameData/ItemConfig.h"
 
 #include "GameData/TableRows.h"
+#include "Util/Singletons.h"
 #include "engine/platform/Log.h"
 
+namespace {
+ItemConfig* s_instance = nullptr;
+}
+
 ItemConfig* ItemConfig::shareConfig() {
-    static ItemConfig* instance = [] {
-        auto* config = new ItemConfig();  // lives until the process ends
+    return Singletons::instance(s_instance, &ItemConfig::clear, [] {
+        auto* config = new ItemConfig();
         config->set_drop_chapter_array(table_rows::load<drop_chapterObject>("drop_chapter.json"));
         return config;
-    }();
-    return instance;
+    });
 }
+
+void ItemConfig::clear() { Singletons::release(s_instance); }
 
 void ItemConfig::load_drop_object_array() {
     if (drop_object_array_) return;

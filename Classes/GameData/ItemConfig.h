@@ -8,6 +8,8 @@
 class ItemConfig : public lumen::Ref {
 public:
     static ItemConfig* shareConfig();
+    // Releases the tables and forgets them (the next access reads them again).
+    static void clear();
 
     virtual lumen::Array* get_drop_chapter_array() const { return drop_chapter_array_.get(); }
     virtual void set_drop_chapter_array(lumen::Array* rows) { drop_chapter_array_ = rows; }

@@ -3,15 +3,21 @@
 #include "GameData/stringObject.h"
 #include "Util/FileUtil.h"
 #include "Util/NodexJson.h"
+#include "Util/Singletons.h"
+
+namespace {
+StringConfig* s_instance = nullptr;
+}
 
 StringConfig* StringConfig::shareConfig() {
-    static StringConfig* instance = [] {
-        auto* config = new StringConfig();  // lives until the process ends
+    return Singletons::instance(s_instance, &StringConfig::clear, [] {
+        auto* config = new StringConfig();
         config->init();
         return config;
-    }();
-    return instance;
+    });
 }
+
+void StringConfig::clear() { Singletons::release(s_instance); }
 
 void StringConfig::init() {
     lumen::Array* rows = lumen::Array::create();

@@ -11,6 +11,8 @@
 class StringConfig : public lumen::Ref {
 public:
     static StringConfig* shareConfig();
+    // Releases the tables and forgets them (the next access reads them again).
+    static void clear();
 
     // The text of the id; "" when the table has none. A later row of the
     // same id wins.

@@ -5,6 +5,7 @@
 #include "PoCpp/equip_pObject.h"
 #include "Util/CollectionsUtil.h"
 #include "Util/NodexUtil.h"
+#include "Util/Singletons.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
 
@@ -17,16 +18,20 @@ lumen::Dictionary* byId(const std::string& file, IdOf idOf) {
         dict->set(NodexUtil::intValueToString(idOf(static_cast<Row*>(row))), row);
     return dict;
 }
+
+equip_config* s_instance = nullptr;
+
 }  // namespace
 
 equip_config* equip_config::shareConfig() {
-    static equip_config* instance = [] {
-        auto* config = new equip_config();  // lives until the process ends
+    return Singletons::instance(s_instance, &equip_config::clear, [] {
+        auto* config = new equip_config();
         config->load_equip_type_list();
         return config;
-    }();
-    return instance;
+    });
 }
+
+void equip_config::clear() { Singletons::release(s_instance); }
 
 void equip_config::load_equip_type_list() {
     if (equip_type_list_) return;

@@ -32,6 +32,8 @@ public:
     static constexpr int kStatSpeed = 200021;
 
     static equip_config* shareConfig();
+    // Releases the tables and forgets them (the next access reads them again).
+    static void clear();
 
 #define EQUIP_CONFIG_MEMBER(NAME)                                           \
     virtual lumen::Dictionary* get_##NAME() const { return NAME##_.get(); } \

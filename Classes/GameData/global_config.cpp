@@ -3,12 +3,14 @@
 #include <json/value.h>
 
 #include "Util/NodexJson.h"
+#include "Util/Singletons.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 
 namespace {
 
 const char* const kLocalResVer = "local_res_ver";
+global_config* s_instance = nullptr;
 
 }  // namespace
 
@@ -16,8 +18,12 @@ const char* const global_config::kDefaultGateHost = "http://127.0.0.1:18600/";
 const char* const global_config::kSettingsFile = "game_settings.json";
 
 global_config* global_config::share() {
-    static global_config* instance = new global_config();
-    return instance;
+    return Singletons::instance(s_instance, &global_config::clear, [] { return new global_config(); });
+}
+
+void global_config::clear() {
+    delete s_instance;
+    s_instance = nullptr;
 }
 
 void global_config::init() {

@@ -17,6 +17,8 @@ public:
     static const char* const kSettingsFile;
 
     static global_config* share();
+    // Forgets the settings (the next access starts from the built-in ones).
+    static void clear();
 
     // At launch: takes the higher of the built-in and the stored resource
     // version, the writable path, and the gate address of the settings.

@@ -3,9 +3,11 @@
 #include "Protocol/ActionLogic.h"
 #include "Protocol/ActionParams.h"
 #include "Protocol/ActionSteps.h"
+#include "Util/Singletons.h"
 
 namespace {
 
+ActionManage* s_instance = nullptr;
 const KindEntry kEntries[] = {ACTION_KINDS(KIND_ENTRY)};
 
 }  // namespace
@@ -13,13 +15,14 @@ const KindEntry kEntries[] = {ACTION_KINDS(KIND_ENTRY)};
 ActionManage::ActionManage() : RequestManager(kEntries, sizeof kEntries / sizeof kEntries[0], "ActionManage") {}
 
 ActionManage* ActionManage::shareManager() {
-    static ActionManage* instance = nullptr;
-    if (instance == nullptr) {
-        instance = new ActionManage();
-        instance->init();
-    }
-    return instance;
+    return Singletons::instance(s_instance, &ActionManage::clear, [] {
+        auto* manager = new ActionManage();
+        manager->init();
+        return manager;
+    });
 }
+
+void ActionManage::clear() { Singletons::release(s_instance); }
 
 void ActionManage::init() { initWith(ActionLogic::create()); }
 

@@ -10,6 +10,9 @@
 class ActionManage : public RequestManager {
 public:
     static ActionManage* shareManager();
+    // Releases the handler table and the endpoint and forgets them; the next
+    // access builds both again (the endpoint with a new message number).
+    static void clear();
     void init();
 
     void action_send_logic(BaseMsgObject* message) { send(message); }

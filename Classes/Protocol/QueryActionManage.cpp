@@ -5,10 +5,12 @@
 #include "Protocol/QueryParams.h"
 #include "Protocol/QuerySteps.h"
 #include "Util/NodexJson.h"
+#include "Util/Singletons.h"
 #include "engine/base/Array.h"
 
 namespace {
 
+QueryActionManage* s_instance = nullptr;
 const KindEntry kEntries[] = {QUERY_KINDS(KIND_ENTRY)};
 
 }  // namespace
@@ -16,13 +18,14 @@ const KindEntry kEntries[] = {QUERY_KINDS(KIND_ENTRY)};
 QueryActionManage::QueryActionManage() : RequestManager(kEntries, sizeof kEntries / sizeof kEntries[0], "") {}
 
 QueryActionManage* QueryActionManage::shareManager() {
-    static QueryActionManage* instance = nullptr;
-    if (instance == nullptr) {
-        instance = new QueryActionManage();
-        instance->init();
-    }
-    return instance;
+    return Singletons::instance(s_instance, &QueryActionManage::clear, [] {
+        auto* manager = new QueryActionManage();
+        manager->init();
+        return manager;
+    });
 }
+
+void QueryActionManage::clear() { Singletons::release(s_instance); }
 
 void QueryActionManage::init() { initWith(QueryLogic::create()); }
 

@@ -10,6 +10,9 @@
 class QueryActionManage : public RequestManager {
 public:
     static QueryActionManage* shareManager();
+    // Releases the handler table and the endpoint and forgets them; the next
+    // access builds both again (the endpoint with a new message number).
+    static void clear();
     void init();
     // Connects CoreData's by-id re-fetches to the by-id queries (items 13,
     // cards 14, chips 44, equipment 51). Done once at launch.

@@ -17,6 +17,7 @@
 #include "ServiceBaseLib/ST_SOCKET_CONNECT_INFO.h"
 #include "ServiceBaseLib/check_version_service.h"
 #include "Util/NodexJson.h"
+#include "Util/Singletons.h"
 #include "engine/base/Integer.h"
 #include "engine/base/RefGuard.h"
 #include "engine/core/Engine.h"
@@ -57,8 +58,9 @@ SocketManager::SocketManager() = default;
 
 SocketManager* SocketManager::getInstance() {
     if (s_instance == nullptr) {
-        s_instance = new SocketManager();  // lives until the process ends
+        s_instance = new SocketManager();
         s_instance->InitForSocketClient();
+        Singletons::join(&SocketManager::clear);
     }
     if (s_instance->stopped_) {
         s_instance->stopped_ = false;
@@ -76,6 +78,14 @@ void SocketManager::shutdown() {
     s_instance->overlayCount_ = 0;
     CSocketService::CreateNew()->StopService();
     check_version_service::CreateNew()->StopService();
+}
+
+void SocketManager::clear() {
+    if (s_instance == nullptr) return;
+    shutdown();
+    CFSocketConnectLog::CreateNew()->SetMsgBuilder(nullptr);
+    delete s_instance->builder_;
+    Singletons::release(s_instance);
 }
 
 void SocketManager::InitForSocketClient() {

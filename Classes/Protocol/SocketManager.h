@@ -26,6 +26,9 @@ public:
     static SocketManager* getInstance();
     // Stops the service threads (the end of the program, tests).
     static void shutdown();
+    // Stops the threads, releases the instance and forgets it: the next
+    // access builds a new one, numbering endpoints from 1 again.
+    static void clear();
 
     void connectionIPAndPort(const std::string& host, int port);
     void disconnect_now();

@@ -11,3 +11,8 @@ void CFSocketConnectLog::OnSocketConnected(bool connected) {
     SocketManager::getInstance()->recvConnection(connected);
     socketConnected_ = connected;
 }
+
+void CFSocketConnectLog::OnReset() {
+    CLogicService::OnReset();
+    socketConnected_ = false;
+}

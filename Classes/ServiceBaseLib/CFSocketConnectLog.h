@@ -9,6 +9,9 @@ public:
     void OnSocketConnected(bool connected) override;
     bool CheckSocketConnected() const { return socketConnected_; }
 
+protected:
+    void OnReset() override;
+
 private:
     CFSocketConnectLog() = default;
     bool socketConnected_ = false;

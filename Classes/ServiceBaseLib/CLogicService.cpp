@@ -74,6 +74,13 @@ void CLogicService::alertNodeClickedButton(AlertNode* alert, int index) {
     if (lumen::Engine* engine = lumen::Engine::current()) engine->director().end();
 }
 
+void CLogicService::OnReset() {
+    connected_ = false;
+    msgCounter_ = 0;
+    connecting_ = false;
+    notifier_ = nullptr;
+}
+
 void CLogicService::OnProcessEventPump(const ST_EVENT& event, bool& handled) {
     handled = true;
     switch (event.type) {

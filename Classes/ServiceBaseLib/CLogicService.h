@@ -31,6 +31,7 @@ public:
 
 protected:
     CLogicService() : CServiceBase(SERVICE_LOGIC, false) {}
+    void OnReset() override;
 
 private:
     void onConnectStatus(const ST_SOCKET_CONNECT_INFO& record);

@@ -9,6 +9,7 @@
 #include "Server/INetMsgBuilder.h"
 #include "ServiceBaseLib/CMyUtility.h"
 #include "ServiceBaseLib/WireProtocol.h"
+#include "Util/Singletons.h"
 
 namespace {
 std::mutex& registryMutex() {
@@ -21,6 +22,7 @@ CServiceBase* g_services[4] = {nullptr, nullptr, nullptr, nullptr};
 CServiceBase::CServiceBase(int serviceId, bool tick)
     : serviceId_(serviceId), tick_(tick), pump_(serviceId), scratch_(std::make_unique<ST_EVENT>()) {
     if (!pump_.Open()) std::printf("_eventPumps->Open()\n");
+    Singletons::join(&CServiceBase::ResetAll);
     std::lock_guard<std::mutex> lock(registryMutex());
     if (serviceId_ >= 0 && serviceId_ < 4) g_services[serviceId_] = this;
 }
@@ -34,6 +36,21 @@ CServiceBase::~CServiceBase() {
 CServiceBase* CServiceBase::Find(int serviceId) {
     std::lock_guard<std::mutex> lock(registryMutex());
     return serviceId >= 0 && serviceId < 4 ? g_services[serviceId] : nullptr;
+}
+
+void CServiceBase::ResetAll() {
+    for (int id = 0; id < 4; ++id) {
+        if (CServiceBase* service = Find(id)) service->Reset();
+    }
+}
+
+void CServiceBase::Reset() {
+    StopService();
+    stopping_ = false;
+    started_ = false;
+    pump_.Close();
+    pump_.Open();
+    OnReset();
 }
 
 bool CServiceBase::StartService(bool) {

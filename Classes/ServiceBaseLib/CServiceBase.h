@@ -22,6 +22,10 @@ public:
 
     // The service with that id, if it exists.
     static CServiceBase* Find(int serviceId);
+    // Every service as it was made: thread stopped, queue empty, not
+    // started, its own state at the start. The services live for the whole
+    // process; this is their reset among the singletons'.
+    static void ResetAll();
 
     // Starts the service: its thread, for a ticking one, begins now that
     // the whole object is built.
@@ -46,8 +50,13 @@ public:
     CInternalEventPump& Pump() { return pump_; }
     int ServiceId() const { return serviceId_; }
 
+protected:
+    // The service's own state back to the start (its thread is stopped).
+    virtual void OnReset() {}
+
 private:
     void Run();
+    void Reset();
 
     int serviceId_;
     bool tick_;

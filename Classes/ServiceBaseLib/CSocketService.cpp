@@ -10,6 +10,11 @@ CSocketService* CSocketService::CreateNew() {
     return instance;
 }
 
+void CSocketService::OnReset() {
+    socket_.disconnect();
+    socket_.clearSocket();
+}
+
 void CSocketService::OnProcessEventPump(const ST_EVENT& event, bool& handled) {
     handled = true;
     switch (event.type) {

@@ -15,6 +15,10 @@ public:
     int ConnectToServer(const ST_SOCKET_CONNECT_INFO& record);
     LHSSocket& Socket() { return socket_; }
 
+protected:
+    // Closes the connection and empties the buffers.
+    void OnReset() override;
+
 private:
     CSocketService() : CServiceBase(SERVICE_SOCKET, true), socket_(this) {}
 

@@ -1,5 +1,6 @@
 #include "Util/VisibleRect.h"
 
+#include "Util/Singletons.h"
 #include "engine/core/Engine.h"
 
 lumen::Rect VisibleRect::s_rect;
@@ -9,6 +10,7 @@ void VisibleRect::lazyInit() {
     lumen::Engine* engine = lumen::Engine::current();
     if (engine == nullptr) return;
     s_rect = lumen::Rect(engine->director().visibleOrigin(), engine->director().winSize());
+    Singletons::join(&VisibleRect::reset);
 }
 
 lumen::Size VisibleRect::getWinSize() {

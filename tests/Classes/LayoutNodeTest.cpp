@@ -134,11 +134,11 @@ TEST_F(LayoutNodeTest, AMemberOfTheWrongKindStaysNullWithOneCheckLine) {
     // The label's name sits on a sprite: the member is null and loading goes on.
     writeLayout("Mistyped", R"({"root": {"kind": "Layer", "children": [
         {"kind": "Sprite", "name": "title_ttf"}, {"kind": "Sprite", "name": "bg_sprite"}]}})");
+    log_.expectCheck("LayoutNodeTest.cpp", "assignMember");
     auto* screen = buildScreen<SampleLayer>("Mistyped", "SampleLayer");
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->m_title);
     EXPECT_TRUE(screen->m_bg);
-    EXPECT_EQ(log_.checks(), 1u);
     auto lines = log_.records();
     EXPECT_NE(lines.back().text.find("LayoutNodeTest.cpp function:assignMember line:"), std::string::npos);
 }

@@ -199,6 +199,9 @@ TEST_F(LayoutFaultsTest, EachDisagreementOfAFileAndItsClassIsFound) {
          {kCardName},
          {screen + "no class binds member \"name_ttf\""}},
     };
+    // Binding a node of the wrong kind is a broken contract of the class's
+    // own binding line, once in each of the two wrong-kind cases.
+    log_.expectCheck("LayoutRegistryTest.cpp", "assignMember", 2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeLayout("CheckedScreen", screenFile(c.screenChildren, c.callback));

@@ -225,6 +225,6 @@ TEST_F(ActionsTest, AnActionRunsOnOneNodeAtATime) {
     Node* b = staged();
     auto* move = lumen::MoveTo::create(1.0f, Point(1, 1));
     EXPECT_EQ(a->runAction(move), move);
+    log_.expectCheck("ActionManager.cpp", "run");
     EXPECT_EQ(b->runAction(move), nullptr);
-    EXPECT_EQ(log_.checks(), 1u);
 }

@@ -96,14 +96,17 @@ TEST_F(ContainersTest, ArrayRetainsAndEditsByIdentity) {
 
 TEST_F(ContainersTest, ArrayRefusesNullAndBadIndexes) {
     Array* array = Array::create();
+    log_.expectCheck("Array.cpp", "append");
     EXPECT_FALSE(array->append(nullptr));
+    log_.expectCheck("Array.cpp", "insert", 2);
     EXPECT_FALSE(array->insert(nullptr, 0));
     EXPECT_FALSE(array->insert(Integer::create(1), 2));
+    log_.expectCheck("Array.cpp", "removeAt");
     EXPECT_FALSE(array->removeAt(0));
+    log_.expectCheck("Array.cpp", "at");
     EXPECT_EQ(array->at(3), nullptr);
-    EXPECT_EQ(array->last(), nullptr);
+    EXPECT_EQ(array->last(), nullptr);  // an empty array has no last element: not a broken contract
     EXPECT_EQ(array->count(), 0u);
-    EXPECT_EQ(log_.checks(), 5u);
 }
 
 TEST_F(ContainersTest, ArrayReleasesItsElementsWhenItGoes) {
@@ -138,6 +141,7 @@ TEST_F(ContainersTest, DictionaryKeepsInsertionOrderAndMovesReplacedKeysToTheEnd
     std::vector<std::string> walked;
     for (const auto& entry : *dict) walked.push_back(entry.first);
     EXPECT_EQ(walked, (std::vector<std::string>{"7", "10"}));
+    log_.expectCheck("Dictionary.cpp", "set");
     EXPECT_FALSE(dict->set("x", nullptr));
     EXPECT_EQ(dict->count(), 2u);
 }

@@ -2,9 +2,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/EngineTest.h"
+#include "support/ThreadedEngineTest.h"
 
-using EngineStepTest = EngineTest;
+using EngineStepTest = ThreadedEngineTest;
 
 TEST_F(EngineStepTest, AdvanceKeepsExactTotalsAndMovesTheClock) {
     const int64_t startWall = clock().wallTime().seconds;
@@ -75,6 +75,7 @@ TEST_F(EngineStepTest, DirectorRunsOneSceneAndEndsThroughTheHost) {
     auto* first = lumen::Scene::create();
     EXPECT_TRUE(engine().director().run(first));
     EXPECT_TRUE(first->onStage());
+    log_.expectCheck("Director.cpp", "run");  // one scene for the whole run
     EXPECT_FALSE(engine().director().run(lumen::Scene::create()));
     EXPECT_EQ(engine().director().runningScene(), first);
     engine().director().end();

@@ -68,11 +68,11 @@ TEST_F(NodeTest, AddRefusesNullAndNodesThatHaveAParent) {
     Node* b = Node::create();
     Node* child = Node::create();
     EXPECT_TRUE(a->addChild(child));
+    log_.expectCheck("Node.cpp", "addChild", 2);
     EXPECT_FALSE(b->addChild(child));
     EXPECT_FALSE(b->addChild(nullptr, 1, 2));
     EXPECT_EQ(child->parent(), a);
     EXPECT_EQ(b->childCount(), 0u);
-    EXPECT_EQ(log_.checks(), 2u);
 }
 
 TEST_F(NodeTest, LifecycleOrderOnAddAndRemove) {

@@ -5,6 +5,7 @@
 
 #include "NotificationNames.h"
 #include "support/EngineTest.h"
+#include "support/ThreadedEngineTest.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ private:
 
 }  // namespace
 
-class NotificationCenterTest : public EngineTest {
+class NotificationCenterTest : public ThreadedEngineTest {
 protected:
     lumen::NotificationCenter& center() { return engine().notifications(); }
     Listener* listener(const std::string& name) { return lumen::make<Listener>(&heard_, name); }
@@ -113,8 +114,8 @@ TEST_F(NotificationCenterTest, TargetsAreGuardedAndForgottenWhenFreed) {
 TEST_F(NotificationCenterTest, PostsBelongToTheEngineThread) {
     Listener* a = listener("a");
     observe(a, "E");
+    log_.expectCheck("NotificationCenter.cpp", "post");
     std::thread other([&] { center().post("E"); });
     other.join();
     EXPECT_TRUE(heard_.empty());
-    EXPECT_EQ(log_.checks(), 1u);
 }

@@ -52,20 +52,24 @@ TEST_F(SpritesTest, FactoriesTakeImageAndSizeFromTheirSource) {
 
 TEST_F(SpritesTest, FactoriesGiveNullAndOneLineForMissingImages) {
     writeAsset("text.png", "not an image at all, only some words here");
+    // Missing images are errors; a null frame or texture is a broken
+    // contract (the check line of the function named).
     const struct {
         const char* what;
         std::function<Sprite*()> make;
+        const char* check;
     } cases[] = {
-        {"missing file", [] { return Sprite::createWithFile("missing.png"); }},
-        {"not a PNG", [] { return Sprite::createWithFile("text.png"); }},
-        {"refused name", [] { return Sprite::createWithFile("../hero.png"); }},
-        {"missing frame", [] { return Sprite::createWithFrameName("blue_0.png"); }},
-        {"file name as frame", [] { return Sprite::createWithFrameName("hero.png"); }},
-        {"null frame", [] { return Sprite::createWithFrame(nullptr); }},
-        {"null texture", [] { return Sprite::createWithTexture(nullptr); }},
+        {"missing file", [] { return Sprite::createWithFile("missing.png"); }, nullptr},
+        {"not a PNG", [] { return Sprite::createWithFile("text.png"); }, nullptr},
+        {"refused name", [] { return Sprite::createWithFile("../hero.png"); }, nullptr},
+        {"missing frame", [] { return Sprite::createWithFrameName("blue_0.png"); }, nullptr},
+        {"file name as frame", [] { return Sprite::createWithFrameName("hero.png"); }, nullptr},
+        {"null frame", [] { return Sprite::createWithFrame(nullptr); }, "createWithFrame"},
+        {"null texture", [] { return Sprite::createWithTexture(nullptr); }, "createWithTexture"},
     };
     for (const auto& c : cases) {
         log_.clear();
+        if (c.check != nullptr) log_.expectCheck("Sprite.cpp", c.check);
         EXPECT_EQ(c.make(), nullptr) << c.what;
         EXPECT_EQ(errors(), 1u) << c.what;
     }
@@ -79,13 +83,15 @@ TEST_F(SpritesTest, RefusedChangesLeaveTheSpriteAsItWas) {
     const struct {
         const char* what;
         std::function<bool()> change;
+        const char* check;  // the broken contract's check line, if any
     } cases[] = {
-        {"null frame", [sprite] { return sprite->setFrame(nullptr); }},
-        {"missing name", [sprite] { return sprite->setFrameName("red_9.png"); }},
-        {"null texture", [sprite] { return sprite->setTexture(nullptr); }},
+        {"null frame", [sprite] { return sprite->setFrame(nullptr); }, "setFrame"},
+        {"missing name", [sprite] { return sprite->setFrameName("red_9.png"); }, nullptr},
+        {"null texture", [sprite] { return sprite->setTexture(nullptr); }, "setTexture"},
     };
     for (const auto& c : cases) {
         log_.clear();
+        if (c.check != nullptr) log_.expectCheck("Sprite.cpp", c.check);
         EXPECT_FALSE(c.change()) << c.what;
         EXPECT_EQ(errors(), 1u) << c.what;
         EXPECT_EQ(sprite->frame(), frame) << c.what;

@@ -294,6 +294,7 @@ TEST_F(TableViewTest, ADataSourceThatBreaksItsContractIsRefusedWithACheckLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         log_.clear();
+        log_.expectCheck("TableView.cpp", "build", c.checks);
         OneCell source(c.cell);
         TableView* t = TableView::create(&source, Size(100, 200));
         scene()->addChild(t);

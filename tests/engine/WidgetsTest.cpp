@@ -78,8 +78,8 @@ TEST_F(WidgetsTest, ProgressKeepsThePercentAsGivenAndDrawsItClamped) {
         EXPECT_EQ(bar->drawnPercent(), c.drawn) << c.percent;
     }
 
+    log_.expectCheck("ProgressBar.cpp", "create");
     EXPECT_EQ(ProgressBar::create(nullptr), nullptr);
-    EXPECT_EQ(log_.checks(), 1u);
 }
 
 TEST_F(WidgetsTest, ProgressToDrivesTheBarPastTheEnd) {

@@ -11,6 +11,7 @@
 #include "server/RulesServer.h"
 #include "server/ServerProcess.h"
 #include "server/base/ServerCodes.h"
+#include "support/ServerThreadTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -100,7 +101,10 @@ TEST(GameServerExecutableTest, ASecondServerOnTheSameDataFolderRefusesToStart) {
               gameserver::kRetNoRole);
 }
 
-TEST(GameServerExecutableTest, TheInProcessServerHoldsItsFolderUntilItStops) {
+// The in-process server runs on a thread of the test process.
+class InProcessServerLockTest : public ServerThreadTest {};
+
+TEST_F(InProcessServerLockTest, TheInProcessServerHoldsItsFolderUntilItStops) {
     RulesServer server;
     ASSERT_TRUE(server.newRole());
     const std::vector<std::string> args = {"--port", "0", "--data", server.dataDir() + "/store"};

@@ -7,10 +7,12 @@
 #include "server/network/GameServer.h"
 #include "server/rules/GameRules.h"
 #include "server/rules/fixed/FixedAnswers.h"
+#include "support/RunsThreads.h"
 
 using namespace gameserver;
 
 RulesServer::RulesServer() {
+    RunsThreads::expectActive("RulesServer");
     std::string error;
     if (!tables_.load(GameTables::defaultDir(), error)) throw std::runtime_error(error);
     start();

@@ -2,9 +2,20 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <thread>
 
-#include "Util/VisibleRect.h"
+#include "ServiceBaseLib/CServiceBase.h"
+#include "Util/Singletons.h"
+#include "support/RunsThreads.h"
+
+namespace {
+bool anyServiceStarted() {
+    for (int id = 0; id < 4; ++id) {
+        CServiceBase* service = CServiceBase::Find(id);
+        if (service != nullptr && service->IsStarted()) return true;
+    }
+    return false;
+}
+}  // namespace
 
 void EngineTest::SetUp() {
     lumen::setTimeZone(kTimeZone);
@@ -20,12 +31,21 @@ void EngineTest::SetUp() {
     engine_->view().setDesignResolution(lumen::Size(320, 480), lumen::View::Policy::FixedWidth);
     engine_->random().seed48(1);
     engine_->setHost(host_);
-    VisibleRect::reset();
 }
 
 void EngineTest::TearDown() {
+    if (anyServiceStarted()) RunsThreads::expectActive("the game's network");
+    // What the test let go goes first, while the singletons it may leave
+    // (an endpoint leaving the socket manager) still exist; the resets run
+    // while the engine exists, as releasing a singleton may autorelease.
+    engine_->drainPool();
+    Singletons::resetAll();
+    for (const std::string& fault : log_.checkFaults()) ADD_FAILURE() << fault;
     engine_.reset();
-    VisibleRect::reset();
+    if (anyServiceStarted()) {
+        ADD_FAILURE() << "an object freed with the engine built the network again after the reset";
+        Singletons::resetAll();
+    }
 }
 
 void EngineTest::stepFrames(int n, double frame) {
@@ -196,12 +216,6 @@ size_t EngineTest::editBoxType(lumen::EditBox* box, const std::string& text) {
     size_t taken = box->type(text);
     box->endEdit();
     return taken;
-}
-
-void EngineTest::postFromThread(std::function<void()> fn) {
-    lumen::Engine* target = engine_.get();
-    std::thread other([target, fn] { target->runOnEngineThread(fn); });
-    other.join();
 }
 
 std::string EngineTest::dump(lumen::Node* node) { return lumen::dumpTree(node != nullptr ? node : scene()); }

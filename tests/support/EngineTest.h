@@ -15,7 +15,9 @@
 
 // A fresh engine per test: temp asset and writable folders with search
 // paths, a 320x480 frame with the game's design size, a manual clock at a
-// fixed date, a fixed time zone and seed, and captured log lines.
+// fixed date, a fixed time zone and seed, and captured log lines. At the
+// end every process-wide singleton is reset, so tests hold in any order in
+// one process.
 class EngineTest : public ::testing::Test {
 protected:
     // 2026-03-01 12:00:00 in the fixed zone (UTC+8).
@@ -110,11 +112,6 @@ protected:
     static lumen::Node* cellRow(lumen::TableView* table, size_t index, int tag = kListRowTag);
     // Begins editing, types, ends; returns the characters taken.
     static size_t editBoxType(lumen::EditBox* box, const std::string& text);
-
-    // --- threads
-    // Runs `fn` on the engine thread from another thread (posted, then the
-    // thread is joined); it runs at the next frame step.
-    void postFromThread(std::function<void()> fn);
 
     std::string dump(lumen::Node* node = nullptr);
 

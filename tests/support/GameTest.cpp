@@ -9,15 +9,9 @@
 #include <chrono>
 
 void GameTest::SetUp() {
-    EngineTest::SetUp();
+    ThreadedEngineTest::SetUp();
     GameStartup::setPaths(GAME_RESOURCES_DIR, writable_);
     GameStartup::setHost(nullptr);  // keep the fixture's host
-}
-
-void GameTest::TearDown() {
-    SocketManager::shutdown();  // the service threads end with the test
-    GameStartup::shutdown();
-    EngineTest::TearDown();
 }
 
 void GameTest::launch(int width, int height) { GameStartup::surfaceCreated(width, height); }

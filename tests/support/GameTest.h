@@ -1,15 +1,15 @@
 #pragma once
-#include "support/EngineTest.h"
+#include "support/ThreadedEngineTest.h"
 
 class MainScene;
 
 // The game started as the host starts it: the repository's resources as
 // the packaged assets, the fixture's writable folder, the recording host,
-// and the surface created at a frame size (320 x 480 unless given).
-class GameTest : public EngineTest {
+// and the surface created at a frame size (320 x 480 unless given). The
+// game runs its service threads.
+class GameTest : public ThreadedEngineTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     void launch(int width = 320, int height = 480);
     MainScene* root();

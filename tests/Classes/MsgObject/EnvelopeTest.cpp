@@ -56,6 +56,9 @@ TEST_F(EnvelopeTest, ResultDataIsTheHighestSortingMemberButRet) {
         {R"({"action_type": 3})", 0, ""},  // no "data"
         {"not json", 0, ""},
     };
+    // Listing the members of a "data" that is not an object: a check line
+    // for each of the last two.
+    log_.expectCheck("NodexJson.cpp", "jsonParserAllKey", 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         BaseReusltData* result = BaseReusltData::create(c.reply);
@@ -73,6 +76,7 @@ TEST_F(EnvelopeTest, RepliesAndPushes) {
     EXPECT_EQ(reply->get_process_action_type(), 9);
     EXPECT_EQ(reply->get_prrocess_reuslt()->get_reuslt_ret(), 3);
     EXPECT_TRUE(sameJson(NodexJson::parserToKey(reply->get_process_data(), "list_card"), "{}"));
+    log_.expectCheck("NodexJson.cpp", "jsonParserAllKey", 2);  // the two replies without "data"
     EXPECT_EQ(BaseProcessData::create_json(R"({"action_type": "9"})")->get_process_action_type(), 0);
     EXPECT_EQ(BaseProcessData::create_json("[]")->get_process_action_type(), 0);
 

@@ -232,11 +232,11 @@ TEST_F(FeatureRecordsTest, ChapterLogWithoutARowIsReportedOnceAndStillBuilt) {
     EXPECT_EQ(log_.checks(), 0u);
     EXPECT_EQ(log_.count(lumen::LogLevel::Error), 0u);
 
+    log_.expectCheck("battle_copy_chapter_log_pObject.cpp", "initWithJson");
     auto* unknown = battle_copy_chapter_log_pObject::createFromJson(R"({"0": 1, "2": 404, "3": 9, "4": 1})");
     EXPECT_EQ(unknown->get_config(), nullptr);
     EXPECT_EQ(unknown->get_total_star(), 9);
     EXPECT_EQ(unknown->get_is_passed(), 1);
-    EXPECT_EQ(log_.checks(), 1u);
     EXPECT_TRUE(log_.contains("config==NUL"));
     EXPECT_TRUE(log_.contains("battle_copyObject查询错误"));
     EXPECT_TRUE(log_.contains("battle_copy_chapter_log_pObject"));

@@ -291,8 +291,8 @@ TEST_F(RequestManagerTest, PushReceiversApplyTheChangeSetBeforeTheirTarget) {
     for (BattPushLogic* receiver : {a, b, idle}) receiver->retain();
     a->addTargetWithActionFor(first.get(), kOther);
     log_.clear();
+    log_.expectCheck("BattPushLogic.cpp", "addTargetWithActionFor");
     a->addTargetWithActionFor(first.get(), kHeard);  // a second time: reported, replaced
-    EXPECT_EQ(log_.checks(), 1u);
     EXPECT_TRUE(log_.contains("已经添加过了addTargetWithActionFor"));
     b->addTargetWithActionFor(second.get(), kHeard);
 

@@ -409,9 +409,9 @@ TEST_F(NodexJsonTest, JsonParserAllKeyListsMemberNamesInByteOrder) {
 
 TEST_F(NodexJsonTest, JsonParserAllKeyReportsBadTextAsAFailedCheck) {
     Array* array = Array::create();
+    log_.expectCheck("NodexJson.cpp", "jsonParserAllKey");
     NodexJson::jsonParserAllKey("{oops %s", array);
     EXPECT_EQ(array->count(), 0u);
-    EXPECT_EQ(log_.checks(), 1u);
     EXPECT_TRUE(log_.contains("Json字符串格式错误!!!\n {oops %s"));
 }
 
@@ -475,6 +475,8 @@ TEST_F(NodexJsonTest, HostileTextsGiveEveryReaderItsEmptyResult) {
              return array->count() == 0;
          }},
     };
+    // The key walk reports text that does not parse (the four deep texts).
+    log_.expectCheck("NodexJson.cpp", "jsonParserAllKey", 4);
     for (const std::string& text : texts) {
         for (const Reader& reader : readers) {
             SCOPED_TRACE(std::string(reader.name) + " of " + text.substr(0, 24));
@@ -493,6 +495,9 @@ TEST_F(NodexJsonTest, ValuesOfTheWrongKindAreRefusedNotThrown) {
                                  Json::Value(true),
                                  Json::Value(Json::arrayValue),
                                  Json::Value(Json::objectValue)};
+    // Each writer refuses the five values that are not its container.
+    log_.expectCheck("NodexJson.cpp", "serializeDictionary", 5);
+    log_.expectCheck("NodexJson.cpp", "serializeArray", 5);
     for (const Json::Value& kind : kinds) {
         SCOPED_TRACE(NodexJson::compactText(kind));
         log_.clear();

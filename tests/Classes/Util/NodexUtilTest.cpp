@@ -142,9 +142,10 @@ TEST_F(NodexSpriteTest, RemoveGrayGivesBackTheStandardProgram) {
 }
 
 TEST_F(NodexSpriteTest, ANullSpriteIsABrokenContract) {
+    for (const char* function : {"replaceSpriteFrame", "replaceTexture", "remove_gray"})
+        log_.expectCheck("NodexUtil.cpp", function);
     NodexUtil::replaceSpriteFrame(nullptr, "card_b.png");
     NodexUtil::replaceTexture(nullptr, "cards.png");
     NodexUtil::remove_gray(nullptr);
-    EXPECT_EQ(log_.checks(), 3u);
     EXPECT_EQ(log_.records().size(), 3u);
 }

@@ -105,7 +105,8 @@ TEST_F(SInvocationTest, TheQueryVariantPassesItsValue) {
     EXPECT_EQ(target->result_, result);
     EXPECT_FLOAT_EQ(target->value_, 0.75f);
 
-    // It has no plain handler: invok does not call anything.
+    // It has no plain handler: invok calls nothing and reports the call.
+    log_.expectCheck("SInvocation.cpp", "invok");
     invocation->invok(nullptr, nullptr);
     EXPECT_EQ(target->calls, 1);
 }

@@ -19,6 +19,7 @@
 #include "server/base/ServerLog.h"
 #include "server/network/ConnectionState.h"
 #include "server/testmode/TestGameServer.h"
+#include "support/ServerThreadTest.h"
 
 using namespace gameserver;
 
@@ -33,7 +34,7 @@ std::vector<uint8_t> join(const std::vector<std::vector<uint8_t>>& parts) {
     return all;
 }
 
-class GameServerLoopbackTest : public ::testing::Test {
+class GameServerLoopbackTest : public ServerThreadTest {
 protected:
     void SetUp() override {
         // Kind 1 answers with its params, so a reply shows what the server read.

@@ -13,6 +13,7 @@
 #include "server/base/ServerLog.h"
 #include "server/rules/KindNumbers.h"
 #include "server/store/RecordKeys.h"
+#include "support/ServerThreadTest.h"
 
 using namespace gameserver;
 
@@ -29,7 +30,10 @@ std::string paddedRequest(int kind) {
 }
 }  // namespace
 
-TEST(RoleEditReplyTest, APaddedActionIsSavedAndAnsweredWithoutTheEcho) {
+// Runs the rules server on a thread.
+class RoleEditReplyTest : public ServerThreadTest {};
+
+TEST_F(RoleEditReplyTest, APaddedActionIsSavedAndAnsweredWithoutTheEcho) {
     RulesServer server;
     ASSERT_TRUE(server.newRole());
     const Json::Value before = server.role();
@@ -54,7 +58,7 @@ TEST(RoleEditReplyTest, APaddedActionIsSavedAndAnsweredWithoutTheEcho) {
     EXPECT_EQ(after[keys::role::kDiamonds], before[keys::role::kDiamonds].asInt() - 120);
 }
 
-TEST(RoleEditReplyTest, AChangeSetNoReplyCanCarryRefusesTheActionAndSavesNothing) {
+TEST_F(RoleEditReplyTest, AChangeSetNoReplyCanCarryRefusesTheActionAndSavesNothing) {
     RulesServer server;
     ASSERT_TRUE(server.newRole());
     const int captain = server.query(kinds::query("role_card_list"))["list"][0].asInt();

@@ -12,6 +12,7 @@
 #include "server/base/JsonText.h"
 #include "server/base/ServerCodes.h"
 #include "server/testmode/TestGameServer.h"
+#include "support/ServerThreadTest.h"
 
 using namespace gameserver;
 
@@ -26,7 +27,9 @@ struct Connected {
 };
 }  // namespace
 
-TEST(GameServerTestModeTest, RequestsAreRecordedInOrderAndCanBeWaitedFor) {
+using GameServerTestModeTest = ServerThreadTest;
+
+TEST_F(GameServerTestModeTest, RequestsAreRecordedInOrderAndCanBeWaitedFor) {
     TestGameServer server;
     EXPECT_FALSE(server.waitForRequest(0, std::chrono::milliseconds(0)).has_value());
     Connected one(server);
@@ -50,7 +53,7 @@ TEST(GameServerTestModeTest, RequestsAreRecordedInOrderAndCanBeWaitedFor) {
     EXPECT_EQ(all[0].connection, all[2].connection);
 }
 
-TEST(GameServerTestModeTest, ScriptedKindsAreAnsweredWithTheirDataOrNotAtAll) {
+TEST_F(GameServerTestModeTest, ScriptedKindsAreAnsweredWithTheirDataOrNotAtAll) {
     TestGameServer server;
     server.scriptReply(kAction, 4, parsed(R"({"ret":0,"role":{"level":3}})"));
     server.scriptNoReply(kAction, 5);
@@ -73,7 +76,7 @@ TEST(GameServerTestModeTest, ScriptedKindsAreAnsweredWithTheirDataOrNotAtAll) {
     EXPECT_EQ(reply->json["data"], parsed(R"({"ret":100086})"));
 }
 
-TEST(GameServerTestModeTest, RawBytesGoOutEncipheredOrAsTheyAre) {
+TEST_F(GameServerTestModeTest, RawBytesGoOutEncipheredOrAsTheyAre) {
     TestGameServer server;
     Connected one(server);
     const std::vector<uint8_t> frame = LoopbackClient::frame(kAction, 7, R"({"action_type":1})");
@@ -111,7 +114,7 @@ TEST(GameServerTestModeTest, RawBytesGoOutEncipheredOrAsTheyAre) {
     }
 }
 
-TEST(GameServerTestModeTest, AConnectionClosedInTheMiddleOfAFrameEndsAfterTheHalfFrame) {
+TEST_F(GameServerTestModeTest, AConnectionClosedInTheMiddleOfAFrameEndsAfterTheHalfFrame) {
     TestGameServer server;
     Connected one(server);
     const std::vector<uint8_t> frame = LoopbackClient::frame(kPush, 0, R"({"action_type":1,"data":{}})");
@@ -126,7 +129,7 @@ TEST(GameServerTestModeTest, AConnectionClosedInTheMiddleOfAFrameEndsAfterTheHal
     EXPECT_FALSE(server.closeConnection());
 }
 
-TEST(GameServerTestModeTest, ItActsOnTheNewestOpenConnection) {
+TEST_F(GameServerTestModeTest, ItActsOnTheNewestOpenConnection) {
     TestGameServer server;
     Connected older(server, 1);
     Connected newer(server, 2);
@@ -143,7 +146,7 @@ TEST(GameServerTestModeTest, ItActsOnTheNewestOpenConnection) {
     EXPECT_EQ(got->json["data"]["to"].asString(), "older");
 }
 
-TEST(GameServerTestModeTest, TheServerSeesTheClientClose) {
+TEST_F(GameServerTestModeTest, TheServerSeesTheClientClose) {
     TestGameServer server;
     {
         Connected one(server);
@@ -154,7 +157,7 @@ TEST(GameServerTestModeTest, TheServerSeesTheClientClose) {
     EXPECT_EQ(server.openConnections(), 0u);
 }
 
-TEST(GameServerTestModeTest, StoppingClosesConnectedClientsMidFrame) {
+TEST_F(GameServerTestModeTest, StoppingClosesConnectedClientsMidFrame) {
     std::unique_ptr<LoopbackClient> left;
     {
         TestGameServer server;

@@ -14,6 +14,7 @@
 #include "server/base/ServerCodes.h"
 #include "server/store/GameTables.h"
 #include "server/store/RoleRecords.h"
+#include "support/ServerThreadTest.h"
 
 using namespace gameserver;
 
@@ -40,7 +41,7 @@ void dropItems(RoleEdit& edit) {
     for (int id : ids) edit.state().items.remove(id);
 }
 
-class CardRulesTest : public ::testing::Test {
+class CardRulesTest : public ServerThreadTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.newRole());
@@ -526,7 +527,9 @@ TEST_F(CardRulesTest, ASaleIsRefusedWholeForTeamCardsRepeatsAndStrangers) {
 
 // ---- whose cards --------------------------------------------------------
 
-TEST(CardRulesOwnership, EveryCardActionRefusesAnotherAccountsCardAndAConnectionWithoutRole) {
+using CardRulesOwnership = ServerThreadTest;
+
+TEST_F(CardRulesOwnership, EveryCardActionRefusesAnotherAccountsCardAndAConnectionWithoutRole) {
     RulesServer server;
     ASSERT_TRUE(server.newRole("one", "One"));
     server.reconnect();

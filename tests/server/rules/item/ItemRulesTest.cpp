@@ -15,6 +15,7 @@
 #include "server/base/ServerCodes.h"
 #include "server/store/GameTables.h"
 #include "server/store/RoleRecords.h"
+#include "support/ServerThreadTest.h"
 
 using namespace gameserver;
 
@@ -43,7 +44,7 @@ std::set<int> idSet(const Json::Value& ids) {
     return set;
 }
 
-class ItemRulesTest : public ::testing::Test {
+class ItemRulesTest : public ServerThreadTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.newRole());

@@ -6,12 +6,15 @@
 #include "server/RoleSeeds.h"
 #include "server/RulesServer.h"
 #include "server/base/ServerCodes.h"
+#include "support/ServerThreadTest.h"
 
 using namespace gameserver;
 
 using seeds::ret;
 
-TEST(LoginRulesTest, ANewAccountHasNoRoleUntilItCreatesOne) {
+using LoginRulesTest = ServerThreadTest;
+
+TEST_F(LoginRulesTest, ANewAccountHasNoRoleUntilItCreatesOne) {
     RulesServer server;
     EXPECT_EQ(server.login("ticket-a"), kRetNoRole);
     EXPECT_EQ(ret(server.query(2)), kRetNoAccount);  // nothing to load yet
@@ -28,7 +31,7 @@ TEST(LoginRulesTest, ANewAccountHasNoRoleUntilItCreatesOne) {
     EXPECT_EQ(server.login("ticket-b"), kRetNoRole);
 }
 
-TEST(LoginRulesTest, BadLoginsAndRoleNamesAreRefused) {
+TEST_F(LoginRulesTest, BadLoginsAndRoleNamesAreRefused) {
     RulesServer server;
     EXPECT_EQ(ret(server.action(2, R"({"role_name":"Early","card_id":10013})")), kRetNoAccount);
     for (const char* params : {R"({})", R"({"l_k":""})", R"({"l_k":42})", R"({"l_k":["x"]})"}) {
@@ -64,7 +67,7 @@ TEST(LoginRulesTest, BadLoginsAndRoleNamesAreRefused) {
     EXPECT_EQ(ret(server.action(2, R"({"role_name":"十二个字的名字也可以的呀","card_id":10033})")), kRetOk);
 }
 
-TEST(LoginRulesTest, RoleNamesAreWellFormedVisibleTextOfOneToTwelveCharacters) {
+TEST_F(LoginRulesTest, RoleNamesAreWellFormedVisibleTextOfOneToTwelveCharacters) {
     RulesServer server;
     ASSERT_TRUE(server.newRole("first", "Alice"));
     struct Case {
@@ -128,7 +131,7 @@ TEST(LoginRulesTest, RoleNamesAreWellFormedVisibleTextOfOneToTwelveCharacters) {
     }
 }
 
-TEST(LoginRulesTest, ANewRoleLoadsWhatItStartsWith) {
+TEST_F(LoginRulesTest, ANewRoleLoadsWhatItStartsWith) {
     RulesServer server;
     ASSERT_TRUE(server.newRole("ticket", "Hero"));
     const Json::Value role = server.role();
@@ -177,7 +180,7 @@ TEST(LoginRulesTest, ANewRoleLoadsWhatItStartsWith) {
     EXPECT_EQ(exhibits[0]["3"], 1);
 }
 
-TEST(LoginRulesTest, ByIdQueriesAnswerOnlyTheRolesOwnRecords) {
+TEST_F(LoginRulesTest, ByIdQueriesAnswerOnlyTheRolesOwnRecords) {
     RulesServer server;
     ASSERT_TRUE(server.newRole("one", "One"));
     const int mine = server.query(5)["list"][0].asInt();
@@ -204,7 +207,7 @@ TEST(LoginRulesTest, ByIdQueriesAnswerOnlyTheRolesOwnRecords) {
     EXPECT_EQ(ret(server.query(7, R"({"id":999})")), kRetNoSuchCard);
 }
 
-TEST(LoginRulesTest, TheGuideCheckpointSurvivesARestart) {
+TEST_F(LoginRulesTest, TheGuideCheckpointSurvivesARestart) {
     RulesServer server;
     ASSERT_TRUE(server.newRole());
     EXPECT_EQ(ret(server.action(46, R"({"id":85})")), kRetOk);

@@ -13,6 +13,7 @@
 #include "server/base/ServerCodes.h"
 #include "server/store/GameWorld.h"
 #include "server/store/RoleRecords.h"
+#include "support/ServerThreadTest.h"
 
 using namespace gameserver;
 
@@ -48,7 +49,7 @@ void expectRefusals(RulesServer& server, int kind, const std::vector<Refusal>& c
 }
 
 // A logged-in new role: its captain (card 1, type 10013) on place 1.
-class TeamRulesTest : public ::testing::Test {
+class TeamRulesTest : public ServerThreadTest {
 protected:
     void SetUp() override { ASSERT_TRUE(server.newRole()); }
 
@@ -256,7 +257,9 @@ TEST_F(TeamSwitchTest, BadRequestsChangeNothing) {
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST(TeamRulesNoRoleTest, ARoleIsNeededForEveryRule) {
+using TeamRulesNoRoleTest = ServerThreadTest;
+
+TEST_F(TeamRulesNoRoleTest, ARoleIsNeededForEveryRule) {
     RulesServer fresh;
     for (int kind : {kSwitchFormation, kSetTeamLeader, kSwitchOneByOne, kSetRoleSkill, kUpgradeRoleSkill, kAddStamina,
                      kAddActivity}) {
