@@ -4,45 +4,21 @@
 
 #include "server/base/JsonText.h"
 #include "server/base/ServerCodes.h"
-#include "server/network/GameServer.h"
-#include "server/rules/GameRules.h"
-#include "server/rules/fixed/FixedAnswers.h"
-#include "support/RunsThreads.h"
 
 using namespace gameserver;
 
-RulesServer::RulesServer() {
-    RunsThreads::expectActive("RulesServer");
-    std::string error;
-    if (!tables_.load(GameTables::defaultDir(), error)) throw std::runtime_error(error);
-    start();
-}
+RulesServer::RulesServer() { start(); }
 
 RulesServer::~RulesServer() { stop(); }
 
-std::unique_ptr<GameWorld> RulesServer::openWorld() {
-    auto world = std::make_unique<GameWorld>();
-    std::string error;
-    if (!world->open(data_.path() + "/store", GameTables::defaultDir(), error)) throw std::runtime_error(error);
-    world->setClock([this] { return now_.load(); });
-    return world;
-}
-
 void RulesServer::start() {
-    world_ = openWorld();
-    server_ = std::make_unique<GameServer>(0);
-    installFixedAnswers(server_->handlers());
-    installGameRules(server_->handlers(), *world_);
-    thread_ = std::thread([this] { server_->run(); });
-    client_ = std::make_unique<LoopbackClient>(server_->port());
+    server_.start();
+    client_ = std::make_unique<LoopbackClient>(server_.port());
 }
 
 void RulesServer::stop() {
     client_.reset();
-    if (server_) server_->stop();
-    if (thread_.joinable()) thread_.join();
-    server_.reset();
-    world_.reset();
+    server_.stop();
 }
 
 void RulesServer::restart() {
@@ -51,24 +27,16 @@ void RulesServer::restart() {
 }
 
 void RulesServer::seed(const std::function<void(RoleEdit&)>& change) {
-    const int64_t account = role()["1"].asInt64();
     stop();
-    {
-        const std::unique_ptr<GameWorld> world = openWorld();
-        ConnectionState connection(0);
-        connection.setAccountId(account);
-        RoleEdit edit(*world, connection);
-        if (!edit.ok()) throw std::runtime_error("seed: no role to change");
-        change(edit);
-        if (edit.commit()["ret"] != kRetOk) throw std::runtime_error("seed: the store refused");
-    }
+    const bool saved = server_.edit(ticket_, change);
     start();
+    if (!saved) throw std::runtime_error("seed: no role to change, or the store refused");
     login(ticket_);
 }
 
 void RulesServer::reconnect() {
     client_.reset();
-    client_ = std::make_unique<LoopbackClient>(server_->port());
+    client_ = std::make_unique<LoopbackClient>(server_.port());
 }
 
 Json::Value RulesServer::request(uint32_t type, int kind, const Json::Value& params) {
@@ -115,7 +83,7 @@ bool RulesServer::newRole(const std::string& ticket, const std::string& name) {
     if (login(ticket) != kRetNoRole) return false;
     Json::Value params(Json::objectValue);
     params["role_name"] = name;
-    params["card_id"] = tables_.rows("create_role_card").front()["card_type"];
+    params["card_id"] = tables().rows("create_role_card").front()["card_type"];
     return action(2, params)["ret"] == kRetOk;
 }
 

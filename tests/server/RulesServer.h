@@ -1,26 +1,19 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <json/value.h>
 
 #include "server/LoopbackClient.h"
-#include "server/store/GameWorld.h"
+#include "server/RulesServerThread.h"
 #include "server/store/RoleEdit.h"
-#include "support/TempDir.h"
-
-namespace gameserver {
-class GameServer;
-}
 
 // The bundled game server with its rules and its store in a folder of the
-// test's own, on a thread of its own, and one loopback client that speaks
-// to it. restart() stops the server and starts a new one on the same
-// store, as a new process would.
+// test's own, on a thread of its own (RulesServerThread), and one loopback
+// client that speaks to it. restart() stops the server and starts a new one
+// on the same store, as a new process would.
 class RulesServer {
 public:
     RulesServer();
@@ -28,9 +21,9 @@ public:
     RulesServer(const RulesServer&) = delete;
     RulesServer& operator=(const RulesServer&) = delete;
 
-    // The server's clock (seconds); every server started from now on reads it.
-    void setNow(int64_t seconds) { now_ = seconds; }
-    int64_t now() const { return now_; }
+    // The server's clock (seconds), read by the running server at once.
+    void setNow(int64_t seconds) { server_.setNow(seconds); }
+    int64_t now() const { return server_.now(); }
 
     void restart();
     // Changes the logged-in role straight in the store, as a test's setup
@@ -65,23 +58,16 @@ public:
     Json::Value card(int id);
     Json::Value list(int queryKind, const char* member, const Json::Value& params = Json::Value(Json::objectValue));
 
-    const std::string& dataDir() const { return data_.path(); }
-    const gameserver::GameTables& tables() const { return tables_; }
+    const std::string& dataDir() const { return server_.dataDir(); }
+    const gameserver::GameTables& tables() const { return server_.tables(); }
 
 private:
     Json::Value request(uint32_t type, int kind, const Json::Value& params);
-    // A world on the test's store, reading the test's clock.
-    std::unique_ptr<gameserver::GameWorld> openWorld();
     void start();
     void stop();
 
-    TempDir data_;
-    gameserver::GameTables tables_;
-    std::atomic<int64_t> now_{1798800000};  // 2027-01-01 10:40 UTC
+    RulesServerThread server_;
     std::string ticket_;
-    std::unique_ptr<gameserver::GameWorld> world_;
-    std::unique_ptr<gameserver::GameServer> server_;
-    std::thread thread_;
     std::unique_ptr<LoopbackClient> client_;
     uint32_t number_ = 1;
 };

@@ -1,0 +1,70 @@
+#include "server/RulesServerThread.h"
+
+#include <future>
+#include <stdexcept>
+
+#include <asio/post.hpp>
+
+#include "server/base/ServerCodes.h"
+#include "server/network/ConnectionState.h"
+#include "server/network/GameServer.h"
+#include "server/rules/GameRules.h"
+#include "server/rules/fixed/FixedAnswers.h"
+#include "support/RunsThreads.h"
+
+using namespace gameserver;
+
+RulesServerThread::RulesServerThread() {
+    RunsThreads::expectActive("RulesServerThread");
+    std::string error;
+    if (!tables_.load(GameTables::defaultDir(), error)) throw std::runtime_error(error);
+    start();
+}
+
+RulesServerThread::~RulesServerThread() { stop(); }
+
+uint16_t RulesServerThread::port() const { return server_ ? server_->port() : 0; }
+
+std::unique_ptr<GameWorld> RulesServerThread::openWorld() {
+    auto world = std::make_unique<GameWorld>();
+    std::string error;
+    if (!world->open(data_.path() + "/store", GameTables::defaultDir(), error)) throw std::runtime_error(error);
+    world->setClock([this] { return now_.load(); });
+    return world;
+}
+
+void RulesServerThread::start() {
+    if (server_) return;
+    world_ = openWorld();
+    server_ = std::make_unique<GameServer>(0);
+    installFixedAnswers(server_->handlers());
+    installGameRules(server_->handlers(), *world_);
+    thread_ = std::thread([this] { server_->run(); });
+}
+
+void RulesServerThread::stop() {
+    if (server_) server_->stop();
+    if (thread_.joinable()) thread_.join();
+    server_.reset();
+    world_.reset();
+}
+
+bool RulesServerThread::applyEdit(GameWorld& world, const std::string& ticket, const Change& change) {
+    ConnectionState connection(0);
+    connection.setAccountId(world.store().accountForTicket(ticket));
+    RoleEdit edit(world, connection);
+    if (!edit.ok()) return false;
+    change(edit);
+    return edit.commit()["ret"] == kRetOk;
+}
+
+bool RulesServerThread::edit(const std::string& ticket, const Change& change) {
+    if (!server_) return applyEdit(*openWorld(), ticket, change);
+    // The world belongs to the server's thread: the edit waits its turn
+    // there, between two requests.
+    auto saved = std::make_shared<std::promise<bool>>();
+    std::future<bool> done = saved->get_future();
+    asio::post(server_->context(),
+               [this, saved, &ticket, &change] { saved->set_value(applyEdit(*world_, ticket, change)); });
+    return done.get();
+}
