@@ -58,4 +58,3 @@ void BM_FrameStep(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FrameStep);
-BENCHMARK_MAIN();
