@@ -5,6 +5,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutFileReport.h"
+#include "engine/layout/LayoutSpec.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/Timelines.h"
 
@@ -33,7 +34,10 @@ public:
     explicit LayoutReader(NodeLoaderLibrary* library) : library_(library) {}
     static LayoutReader* create(NodeLoaderLibrary* library);
 
-    // Null, with one error line, when the file is missing or unreadable.
+    // Null, with one error line, when the file is missing or unreadable, or
+    // when it builds more than 10,000 nodes with its nested files. A value
+    // of the wrong kind is refused with an error line naming the element
+    // and reads as absent; a timeline key outside its timeline is left out.
     Node* read(const std::string& file, const std::string& rootClass);
     // The animation manager of the last file read (null before).
     Timelines* timelines() const { return timelines_.get(); }
@@ -42,13 +46,15 @@ public:
     const std::vector<LayoutFileReport>& report() const { return report_; }
 
 private:
-    Node* build(const Json::Value& spec);
-    Node* buildNested(const Json::Value& spec);
-    Node* makeNode(const Json::Value& spec, bool isRoot, const std::string& rootClass, NodeLoader*& loader);
-    void applyKind(Node* node, const Json::Value& spec);
-    void applyCommon(Node* node, const Json::Value& spec);
-    void bind(Node* node, const Json::Value& spec);
-    void readTimelines(const Json::Value& list);
+    Node* build(const LayoutSpec& spec);
+    Node* buildNested(const LayoutSpec& spec);
+    void addChildren(Node* parent, const LayoutSpec& spec);
+    Node* makeNode(const LayoutSpec& spec, bool isRoot, const std::string& rootClass, NodeLoader*& loader);
+    void applyKind(Node* node, const LayoutSpec& spec);
+    void applyCommon(Node* node, const LayoutSpec& spec);
+    void bind(Node* node, const LayoutSpec& spec);
+    void readTimelines(const std::vector<LayoutSpec>& list);
+    bool keyTime(const LayoutSpec& spec, const Json::Value& at, double duration, const char* what, int64_t& out) const;
 
     RefPtr<NodeLoaderLibrary> library_;
     RefPtr<Timelines> timelines_;
@@ -56,6 +62,14 @@ private:
     LayoutOwner* owner_ = nullptr;
     std::string file_;
     int depth_ = 0;
+    // What one top-level read and its nested files share: the nodes built,
+    // and whether the nesting limit was reported (once per read).
+    struct Shared {
+        int nodes = 0;
+        bool deepReported = false;
+    };
+    Shared own_;
+    Shared* shared_ = &own_;
     std::vector<std::pair<std::string, Node*>> ids_;
     std::vector<LayoutFileReport> report_;
 };

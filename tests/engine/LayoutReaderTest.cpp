@@ -142,14 +142,81 @@ TEST_F(LayoutReaderTest, MissingOrBrokenFilesGiveNullAndOneErrorLine) {
     }
 }
 
-TEST_F(LayoutReaderTest, ValuesOfTheWrongShapeReadAsDefaults) {
-    // Children, keys and timelines that are not objects where objects belong.
-    writeLayout("odd", R"({"root": {"kind": "Node", "children": [1, "x", [2], {"kind": "Node", "pos": "a",
-        "children": {"k": 3}, "props": 4, "name": 5}], "events": "e"},
-        "timelines": [1, {"name": "t", "autoplay": "yes", "tracks": [2, {"node": 3}], "callbacks": 3}]})");
+TEST_F(LayoutReaderTest, ValuesOfTheWrongKindAreRefusedByNameAndTheRestIsRead) {
+    // Elements and values of the wrong kind where objects, lists, numbers,
+    // texts and flags belong; the good child and the good timeline stay.
+    writeLayout("odd", R"({"root": {"kind": "Node", "children": [1, {"kind": "Sprite", "pos": "a", "tag": 1.5,
+        "children": {"k": 3}, "props": 4, "name": 5, "visible": "no", "color": [1, "x", 3]},
+        {"kind": "Node", "tag": 7, "pos": [3, 4]}]},
+        "timelines": ["", {"name": "t", "autoplay": "yes", "tracks": [2, {"node": 3}], "callbacks": 3,
+        "duration": 1}, {"name": "good", "duration": 1}]})");
     lumen::Node* root = reader({})->read("odd", "Owner");
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->children().size(), 1u);  // only the object child is a node
+    ASSERT_EQ(root->children().size(), 2u);
+    lumen::Node* odd = root->children().at(0);
+    EXPECT_EQ(odd->tag(), lumen::Node::create()->tag());  // the default
+    EXPECT_TRUE(odd->visible());
+    EXPECT_EQ(root->children().at(1)->tag(), 7);
+    EXPECT_EQ(root->children().at(1)->position(), lumen::Point(3, 4));
+    for (const char* refused : {
+             "odd.ccbi: root.children[0] is not an object",
+             "odd.ccbi: root.children[1].pos is not a pair of numbers",
+             "odd.ccbi: root.children[1].tag is not a 32-bit integer",
+             "odd.ccbi: root.children[1].children is not a list",
+             "odd.ccbi: root.children[1].props is not an object",
+             "odd.ccbi: root.children[1].name is not a text",
+             "odd.ccbi: root.children[1].visible is not true or false",
+             "odd.ccbi: root.children[1].color is not three numbers",
+             "odd.ccbi: .timelines[0] is not an object",
+             "odd.ccbi: .timelines[1].tracks[0] is not an object",
+             "odd.ccbi: .timelines[1].callbacks is not a list",
+             "odd.ccbi: .timelines[1].autoplay is not true or false",
+         }) {
+        EXPECT_TRUE(log_.contains(refused)) << refused;
+    }
+}
+
+TEST_F(LayoutReaderTest, ATimelineOfTheWrongTypeInTheLoginLayoutIsRefusedNotFatal) {
+    // Twenty-eight bytes that used to end the game at launch.
+    writeLayout("login", R"({"root":{},"timelines":[""]})");
+    EXPECT_NE(reader({})->read("login", "Owner"), nullptr);
+    EXPECT_TRUE(log_.contains("login.ccbi: .timelines[0] is not an object"));
+}
+
+TEST_F(LayoutReaderTest, KeyTimesOutsideTheTimelineAreLeftOut) {
+    writeLayout("keys", R"({"root": {"kind": "Node", "children": [{"kind": "Node", "id": "n"}]},
+        "timelines": [
+         {"name": "fine", "duration": 1, "callbacks": [[1.01, "end"]],
+          "tracks": [{"node": "n", "prop": "opacity", "keys": [[0, 0], [1.01, 255]]}]},
+         {"name": "far", "duration": 1, "callbacks": [[-1, "a"], [9e12, "b"], [1.1, "c"]],
+          "tracks": [{"node": "n", "prop": "opacity",
+                      "keys": [[-9e12, 0], [9e12, 255], [-0.001, 1], [1.1, 2], ["x", 3], [0.5, 128]]}]},
+         {"name": "long", "duration": 9e12}, {"name": "backwards", "duration": -1}]})");
+    lumen::LayoutReader* layout = reader({});
+    ASSERT_NE(layout->read("keys", "Owner"), nullptr);
+    lumen::Timelines* timelines = layout->timelines();
+    EXPECT_TRUE(timelines->has("fine"));
+    EXPECT_TRUE(timelines->has("far"));
+    EXPECT_FALSE(timelines->has("long"));
+    EXPECT_FALSE(timelines->has("backwards"));
+    EXPECT_EQ(log_.count(lumen::LogLevel::Error), 3u + 5u + 2u);  // callbacks, keys, durations
+    // The one key left plays without overflow.
+    lumen::Node* root = timelines->root();
+    putOnStage(root);
+    ASSERT_TRUE(timelines->play("far"));
+    advance(1.0);
+    EXPECT_EQ(root->children().at(0)->opacity(), 128);
+}
+
+TEST_F(LayoutReaderTest, FilesThatFanOutStopAtTheNodeBudget) {
+    // Six children naming their own file: about 6^8 reads without a bound.
+    std::string children;
+    for (int i = 0; i < 6; ++i) children += std::string(i ? "," : "") + R"({"kind": "File", "file": "Fan"})";
+    writeLayout("Fan", R"({"root": {"kind": "Node", "children": [)" + children + "]}}");
+    EXPECT_EQ(reader({})->read("Fan", "Node"), nullptr);
+    EXPECT_TRUE(log_.contains("Fan.ccbi builds more than 10000 nodes: not built"));
+    EXPECT_TRUE(log_.contains("nested too deep"));
+    EXPECT_EQ(log_.count(lumen::LogLevel::Error), 2u);  // each reported once
 }
 
 TEST_F(LayoutReaderTest, NestedFilesBindToTheirOwnRoot) {
