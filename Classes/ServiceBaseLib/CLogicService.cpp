@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,12 +24,20 @@ int intOf(const Json::Value& object, const char* key) {
     return NodexJson::isInt32(v) ? v.asInt() : 0;
 }
 
-// A version or id word as the gate writes it: a JSON integer of 0 or more,
-// kept to its low 32 bits; anything else (a negative number included) reads
-// 0 rather than failing the read.
-uint32_t wordOf(const Json::Value& object, const char* key) {
+// A version or id as the gate writes it: an integer from 0 to `most`. A
+// number that is negative, too large or not an integer makes the answer
+// malformed.
+bool wordOf(const Json::Value& object, const char* key, uint32_t most, uint32_t& out) {
     const Json::Value& v = object[key];
-    return v.isUInt64() ? static_cast<uint32_t>(v.asUInt64() & 0xFFFFFFFFu) : 0;
+    if (v.isNull()) {
+        out = 0;
+        return true;
+    }
+    if ((v.type() != Json::intValue && v.type() != Json::uintValue) || !v.isUInt64() || v.asUInt64() > most) {
+        return false;
+    }
+    out = static_cast<uint32_t>(v.asUInt64());
+    return true;
 }
 
 std::string textOf(const Json::Value& object, const char* key) {
@@ -40,8 +49,9 @@ std::string textOf(const Json::Value& object, const char* key) {
 // of the expected shape.
 template <class Record>
 bool readVersion(const Json::Value& v, Record& out) {
-    if (!v.isObject()) return false;
-    out.ver = static_cast<int>(wordOf(v, "ver"));
+    uint32_t ver = 0;
+    if (!v.isObject() || !wordOf(v, "ver", INT32_MAX, ver)) return false;
+    out.ver = static_cast<int>(ver);
     out.is_debug = intOf(v, "is_debug");
     out.show_ver = textOf(v, "show_ver");
     out.desc = textOf(v, "desc");
@@ -54,7 +64,7 @@ bool readServers(const Json::Value& list, std::vector<ST_CHECK_VERSION_SERVER_IN
     for (const auto& v : list) {
         if (!v.isObject()) continue;
         ST_CHECK_VERSION_SERVER_INFO server;
-        server.id = wordOf(v, "id");
+        if (!wordOf(v, "id", UINT32_MAX, server.id)) return false;
         server.name = textOf(v, "name");
         server.address = textOf(v, "address");
         server.port = intOf(v, "port");
@@ -186,7 +196,8 @@ void CLogicService::on_check_version_status(int status, int detail, const std::s
             int version = 0;
             std::string errorFile;
             if (NodexJson::parse(text, root) && root.isObject()) {
-                version = static_cast<int>(wordOf(root, "n_l_res_ver"));
+                uint32_t installed = 0;
+                if (wordOf(root, "n_l_res_ver", INT32_MAX, installed)) version = static_cast<int>(installed);
                 errorFile = textOf(root, "error_file_n");
             }
             if (detail == 0) global_config::share()->set_local_res_ver(version);

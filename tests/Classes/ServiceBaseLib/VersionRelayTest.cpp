@@ -1,6 +1,6 @@
 // The logic service's relay of the gate's answers to the update notifier:
-// version and id words of any JSON integer shape read without ending the
-// client.
+// a version or a server id out of range makes the answer malformed, and
+// never ends the client.
 #include <string>
 #include <vector>
 
@@ -53,27 +53,37 @@ protected:
     }
 };
 
-TEST_F(VersionRelayTest, VersionWordsOfEveryIntegerShapeAreRead) {
+TEST_F(VersionRelayTest, AVersionOrIdOutOfRangeMakesTheAnswerMalformed) {
     RecordingNotifier notifier;
     CFSocketConnectLog* relay = CFSocketConnectLog::CreateNew();
     relay->SetNotifier(&notifier);
     struct Case {
         const char* word;
-        int asInt;
+        bool versionReads;  // a version is 0 to 2147483647
+        bool idReads;       // a server id is 0 to 4294967295
     };
     const Case cases[] = {
-        {"7", 7}, {"-1", 0}, {"4294967297", 1}, {"-9223372036854775808", 0}, {"1.5", 0}, {"\"3\"", 0},
+        {"7", true, true},           {"0", true, true},
+        {"2147483647", true, true},  {"2147483648", false, true},
+        {"4294967295", false, true}, {"4294967296", false, false},
+        {"-1", false, false},        {"-9223372036854775808", false, false},
+        {"1.5", false, false},       {"3.0", false, false},
+        {"\"3\"", false, false},     {"true", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const std::string word = c.word;
+        const long long value = c.versionReads || c.idReads ? std::stoll(word) : 0;
+        notifier = RecordingNotifier();
         relay->on_check_version_status(4, 5, "{\"ver\": " + word + "}");
-        EXPECT_EQ(notifier.appVer, c.asInt);
-        relay->on_check_version_status(4, 6, "[{\"ver\": " + word + "}]");
-        EXPECT_EQ(notifier.resVers, std::vector<int>{c.asInt});
+        EXPECT_EQ(notifier.appVer, c.versionReads ? value : -99);
+        relay->on_check_version_status(4, 6, "[{\"ver\": 1}, {\"ver\": " + word + "}]");
+        const std::vector<int> both = {1, static_cast<int>(value)};
+        EXPECT_EQ(notifier.resVers, c.versionReads ? both : std::vector<int>());
         relay->on_check_version_status(10, 1, "{\"n_l_res_ver\": " + word + "}");
-        EXPECT_EQ(notifier.installed, c.asInt);
+        EXPECT_EQ(notifier.installed, c.versionReads ? value : 0);  // the result is still told
         relay->on_check_version_status(11, 0, "[{\"id\": " + word + "}]");
-        EXPECT_EQ(notifier.serverIds, std::vector<unsigned>{static_cast<unsigned>(c.asInt)});
+        EXPECT_EQ(notifier.serverIds,
+                  c.idReads ? std::vector<unsigned>{static_cast<unsigned>(value)} : std::vector<unsigned>{});
     }
 }
