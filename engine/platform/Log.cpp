@@ -36,7 +36,8 @@ void emit(LogLevel level, const char* tag, std::string text) {
     sink(record);
 }
 
-std::string vformat(const char* format, va_list args) {
+// The callers' formats are literals, checked where they are written.
+__attribute__((format(printf, 1, 0))) std::string vformat(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int needed = std::vsnprintf(nullptr, 0, format, copy);
