@@ -49,35 +49,34 @@ T* firstOf(lumen::Array* list, Match match) {
     return nullptr;
 }
 
-int indexOfId(lumen::Array* list, int (*id)(lumen::Ref*), int wanted) {
-    for (size_t i = 0; i < list->count(); ++i) {
-        if (id(list->at(i)) == wanted) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 }  // namespace
 
 struct CoreData::ListKind {
     lumen::Array* (CoreData::*get)() const;
     void (CoreData::*set)(lumen::Array*);
-    int (*id)(lumen::Ref*);
+    CoreDataListIndex CoreData::*index;
     ByIdList list;
     const char* notification;
     bool replaceEveryMatch;  // cards, items, chips; equipment only the first
     bool emptyArrayOnMerge;  // the merge posts a new empty array
+
+    static const ListKind& card();
+    static const ListKind& item();
+    static const ListKind& chip();
+    static const ListKind& equip();
 };
 
 namespace {
 
-const CoreData::ListKind& cardKind();
-const CoreData::ListKind& itemKind();
-const CoreData::ListKind& chipKind();
-const CoreData::ListKind& equipKind();
-
 CoreData* s_instance = nullptr;
 
 }  // namespace
+
+CoreData::CoreData()
+    : cardIndex_(idOf<card_pObject>),
+      itemIndex_(idOf<item_pObject>),
+      chipIndex_(idOf<item_chip_pObject>),
+      equipIndex_(idOf<equip_pObject>) {}
 
 CoreData* CoreData::shareCoreData() {
     if (s_instance == nullptr) {
@@ -141,10 +140,10 @@ void CoreData::upgrade_role_detail(const std::string& text) {
     post(ROLE_INFO_CHANGE);
 }
 
-void CoreData::upgrade_list_card(const std::string& text) { upgradeList(cardKind(), text); }
-void CoreData::upgrade_list_item(const std::string& text) { upgradeList(itemKind(), text); }
-void CoreData::upgrade_list_item_chip(const std::string& text) { upgradeList(chipKind(), text); }
-void CoreData::upgrade_list_equip(const std::string& text) { upgradeList(equipKind(), text); }
+void CoreData::upgrade_list_card(const std::string& text) { upgradeList(ListKind::card(), text); }
+void CoreData::upgrade_list_item(const std::string& text) { upgradeList(ListKind::item(), text); }
+void CoreData::upgrade_list_item_chip(const std::string& text) { upgradeList(ListKind::chip(), text); }
+void CoreData::upgrade_list_equip(const std::string& text) { upgradeList(ListKind::equip(), text); }
 
 void CoreData::upgradeList(const ListKind& kind, const std::string& text) {
     if ((this->*kind.get)() == nullptr) return;  // not loaded yet
@@ -159,18 +158,15 @@ void CoreData::upgradeList(const ListKind& kind, const std::string& text) {
     }
 }
 
-void CoreData::del_list_card(const std::string& ids) { deleteFromList(cardKind(), ids); }
-void CoreData::del_list_item(const std::string& ids) { deleteFromList(itemKind(), ids); }
-void CoreData::del_list_item_chip(const std::string& ids) { deleteFromList(chipKind(), ids); }
-void CoreData::del_list_equip(const std::string& ids) { deleteFromList(equipKind(), ids); }
+void CoreData::del_list_card(const std::string& ids) { deleteFromList(ListKind::card(), ids); }
+void CoreData::del_list_item(const std::string& ids) { deleteFromList(ListKind::item(), ids); }
+void CoreData::del_list_item_chip(const std::string& ids) { deleteFromList(ListKind::chip(), ids); }
+void CoreData::del_list_equip(const std::string& ids) { deleteFromList(ListKind::equip(), ids); }
 
 void CoreData::deleteFromList(const ListKind& kind, const std::string& ids) {
     lumen::Array* list = (this->*kind.get)();
     if (list == nullptr) return;
-    for (int id : integerIds(ids)) {
-        int index = indexOfId(list, kind.id, id);
-        if (index >= 0) list->removeAt(static_cast<size_t>(index));
-    }
+    (this->*kind.index).removeFirstOf(list, integerIds(ids));
     post(kind.notification);
 }
 
@@ -189,28 +185,17 @@ void CoreData::sendByIdQuery(ByIdList list, const std::string& ids) {
 
 // ---- by-id replies --------------------------------------------------------
 
-void CoreData::upgrade_list_card_card_type_object_list(lumen::Array* cards) { mergeList(cardKind(), cards); }
-void CoreData::upgrade_list_item_type_object_list(lumen::Array* items) { mergeList(itemKind(), items); }
-void CoreData::upgrade_list_item_chip_object_list(lumen::Array* chips) { mergeList(chipKind(), chips); }
-void CoreData::upgrade_list_equip_from_equip_array(lumen::Array* equips) { mergeList(equipKind(), equips); }
+void CoreData::upgrade_list_card_card_type_object_list(lumen::Array* cards) { mergeList(ListKind::card(), cards); }
+void CoreData::upgrade_list_item_type_object_list(lumen::Array* items) { mergeList(ListKind::item(), items); }
+void CoreData::upgrade_list_item_chip_object_list(lumen::Array* chips) { mergeList(ListKind::chip(), chips); }
+void CoreData::upgrade_list_equip_from_equip_array(lumen::Array* equips) { mergeList(ListKind::equip(), equips); }
 
 void CoreData::mergeList(const ListKind& kind, lumen::Array* records) {
     lumen::Array* list = (this->*kind.get)();
     if (list == nullptr) {
         (this->*kind.set)(records != nullptr ? records : lumen::Array::create());
     } else if (records != nullptr) {
-        for (size_t r = 0; r < records->count(); ++r) {
-            lumen::Ref* record = records->at(r);
-            int id = kind.id(record);
-            bool matched = false;
-            for (size_t i = 0; i < list->count(); ++i) {
-                if (kind.id(list->at(i)) != id) continue;
-                list->replaceAt(i, record);
-                matched = true;
-                if (!kind.replaceEveryMatch) break;
-            }
-            if (!matched) list->append(record);
-        }
+        (this->*kind.index).merge(list, records, kind.replaceEveryMatch);
     }
     post(kind.notification, kind.emptyArrayOnMerge ? lumen::Array::create() : nullptr);
 }
@@ -270,12 +255,10 @@ equip_pObject* CoreData::query_equip_by_card_id_and_equip_type(int card_id, int 
     });
 }
 
-namespace {
-
-const CoreData::ListKind& cardKind() {
+const CoreData::ListKind& CoreData::ListKind::card() {
     static const CoreData::ListKind kind{&CoreData::get_my_card_list,
                                          &CoreData::set_my_card_list,
-                                         idOf<card_pObject>,
+                                         &CoreData::cardIndex_,
                                          CoreData::ByIdList::card,
                                          ROLE_CARD_LIST_CHANGE,
                                          true,
@@ -283,10 +266,10 @@ const CoreData::ListKind& cardKind() {
     return kind;
 }
 
-const CoreData::ListKind& itemKind() {
+const CoreData::ListKind& CoreData::ListKind::item() {
     static const CoreData::ListKind kind{&CoreData::get_my_item_list,
                                          &CoreData::set_my_item_list,
-                                         idOf<item_pObject>,
+                                         &CoreData::itemIndex_,
                                          CoreData::ByIdList::item,
                                          ITEM_TYPE_LIST_CHANGE,
                                          true,
@@ -294,10 +277,10 @@ const CoreData::ListKind& itemKind() {
     return kind;
 }
 
-const CoreData::ListKind& chipKind() {
+const CoreData::ListKind& CoreData::ListKind::chip() {
     static const CoreData::ListKind kind{&CoreData::get_my_item_chip_list,
                                          &CoreData::set_my_item_chip_list,
-                                         idOf<item_chip_pObject>,
+                                         &CoreData::chipIndex_,
                                          CoreData::ByIdList::item_chip,
                                          ITEM_CHIP_LIST_CHANGE,
                                          true,
@@ -305,15 +288,13 @@ const CoreData::ListKind& chipKind() {
     return kind;
 }
 
-const CoreData::ListKind& equipKind() {
+const CoreData::ListKind& CoreData::ListKind::equip() {
     static const CoreData::ListKind kind{&CoreData::get_my_equip_list,
                                          &CoreData::set_my_equip_list,
-                                         idOf<equip_pObject>,
+                                         &CoreData::equipIndex_,
                                          CoreData::ByIdList::equip,
                                          EQUIP_LIST_CHANGE,
                                          false,
                                          true};
     return kind;
 }
-
-}  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GameData/CoreDataListIndex.h"
 #include "NotificationNames.h"
 #include "PoCpp/RecordRow.h"
 #include "PoCpp/role_detail_pObject.h"
@@ -105,7 +106,7 @@ protected:
     ~CoreData() override = default;
 
 private:
-    CoreData() = default;
+    CoreData();
 
     void upgradeList(const ListKind& kind, const std::string& text);
     void deleteFromList(const ListKind& kind, const std::string& ids);
@@ -115,4 +116,9 @@ private:
     int levelBeforeUpdate_ = 0;
     int deviation_ = 0;
     ByIdQuery byIdQuery_;
+    // Beside the four lists that change sets edit.
+    CoreDataListIndex cardIndex_;
+    CoreDataListIndex itemIndex_;
+    CoreDataListIndex chipIndex_;
+    CoreDataListIndex equipIndex_;
 };
