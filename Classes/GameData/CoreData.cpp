@@ -27,15 +27,21 @@ int idOf(lumen::Ref* record) {
     return typed != nullptr ? typed->get_id() : 0;
 }
 
-// The integer ids of a JSON array text; other elements are skipped.
-std::vector<int> integerIds(const std::string& text) {
+// The integer ids of a JSON array; other elements are skipped.
+std::vector<int> integerIds(const Json::Value& array) {
     std::vector<int> ids;
-    Json::Value root;
-    if (!NodexJson::parse(text, root) || !root.isArray()) return ids;
-    for (const auto& element : root) {
+    if (!array.isArray()) return ids;
+    for (const auto& element : array) {
         if (NodexJson::isInt32(element)) ids.push_back(element.asInt());
     }
     return ids;
+}
+
+// A text as JSON (null when it is none).
+Json::Value parsed(const std::string& text) {
+    Json::Value root;
+    NodexJson::parse(text, root);
+    return root;
 }
 
 // The first record of the list (null when the list is) that matches.
@@ -98,27 +104,36 @@ lumen::WallTime CoreData::getNowTime() const {
 // ---- change sets ----------------------------------------------------------
 
 void CoreData::upgrade_data(const std::string& data) {
-    std::string member = NodexJson::parserToKey(data, "game_role");
-    if (!member.empty()) upgrade_game_role(member);
-    member = NodexJson::parserToKey(data, "list_card");
-    if (!member.empty()) upgrade_list_card(member);
-    member = NodexJson::parserToKey(data, "game_role_detail");
-    if (!member.empty()) upgrade_role_detail(member);
-    member = NodexJson::parserToKey(data, "list_item");
-    if (!member.empty()) upgrade_list_item(member);
-    member = NodexJson::parserToKey(data, "list_equip");
-    if (!member.empty()) upgrade_list_equip(member);
-    // Chip changes have no name of their own: they come under "".
-    member = NodexJson::parserToKey(data, "");
-    if (!member.empty()) upgrade_list_item_chip(member);
+    Json::Value root;
+    NodexJson::parse(data, root);
+    apply_change_set(root, &data);
 }
 
-void CoreData::upgrade_game_role(const std::string& text) {
+void CoreData::apply_change_set(const Json::Value& data, const std::string* text) {
+    // A member counts when its text would not be empty; steps read the
+    // member as that text would parse.
+    Json::Value scratch;
+    if (const auto* member = NodexJson::parsedMember(data, "game_role", scratch, text)) upgradeGameRole(*member);
+    if (const auto* member = NodexJson::parsedMember(data, "list_card", scratch, text))
+        upgradeList(ListKind::card(), *member);
+    if (const auto* member = NodexJson::parsedMember(data, "game_role_detail", scratch, text))
+        upgradeRoleDetail(*member);
+    if (const auto* member = NodexJson::parsedMember(data, "list_item", scratch, text))
+        upgradeList(ListKind::item(), *member);
+    if (const auto* member = NodexJson::parsedMember(data, "list_equip", scratch, text))
+        upgradeList(ListKind::equip(), *member);
+    // Chip changes have no name of their own: they come under "".
+    if (const auto* member = NodexJson::parsedMember(data, "", scratch, text)) upgradeList(ListKind::chip(), *member);
+}
+
+void CoreData::upgrade_game_role(const std::string& text) { upgradeGameRole(parsed(text)); }
+
+void CoreData::upgradeGameRole(const Json::Value& change) {
     role_pObject* role = get_my_role_info();
     if (role == nullptr) return;
     lumen::RefPtr<role_pObject> keep(role);  // observers may replace the role
     lumen::Dictionary* delta = lumen::Dictionary::create();
-    NodexJson::jsonToDictionary(text, delta);
+    NodexJson::jsonToDictionaryForChild(change, delta);
     if (delta->contains("3")) {
         int before = role->get_level();
         set_role_level_before_updata(before);
@@ -129,41 +144,45 @@ void CoreData::upgrade_game_role(const std::string& text) {
             set_role_level_before_updata(after);
         }
     }
-    role->upgradeWithJson(text);
+    role->upgradeWithValue(change);
     post(ROLE_INFO_CHANGE);
 }
 
-void CoreData::upgrade_role_detail(const std::string& text) {
+void CoreData::upgrade_role_detail(const std::string& text) { upgradeRoleDetail(parsed(text)); }
+
+void CoreData::upgradeRoleDetail(const Json::Value& change) {
     role_detail_pObject* detail = get_my_role_detail();
     if (detail == nullptr) return;
-    detail->upgradeWithJson(text);
+    detail->upgradeWithValue(change);
     post(ROLE_INFO_CHANGE);
 }
 
-void CoreData::upgrade_list_card(const std::string& text) { upgradeList(ListKind::card(), text); }
-void CoreData::upgrade_list_item(const std::string& text) { upgradeList(ListKind::item(), text); }
-void CoreData::upgrade_list_item_chip(const std::string& text) { upgradeList(ListKind::chip(), text); }
-void CoreData::upgrade_list_equip(const std::string& text) { upgradeList(ListKind::equip(), text); }
+void CoreData::upgrade_list_card(const std::string& text) { upgradeList(ListKind::card(), parsed(text), &text); }
+void CoreData::upgrade_list_item(const std::string& text) { upgradeList(ListKind::item(), parsed(text), &text); }
+void CoreData::upgrade_list_item_chip(const std::string& text) { upgradeList(ListKind::chip(), parsed(text), &text); }
+void CoreData::upgrade_list_equip(const std::string& text) { upgradeList(ListKind::equip(), parsed(text), &text); }
 
-void CoreData::upgradeList(const ListKind& kind, const std::string& text) {
+void CoreData::upgradeList(const ListKind& kind, const Json::Value& change, const std::string* text) {
     if ((this->*kind.get)() == nullptr) return;  // not loaded yet
-    std::string removed = NodexJson::parserToKey(text, "_del");
-    std::string added = NodexJson::parserToKey(text, "_add");
-    std::string changes = NodexJson::parserToKey(text, "_chgs");
-    if (!removed.empty()) deleteFromList(kind, removed);
+    Json::Value removedScratch;
+    Json::Value changesScratch;
+    const Json::Value* removed = NodexJson::parsedMember(change, "_del", removedScratch, text);
+    std::string added = NodexJson::memberText(change, "_add", text);
+    const Json::Value* changes = NodexJson::parsedMember(change, "_chgs", changesScratch, text);
+    if (removed != nullptr) deleteFromList(kind, *removed);
     if (!added.empty()) sendByIdQuery(kind.list, added);
-    if (!changes.empty()) {
-        std::string changed = NodexJson::parserToKey(text, "_mod");
+    if (changes != nullptr) {
+        std::string changed = NodexJson::memberText(change, "_mod", text);
         if (!changed.empty()) sendByIdQuery(kind.list, changed);
     }
 }
 
-void CoreData::del_list_card(const std::string& ids) { deleteFromList(ListKind::card(), ids); }
-void CoreData::del_list_item(const std::string& ids) { deleteFromList(ListKind::item(), ids); }
-void CoreData::del_list_item_chip(const std::string& ids) { deleteFromList(ListKind::chip(), ids); }
-void CoreData::del_list_equip(const std::string& ids) { deleteFromList(ListKind::equip(), ids); }
+void CoreData::del_list_card(const std::string& ids) { deleteFromList(ListKind::card(), parsed(ids)); }
+void CoreData::del_list_item(const std::string& ids) { deleteFromList(ListKind::item(), parsed(ids)); }
+void CoreData::del_list_item_chip(const std::string& ids) { deleteFromList(ListKind::chip(), parsed(ids)); }
+void CoreData::del_list_equip(const std::string& ids) { deleteFromList(ListKind::equip(), parsed(ids)); }
 
-void CoreData::deleteFromList(const ListKind& kind, const std::string& ids) {
+void CoreData::deleteFromList(const ListKind& kind, const Json::Value& ids) {
     lumen::Array* list = (this->*kind.get)();
     if (list == nullptr) return;
     (this->*kind.index).removeFirstOf(list, integerIds(ids));
