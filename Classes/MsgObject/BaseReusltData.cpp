@@ -1,5 +1,7 @@
 #include "MsgObject/BaseReusltData.h"
 
+#include <vector>
+
 #include "Util/NodexJson.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
@@ -44,19 +46,40 @@ void BaseReusltData::init(const std::shared_ptr<const Json::Value>& reply, const
     lumen::logDebug("%s", allData.c_str());  // as the member listing does
     set_reuslt_param(NodexJson::memberText(*reply, "params", &text));
     set_reuslt_ret(NodexJson::memberInt(*data, "ret"));
-    const Json::Value* payload = nullptr;
-    for (const std::string& name : data->getMemberNames()) {
-        if (name == "ret") continue;
-        set_reuslt_data(NodexJson::memberText(*data, name, &allData));
-        payload = NodexJson::findMember(*data, name);
+    const std::vector<std::string> names = data->getMemberNames();
+    size_t last = names.size();
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != "ret") last = i;
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == "ret") continue;
+        const Json::Value* member = NodexJson::findMember(*data, names[i]);
+        if (i == last && (member->isObject() || member->isArray())) {
+            set_reuslt_data(std::string());
+            reply_ = reply;
+            payload_ = member;
+            textPending_ = true;
+        } else {
+            set_reuslt_data(NodexJson::memberText(*data, names[i], &allData));
+        }
     }
     set_reuslt_data_object(nullptr);
-    // An object or array payload is its own parse; any other is parsed from
-    // its text when asked for.
-    if (payload != nullptr && (payload->isObject() || payload->isArray())) {
-        reply_ = reply;
-        payload_ = payload;
+}
+
+std::string BaseReusltData::get_reuslt_data() const {
+    if (textPending_) {
+        data_ = NodexJson::styledText(*payload_);
+        textPending_ = false;
     }
+    return data_;
+}
+
+void BaseReusltData::set_reuslt_data(const std::string& data) {
+    data_ = data;
+    reply_.reset();
+    payload_ = nullptr;
+    textPending_ = false;
+    parsedPayload_.reset();
 }
 
 const Json::Value& BaseReusltData::get_reuslt_data_value() const {

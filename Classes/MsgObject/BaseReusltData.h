@@ -29,12 +29,8 @@ public:
 
     virtual int get_reuslt_ret() const { return ret_; }
     virtual void set_reuslt_ret(int ret) { ret_ = ret; }
-    virtual std::string get_reuslt_data() const { return data_; }
-    virtual void set_reuslt_data(const std::string& data) {
-        data_ = data;
-        payload_ = nullptr;
-        parsedPayload_.reset();
-    }
+    virtual std::string get_reuslt_data() const;
+    virtual void set_reuslt_data(const std::string& data);
     virtual std::string get_reuslt_param() const { return params_; }
     virtual void set_reuslt_param(const std::string& params) { params_ = params; }
     virtual std::string get_reuslt_all_data() const { return allData_; }
@@ -47,13 +43,15 @@ protected:
 
 private:
     int ret_ = -1;
-    std::string data_;
+    mutable std::string data_;
     std::string params_;
     std::string allData_;
     lumen::RefPtr<lumen::Ref> dataObject_;
-    // The payload inside the parsed reply, or parsed from the text on the
+    // An object or array payload stays inside the parsed reply, its text
+    // written on the first read; any other is parsed from its text on the
     // first read.
     std::shared_ptr<const Json::Value> reply_;
     const Json::Value* payload_ = nullptr;
+    mutable bool textPending_ = false;
     mutable std::optional<Json::Value> parsedPayload_;
 };
