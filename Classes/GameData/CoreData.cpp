@@ -113,17 +113,25 @@ void CoreData::apply_change_set(const Json::Value& data, const std::string* text
     // A member counts when its text would not be empty; steps read the
     // member as that text would parse.
     Json::Value scratch;
-    if (const auto* member = NodexJson::parsedMember(data, "game_role", scratch, text)) upgradeGameRole(*member);
-    if (const auto* member = NodexJson::parsedMember(data, "list_card", scratch, text))
-        upgradeList(ListKind::card(), *member);
-    if (const auto* member = NodexJson::parsedMember(data, "game_role_detail", scratch, text))
-        upgradeRoleDetail(*member);
-    if (const auto* member = NodexJson::parsedMember(data, "list_item", scratch, text))
-        upgradeList(ListKind::item(), *member);
-    if (const auto* member = NodexJson::parsedMember(data, "list_equip", scratch, text))
-        upgradeList(ListKind::equip(), *member);
+    auto role = [&](const char* key, void (CoreData::*step)(const Json::Value&)) {
+        if (const Json::Value* member = NodexJson::parsedMember(data, key, scratch, text)) (this->*step)(*member);
+    };
+    auto list = [&](const char* key, const ListKind& kind) {
+        const Json::Value* member = NodexJson::parsedMember(data, key, scratch, text);
+        if (member == nullptr) return;
+        // The list step's log lines quote the member's text: the change
+        // set's own for a number, a string's characters.
+        const Json::Value* given = NodexJson::findMember(data, key);
+        const std::string characters = given->isString() ? given->asString() : std::string();
+        upgradeList(kind, *member, member == &data ? text : given->isString() ? &characters : nullptr);
+    };
+    role("game_role", &CoreData::upgradeGameRole);
+    list("list_card", ListKind::card());
+    role("game_role_detail", &CoreData::upgradeRoleDetail);
+    list("list_item", ListKind::item());
+    list("list_equip", ListKind::equip());
     // Chip changes have no name of their own: they come under "".
-    if (const auto* member = NodexJson::parsedMember(data, "", scratch, text)) upgradeList(ListKind::chip(), *member);
+    list("", ListKind::chip());
 }
 
 void CoreData::upgrade_game_role(const std::string& text) { upgradeGameRole(parsed(text)); }

@@ -494,6 +494,8 @@ TEST_F(CoreDataTest, MembersOfEveryKindReadAsTheirTexts) {
     EXPECT_FALSE(log_.contains("错误的json"));
     core_->upgrade_data(R"({"list_card": 5})");
     EXPECT_TRUE(log_.contains("错误的json \n{\"list_card\": 5}"));
+    core_->upgrade_data(R"({"list_card": "{\"_del\": 5}"})");
+    EXPECT_TRUE(log_.contains("错误的json \n{\"_del\": 5}"));
 
     // A level sent as text counts as a level of 0.
     reset();
