@@ -27,15 +27,21 @@ int idOf(lumen::Ref* record) {
     return typed != nullptr ? typed->get_id() : 0;
 }
 
-// The integer ids of a JSON array text; other elements are skipped.
-std::vector<int> integerIds(const std::string& text) {
+// The integer ids of a JSON array; other elements are skipped.
+std::vector<int> integerIds(const Json::Value& array) {
     std::vector<int> ids;
-    Json::Value root;
-    if (!NodexJson::parse(text, root) || !root.isArray()) return ids;
-    for (const auto& element : root) {
+    if (!array.isArray()) return ids;
+    for (const auto& element : array) {
         if (NodexJson::isInt32(element)) ids.push_back(element.asInt());
     }
     return ids;
+}
+
+// A text as JSON (null when it is none).
+Json::Value parsed(const std::string& text) {
+    Json::Value root;
+    NodexJson::parse(text, root);
+    return root;
 }
 
 // The first record of the list (null when the list is) that matches.
@@ -49,35 +55,34 @@ T* firstOf(lumen::Array* list, Match match) {
     return nullptr;
 }
 
-int indexOfId(lumen::Array* list, int (*id)(lumen::Ref*), int wanted) {
-    for (size_t i = 0; i < list->count(); ++i) {
-        if (id(list->at(i)) == wanted) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 }  // namespace
 
 struct CoreData::ListKind {
     lumen::Array* (CoreData::*get)() const;
     void (CoreData::*set)(lumen::Array*);
-    int (*id)(lumen::Ref*);
+    CoreDataListIndex CoreData::*index;
     ByIdList list;
     const char* notification;
     bool replaceEveryMatch;  // cards, items, chips; equipment only the first
     bool emptyArrayOnMerge;  // the merge posts a new empty array
+
+    static const ListKind& card();
+    static const ListKind& item();
+    static const ListKind& chip();
+    static const ListKind& equip();
 };
 
 namespace {
 
-const CoreData::ListKind& cardKind();
-const CoreData::ListKind& itemKind();
-const CoreData::ListKind& chipKind();
-const CoreData::ListKind& equipKind();
-
 CoreData* s_instance = nullptr;
 
 }  // namespace
+
+CoreData::CoreData()
+    : cardIndex_(idOf<card_pObject>),
+      itemIndex_(idOf<item_pObject>),
+      chipIndex_(idOf<item_chip_pObject>),
+      equipIndex_(idOf<equip_pObject>) {}
 
 CoreData* CoreData::shareCoreData() {
     if (s_instance == nullptr) {
@@ -99,27 +104,44 @@ lumen::WallTime CoreData::getNowTime() const {
 // ---- change sets ----------------------------------------------------------
 
 void CoreData::upgrade_data(const std::string& data) {
-    std::string member = NodexJson::parserToKey(data, "game_role");
-    if (!member.empty()) upgrade_game_role(member);
-    member = NodexJson::parserToKey(data, "list_card");
-    if (!member.empty()) upgrade_list_card(member);
-    member = NodexJson::parserToKey(data, "game_role_detail");
-    if (!member.empty()) upgrade_role_detail(member);
-    member = NodexJson::parserToKey(data, "list_item");
-    if (!member.empty()) upgrade_list_item(member);
-    member = NodexJson::parserToKey(data, "list_equip");
-    if (!member.empty()) upgrade_list_equip(member);
-    // Chip changes have no name of their own: they come under "".
-    member = NodexJson::parserToKey(data, "");
-    if (!member.empty()) upgrade_list_item_chip(member);
+    Json::Value root;
+    NodexJson::parse(data, root);
+    apply_change_set(root, &data);
 }
 
-void CoreData::upgrade_game_role(const std::string& text) {
+void CoreData::apply_change_set(const Json::Value& data, const std::string* text) {
+    // A member counts when its text would not be empty; steps read the
+    // member as that text would parse.
+    Json::Value scratch;
+    auto role = [&](const char* key, void (CoreData::*step)(const Json::Value&)) {
+        if (const Json::Value* member = NodexJson::parsedMember(data, key, scratch, text)) (this->*step)(*member);
+    };
+    auto list = [&](const char* key, const ListKind& kind) {
+        const Json::Value* member = NodexJson::parsedMember(data, key, scratch, text);
+        if (member == nullptr) return;
+        // The list step's log lines quote the member's text: the change
+        // set's own for a number, a string's characters.
+        const Json::Value* given = NodexJson::findMember(data, key);
+        const std::string characters = given->isString() ? given->asString() : std::string();
+        upgradeList(kind, *member, member == &data ? text : given->isString() ? &characters : nullptr);
+    };
+    role("game_role", &CoreData::upgradeGameRole);
+    list("list_card", ListKind::card());
+    role("game_role_detail", &CoreData::upgradeRoleDetail);
+    list("list_item", ListKind::item());
+    list("list_equip", ListKind::equip());
+    // Chip changes have no name of their own: they come under "".
+    list("", ListKind::chip());
+}
+
+void CoreData::upgrade_game_role(const std::string& text) { upgradeGameRole(parsed(text)); }
+
+void CoreData::upgradeGameRole(const Json::Value& change) {
     role_pObject* role = get_my_role_info();
     if (role == nullptr) return;
     lumen::RefPtr<role_pObject> keep(role);  // observers may replace the role
     lumen::Dictionary* delta = lumen::Dictionary::create();
-    NodexJson::jsonToDictionary(text, delta);
+    NodexJson::jsonToDictionaryForChild(change, delta);
     if (delta->contains("3")) {
         int before = role->get_level();
         set_role_level_before_updata(before);
@@ -130,47 +152,48 @@ void CoreData::upgrade_game_role(const std::string& text) {
             set_role_level_before_updata(after);
         }
     }
-    role->upgradeWithJson(text);
+    role->upgradeWithValue(change);
     post(ROLE_INFO_CHANGE);
 }
 
-void CoreData::upgrade_role_detail(const std::string& text) {
+void CoreData::upgrade_role_detail(const std::string& text) { upgradeRoleDetail(parsed(text)); }
+
+void CoreData::upgradeRoleDetail(const Json::Value& change) {
     role_detail_pObject* detail = get_my_role_detail();
     if (detail == nullptr) return;
-    detail->upgradeWithJson(text);
+    detail->upgradeWithValue(change);
     post(ROLE_INFO_CHANGE);
 }
 
-void CoreData::upgrade_list_card(const std::string& text) { upgradeList(cardKind(), text); }
-void CoreData::upgrade_list_item(const std::string& text) { upgradeList(itemKind(), text); }
-void CoreData::upgrade_list_item_chip(const std::string& text) { upgradeList(chipKind(), text); }
-void CoreData::upgrade_list_equip(const std::string& text) { upgradeList(equipKind(), text); }
+void CoreData::upgrade_list_card(const std::string& text) { upgradeList(ListKind::card(), parsed(text), &text); }
+void CoreData::upgrade_list_item(const std::string& text) { upgradeList(ListKind::item(), parsed(text), &text); }
+void CoreData::upgrade_list_item_chip(const std::string& text) { upgradeList(ListKind::chip(), parsed(text), &text); }
+void CoreData::upgrade_list_equip(const std::string& text) { upgradeList(ListKind::equip(), parsed(text), &text); }
 
-void CoreData::upgradeList(const ListKind& kind, const std::string& text) {
+void CoreData::upgradeList(const ListKind& kind, const Json::Value& change, const std::string* text) {
     if ((this->*kind.get)() == nullptr) return;  // not loaded yet
-    std::string removed = NodexJson::parserToKey(text, "_del");
-    std::string added = NodexJson::parserToKey(text, "_add");
-    std::string changes = NodexJson::parserToKey(text, "_chgs");
-    if (!removed.empty()) deleteFromList(kind, removed);
+    Json::Value removedScratch;
+    Json::Value changesScratch;
+    const Json::Value* removed = NodexJson::parsedMember(change, "_del", removedScratch, text);
+    std::string added = NodexJson::memberText(change, "_add", text);
+    const Json::Value* changes = NodexJson::parsedMember(change, "_chgs", changesScratch, text);
+    if (removed != nullptr) deleteFromList(kind, *removed);
     if (!added.empty()) sendByIdQuery(kind.list, added);
-    if (!changes.empty()) {
-        std::string changed = NodexJson::parserToKey(text, "_mod");
+    if (changes != nullptr) {
+        std::string changed = NodexJson::memberText(change, "_mod", text);
         if (!changed.empty()) sendByIdQuery(kind.list, changed);
     }
 }
 
-void CoreData::del_list_card(const std::string& ids) { deleteFromList(cardKind(), ids); }
-void CoreData::del_list_item(const std::string& ids) { deleteFromList(itemKind(), ids); }
-void CoreData::del_list_item_chip(const std::string& ids) { deleteFromList(chipKind(), ids); }
-void CoreData::del_list_equip(const std::string& ids) { deleteFromList(equipKind(), ids); }
+void CoreData::del_list_card(const std::string& ids) { deleteFromList(ListKind::card(), parsed(ids)); }
+void CoreData::del_list_item(const std::string& ids) { deleteFromList(ListKind::item(), parsed(ids)); }
+void CoreData::del_list_item_chip(const std::string& ids) { deleteFromList(ListKind::chip(), parsed(ids)); }
+void CoreData::del_list_equip(const std::string& ids) { deleteFromList(ListKind::equip(), parsed(ids)); }
 
-void CoreData::deleteFromList(const ListKind& kind, const std::string& ids) {
+void CoreData::deleteFromList(const ListKind& kind, const Json::Value& ids) {
     lumen::Array* list = (this->*kind.get)();
     if (list == nullptr) return;
-    for (int id : integerIds(ids)) {
-        int index = indexOfId(list, kind.id, id);
-        if (index >= 0) list->removeAt(static_cast<size_t>(index));
-    }
+    (this->*kind.index).removeFirstOf(list, integerIds(ids));
     post(kind.notification);
 }
 
@@ -189,28 +212,17 @@ void CoreData::sendByIdQuery(ByIdList list, const std::string& ids) {
 
 // ---- by-id replies --------------------------------------------------------
 
-void CoreData::upgrade_list_card_card_type_object_list(lumen::Array* cards) { mergeList(cardKind(), cards); }
-void CoreData::upgrade_list_item_type_object_list(lumen::Array* items) { mergeList(itemKind(), items); }
-void CoreData::upgrade_list_item_chip_object_list(lumen::Array* chips) { mergeList(chipKind(), chips); }
-void CoreData::upgrade_list_equip_from_equip_array(lumen::Array* equips) { mergeList(equipKind(), equips); }
+void CoreData::upgrade_list_card_card_type_object_list(lumen::Array* cards) { mergeList(ListKind::card(), cards); }
+void CoreData::upgrade_list_item_type_object_list(lumen::Array* items) { mergeList(ListKind::item(), items); }
+void CoreData::upgrade_list_item_chip_object_list(lumen::Array* chips) { mergeList(ListKind::chip(), chips); }
+void CoreData::upgrade_list_equip_from_equip_array(lumen::Array* equips) { mergeList(ListKind::equip(), equips); }
 
 void CoreData::mergeList(const ListKind& kind, lumen::Array* records) {
     lumen::Array* list = (this->*kind.get)();
     if (list == nullptr) {
         (this->*kind.set)(records != nullptr ? records : lumen::Array::create());
     } else if (records != nullptr) {
-        for (size_t r = 0; r < records->count(); ++r) {
-            lumen::Ref* record = records->at(r);
-            int id = kind.id(record);
-            bool matched = false;
-            for (size_t i = 0; i < list->count(); ++i) {
-                if (kind.id(list->at(i)) != id) continue;
-                list->replaceAt(i, record);
-                matched = true;
-                if (!kind.replaceEveryMatch) break;
-            }
-            if (!matched) list->append(record);
-        }
+        (this->*kind.index).merge(list, records, kind.replaceEveryMatch);
     }
     post(kind.notification, kind.emptyArrayOnMerge ? lumen::Array::create() : nullptr);
 }
@@ -270,12 +282,10 @@ equip_pObject* CoreData::query_equip_by_card_id_and_equip_type(int card_id, int 
     });
 }
 
-namespace {
-
-const CoreData::ListKind& cardKind() {
+const CoreData::ListKind& CoreData::ListKind::card() {
     static const CoreData::ListKind kind{&CoreData::get_my_card_list,
                                          &CoreData::set_my_card_list,
-                                         idOf<card_pObject>,
+                                         &CoreData::cardIndex_,
                                          CoreData::ByIdList::card,
                                          ROLE_CARD_LIST_CHANGE,
                                          true,
@@ -283,10 +293,10 @@ const CoreData::ListKind& cardKind() {
     return kind;
 }
 
-const CoreData::ListKind& itemKind() {
+const CoreData::ListKind& CoreData::ListKind::item() {
     static const CoreData::ListKind kind{&CoreData::get_my_item_list,
                                          &CoreData::set_my_item_list,
-                                         idOf<item_pObject>,
+                                         &CoreData::itemIndex_,
                                          CoreData::ByIdList::item,
                                          ITEM_TYPE_LIST_CHANGE,
                                          true,
@@ -294,10 +304,10 @@ const CoreData::ListKind& itemKind() {
     return kind;
 }
 
-const CoreData::ListKind& chipKind() {
+const CoreData::ListKind& CoreData::ListKind::chip() {
     static const CoreData::ListKind kind{&CoreData::get_my_item_chip_list,
                                          &CoreData::set_my_item_chip_list,
-                                         idOf<item_chip_pObject>,
+                                         &CoreData::chipIndex_,
                                          CoreData::ByIdList::item_chip,
                                          ITEM_CHIP_LIST_CHANGE,
                                          true,
@@ -305,15 +315,13 @@ const CoreData::ListKind& chipKind() {
     return kind;
 }
 
-const CoreData::ListKind& equipKind() {
+const CoreData::ListKind& CoreData::ListKind::equip() {
     static const CoreData::ListKind kind{&CoreData::get_my_equip_list,
                                          &CoreData::set_my_equip_list,
-                                         idOf<equip_pObject>,
+                                         &CoreData::equipIndex_,
                                          CoreData::ByIdList::equip,
                                          EQUIP_LIST_CHANGE,
                                          false,
                                          true};
     return kind;
 }
-
-}  // namespace

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <json/value.h>
+
+#include "GameData/CoreDataListIndex.h"
 #include "NotificationNames.h"
 #include "PoCpp/RecordRow.h"
 #include "PoCpp/role_detail_pObject.h"
@@ -59,6 +62,9 @@ public:
     // member: "game_role", "list_card", "game_role_detail", "list_item",
     // "list_equip", then the chip changes (the member named "").
     void upgrade_data(const std::string& data);
+    // The same change set already parsed; `text`, when given, is its text
+    // (for the log lines that quote it).
+    void apply_change_set(const Json::Value& data, const std::string* text = nullptr);
     void upgrade_game_role(const std::string& text);
     void upgrade_role_detail(const std::string& text);
 
@@ -105,14 +111,21 @@ protected:
     ~CoreData() override = default;
 
 private:
-    CoreData() = default;
+    CoreData();
 
-    void upgradeList(const ListKind& kind, const std::string& text);
-    void deleteFromList(const ListKind& kind, const std::string& ids);
+    void upgradeGameRole(const Json::Value& change);
+    void upgradeRoleDetail(const Json::Value& change);
+    void upgradeList(const ListKind& kind, const Json::Value& change, const std::string* text = nullptr);
+    void deleteFromList(const ListKind& kind, const Json::Value& ids);
     void mergeList(const ListKind& kind, lumen::Array* records);
     void sendByIdQuery(ByIdList list, const std::string& ids);
 
     int levelBeforeUpdate_ = 0;
     int deviation_ = 0;
     ByIdQuery byIdQuery_;
+    // Beside the four lists that change sets edit.
+    CoreDataListIndex cardIndex_;
+    CoreDataListIndex itemIndex_;
+    CoreDataListIndex chipIndex_;
+    CoreDataListIndex equipIndex_;
 };

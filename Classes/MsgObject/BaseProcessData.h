@@ -1,7 +1,10 @@
 #pragma once
 // One reply as an endpoint reads it: its "action_type", its result and its
 // "data" as text (the change set of an action reply lives there).
+#include <memory>
 #include <string>
+
+#include <json/value.h>
 
 #include "MsgObject/BaseReusltData.h"
 #include "engine/base/Ref.h"
@@ -11,6 +14,8 @@ class BaseProcessData : public lumen::Ref {
 public:
     static BaseProcessData* create_json(const std::string& text);
     void init_json(const std::string& text);
+    // The same from the reply already parsed, with its text.
+    static BaseProcessData* create(const std::shared_ptr<const Json::Value>& reply, const std::string& text);
 
     virtual int get_process_action_type() const { return actionType_; }
     virtual void set_process_action_type(int type) { actionType_ = type; }

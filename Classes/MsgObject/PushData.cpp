@@ -11,6 +11,8 @@ PushData* PushData::createWithJson(const std::string& text) {
 
 void PushData::initWithJson(const std::string& text) {
     lumen::logDebug("%s", text.c_str());
-    set_ret_type(NodexJson::parsetToKeyInt(text, "action_type"));
-    set_ret_data(NodexJson::parserToKey(text, "data"));
+    Json::Value push;
+    NodexJson::parse(text, push);
+    set_ret_type(NodexJson::memberInt(push, "action_type"));
+    set_ret_data(NodexJson::memberText(push, "data", &text));
 }

@@ -10,19 +10,31 @@ DictionaryRecord::~DictionaryRecord() = default;
 
 void DictionaryRecord::set_pData(lumen::Dictionary* data) { pData_ = data; }
 
-lumen::Dictionary* DictionaryRecord::parse(const std::string& text) {
+lumen::Dictionary* DictionaryRecord::toDictionary(const Json::Value& object) {
     lumen::Dictionary* data = lumen::Dictionary::create();
-    NodexJson::jsonToDictionary(text, data);
+    NodexJson::jsonToDictionaryForChild(object, data);
     return data;
 }
 
 void DictionaryRecord::initWithJson(const std::string& text) {
-    set_pData(parse(text));
-    deriveRows(false);
+    Json::Value object;
+    NodexJson::parse(text, object);
+    initWithValue(object);
 }
 
 void DictionaryRecord::upgradeWithJson(const std::string& text) {
-    lumen::Dictionary* delta = parse(text);
+    Json::Value object;
+    NodexJson::parse(text, object);
+    upgradeWithValue(object);
+}
+
+void DictionaryRecord::initWithValue(const Json::Value& object) {
+    set_pData(toDictionary(object));
+    deriveRows(false);
+}
+
+void DictionaryRecord::upgradeWithValue(const Json::Value& object) {
+    lumen::Dictionary* delta = toDictionary(object);
     if (pData_ == nullptr) set_pData(lumen::Dictionary::create());
     for (const auto& entry : *delta) pData_->set(entry.first, entry.second);
     deriveRows(true);

@@ -15,6 +15,8 @@
 // the other kind of value, reads as 0 or "".
 #include <string>
 
+#include <json/value.h>
+
 #include "PoCpp/RecordRow.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
@@ -31,6 +33,11 @@ public:
     // Stores every member of the text over the held ones (members the text
     // lacks keep their values), then derives the rows again.
     virtual void upgradeWithJson(const std::string& text);
+    // The same two from the object already parsed (another value counts as
+    // an empty object). A class that reads more of the text in its own
+    // initWithJson or upgradeWithJson is built and merged from text only.
+    void initWithValue(const Json::Value& object);
+    void upgradeWithValue(const Json::Value& object);
 
 protected:
     ~DictionaryRecord() override;
@@ -44,8 +51,8 @@ protected:
     void writeInt(const char* key, int value);
     void writeText(const char* key, const std::string& value);
 
-    // The object text as a new dictionary (empty when it is not an object).
-    static lumen::Dictionary* parse(const std::string& text);
+    // The object as a new dictionary (empty when it is not an object).
+    static lumen::Dictionary* toDictionary(const Json::Value& object);
 
 private:
     lumen::RefPtr<lumen::Dictionary> pData_;

@@ -15,26 +15,28 @@
 // missing, or holds the other kind of value, is taken as 0 or "".
 #include <string>
 
+#include <json/value.h>
+
 #include "PoCpp/RecordRow.h"
 #include "engine/base/Ref.h"
-
-namespace lumen {
-class Dictionary;
-}
 
 class MemberRecord : public lumen::Ref {
 public:
     // Reads every key of the object text into its member (0 or "" when the
     // text is not a JSON object), then derives the rows the ids name.
     virtual void initWithJson(const std::string& text);
+    // The same from the object already parsed (another value gives 0 or "").
+    // A class that reads more of the text in its own initWithJson is built
+    // from text only.
+    void initWithValue(const Json::Value& object);
 
 protected:
     ~MemberRecord() override = default;
-    virtual void readValues(lumen::Dictionary* data) = 0;
+    virtual void readValues(const Json::Value& data) = 0;
     virtual void deriveRows();
 
-    static int readInt(lumen::Dictionary* data, const char* key);
-    static std::string readText(lumen::Dictionary* data, const char* key);
+    static int readInt(const Json::Value& data, const char* key);
+    static std::string readText(const Json::Value& data, const char* key);
 };
 
 #define MEMBER_RECORD_ACCESS_INT(KEY, NAME)            \
@@ -55,7 +57,7 @@ public:                                                                         
                                                                                                                 \
 protected:                                                                                                      \
     ~CLS() override = default;                                                                                  \
-    void readValues(lumen::Dictionary* data) override { KEYS(MEMBER_RECORD_READ_INT, MEMBER_RECORD_READ_TEXT) } \
+    void readValues(const Json::Value& data) override { KEYS(MEMBER_RECORD_READ_INT, MEMBER_RECORD_READ_TEXT) } \
                                                                                                                 \
 private:                                                                                                        \
     KEYS(MEMBER_RECORD_FIELD_INT, MEMBER_RECORD_FIELD_TEXT)                                                     \

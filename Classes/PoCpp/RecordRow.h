@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include <json/value.h>
+
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -10,6 +12,15 @@ template <class T>
 T* createRecord(const std::string& text) {
     T* record = lumen::make<T>();
     record->initWithJson(text);
+    return record;
+}
+
+// The same record from the object already parsed (for the record classes
+// whose creation reads nothing else of the text).
+template <class T>
+T* createRecordFromValue(const Json::Value& object) {
+    T* record = lumen::make<T>();
+    record->initWithValue(object);
     return record;
 }
 

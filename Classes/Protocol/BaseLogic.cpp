@@ -37,9 +37,12 @@ void BaseLogic::releaseLogic() {
     release();
 }
 
-bool BaseLogic::isReadableReply(const char* text) {
-    Json::Value root;
-    if (text != nullptr && NodexJson::parse(text, root) && root.isObject() && root["data"].isObject()) return true;
+std::shared_ptr<const Json::Value> BaseLogic::readReply(const char* text) {
+    auto root = std::make_shared<Json::Value>();
+    if (text != nullptr && NodexJson::parse(text, *root) && root->isObject()) {
+        const Json::Value* data = NodexJson::findMember(*root, "data");
+        if (data != nullptr && data->isObject()) return root;
+    }
     lumen::logError("reply dropped: not a JSON object with a \"data\" object");
-    return false;
+    return nullptr;
 }

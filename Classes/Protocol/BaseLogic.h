@@ -3,7 +3,10 @@
 // message number: every request it sends carries it, the server echoes it,
 // and the socket manager finds the endpoint of a reply by it. Send type 0
 // sends actions, 1 queries.
+#include <memory>
 #include <string>
+
+#include <json/value.h>
 
 #include "Util/SInvocation.h"
 #include "engine/base/Ref.h"
@@ -34,9 +37,10 @@ public:
 
 protected:
     ~BaseLogic() override = default;
-    // A reply the endpoint can read: a JSON object with an object "data".
-    // Anything else is logged and reaches nobody.
-    static bool isReadableReply(const char* text);
+    // A reply the endpoint can read: a JSON object with an object "data",
+    // parsed once for all that reads it. Anything else is logged and
+    // reaches nobody (null).
+    static std::shared_ptr<const Json::Value> readReply(const char* text);
 
 private:
     int sendType_ = 0;

@@ -3,7 +3,8 @@
 #include "MsgObject/BaseProcessData.h"
 
 int QueryLogic::Process(const char* text) {
-    if (!isReadableReply(text)) return 1;
-    toInvocation(BaseProcessData::create_json(text));
+    std::shared_ptr<const Json::Value> reply = readReply(text);
+    if (reply == nullptr) return 1;
+    toInvocation(BaseProcessData::create(reply, text));
     return 1;
 }

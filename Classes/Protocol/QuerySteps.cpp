@@ -14,7 +14,6 @@
 #include "PoCpp/role_pObject.h"
 #include "Util/CollectionsUtil.h"
 #include "Util/NodexJson.h"
-#include "Util/ValueUtil.h"
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/platform/Log.h"
@@ -25,17 +24,24 @@ namespace {
 
 bool succeeded(BaseReusltData* result) { return result->get_reuslt_ret() == 0; }
 
-// The records of a list payload: one per element, from the element's member
-// of that name. `skipEmpty` leaves out elements without it.
+// The records of a list payload: one per object, array or integer element,
+// from the element's member of that name (an empty text for all but an
+// object's member). `skipEmpty` leaves out elements without it. The
+// payload is read as parsed once; each record is made of its object.
 template <class T>
 lumen::Array* recordList(BaseReusltData* result, const char* member, bool skipEmpty = false) {
-    lumen::Array* elements = lumen::Array::create();
-    NodexJson::parserToList(result->get_reuslt_data(), elements);
     lumen::Array* records = lumen::Array::create();
-    for (lumen::Ref* element : *elements) {
-        std::string text = NodexJson::parserToKey(ValueUtil::getStrForObject(element), member);
-        if (skipEmpty && text.empty()) continue;
-        records->append(T::createFromJson(text));
+    const Json::Value& list = result->get_reuslt_data_value();
+    if (!list.isArray()) return records;
+    Json::Value scratch;
+    for (const Json::Value& element : list) {
+        if (!element.isObject() && !element.isArray() && !NodexJson::isInt32(element)) continue;
+        const Json::Value* object = NodexJson::parsedMember(element, member, scratch);
+        if (object != nullptr) {
+            records->append(createRecordFromValue<T>(*object));
+        } else if (!skipEmpty) {
+            records->append(T::createFromJson(std::string()));
+        }
     }
     return records;
 }

@@ -37,9 +37,20 @@ Ref* toEngineValue(const Json::Value& value) {
     return nullptr;
 }
 
+// A number or boolean member stands for the whole text (logged).
+std::string wholeFor(const Json::Value& object, const std::string* whole) {
+    std::string text = whole != nullptr ? *whole : NodexJson::styledText(object);
+    lumen::logDebug("错误的json \n%s", text.c_str());
+    return text;
+}
+
 }  // namespace
 
 bool NodexJson::parse(const std::string& text, Json::Value& root) { return lumen::parseJson(text, root); }
+
+const Json::Value* NodexJson::findMember(const Json::Value& object, const std::string& key) {
+    return object.isObject() ? object.find(key.data(), key.data() + key.size()) : nullptr;
+}
 
 bool NodexJson::isInt32(const Json::Value& value) {
     return (value.type() == Json::intValue || value.type() == Json::uintValue) && value.isInt();
@@ -182,19 +193,43 @@ void NodexJson::parserToList(const std::string& text, Array* array) {
 
 std::string NodexJson::parserToKey(const std::string& text, const std::string& key) {
     Json::Value root;
-    if (!parse(text, root) || !root.isObject()) return std::string();
-    const Json::Value* member = root.find(key.data(), key.data() + key.size());
+    if (!parse(text, root)) return std::string();
+    return memberText(root, key, &text);
+}
+
+std::string NodexJson::memberText(const Json::Value& object, const std::string& key, const std::string* whole) {
+    const Json::Value* member = findMember(object, key);
     if (member == nullptr || member->isNull()) return std::string();
     if (member->isString()) return member->asString();
     if (member->isObject() || member->isArray()) return styledText(*member);
-    lumen::logDebug("错误的json \n%s", text.c_str());
-    return text;
+    return wholeFor(object, whole);
+}
+
+const Json::Value* NodexJson::parsedMember(const Json::Value& object, const std::string& key, Json::Value& scratch,
+                                           const std::string* whole) {
+    const Json::Value* member = findMember(object, key);
+    if (member == nullptr || member->isNull()) return nullptr;
+    if (member->isString()) {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        member->getString(&begin, &end);
+        if (begin == end) return nullptr;
+        parse(std::string(begin, end), scratch);
+        return &scratch;
+    }
+    if (member->isObject() || member->isArray()) return member;
+    wholeFor(object, whole);
+    return &object;
 }
 
 int NodexJson::parsetToKeyInt(const std::string& text, const std::string& key) {
     Json::Value root;
-    if (!parse(text, root) || !root.isObject()) return 0;
-    const Json::Value* member = root.find(key.data(), key.data() + key.size());
+    if (!parse(text, root)) return 0;
+    return memberInt(root, key);
+}
+
+int NodexJson::memberInt(const Json::Value& object, const std::string& key) {
+    const Json::Value* member = findMember(object, key);
     return member != nullptr && isInt32(*member) ? member->asInt() : 0;
 }
 

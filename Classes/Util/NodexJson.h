@@ -38,11 +38,27 @@ public:
     // One top-level member as text (see the source for the rules).
     static std::string parserToKey(const std::string& text, const std::string& key);
     static int parsetToKeyInt(const std::string& text, const std::string& key);
+    // parserToKey on a parsed object (any other value gives ""); a number
+    // or boolean member gives `whole`, or the object's indented text
+    // without it.
+    static std::string memberText(const Json::Value& object, const std::string& key,
+                                  const std::string* whole = nullptr);
+    // What parsing memberText's text gives, without the text: an object or
+    // array member itself, the object for a number or boolean member, a
+    // string member's text parsed into `scratch` (null when it is no JSON);
+    // no value when the text would be empty (the member is missing, null or
+    // ""). Logs as memberText does.
+    static const Json::Value* parsedMember(const Json::Value& object, const std::string& key, Json::Value& scratch,
+                                           const std::string* whole = nullptr);
+    // parsetToKeyInt on a parsed object.
+    static int memberInt(const Json::Value& object, const std::string& key);
     static void jsonParserAllKey(const std::string& text, lumen::Array* array);
 
     // Helpers shared by the game's JSON readers. False, with `root` null,
     // for a text that is not JSON or nests too deep.
     static bool parse(const std::string& text, Json::Value& root);
+    // The member of an object; null for a missing member or another value.
+    static const Json::Value* findMember(const Json::Value& object, const std::string& key);
     // True for an integer the reader holds in signed 32 bits (not 3.0, not
     // 3000000000, not "12", not true).
     static bool isInt32(const Json::Value& value);

@@ -1,8 +1,10 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameData/CoreData.h"
@@ -11,6 +13,7 @@
 #include "PoCpp/item_chip_pObject.h"
 #include "PoCpp/item_pObject.h"
 #include "PoCpp/role_card_team_pObject.h"
+#include "Util/CollectionsUtil.h"
 #include "Util/NodexJson.h"
 #include "support/EngineTest.h"
 #include "support/NotificationRecorder.h"
@@ -336,4 +339,167 @@ TEST_F(CoreDataTest, NowIsTheDeviceClockPlusTheDeviation) {
     EXPECT_EQ(core_->getNowTime().seconds, clock().wallTime().seconds);
     core_->set_deviation(30);
     EXPECT_EQ(core_->getNowTime().seconds, clock().wallTime().seconds + 30);
+}
+
+namespace {
+
+// The list as "id:value", the value read by `value` (the card level, the
+// equipment's strengthen level).
+template <class T>
+std::vector<std::string> entries(lumen::Array* list, int (T::*value)() const) {
+    std::vector<std::string> out;
+    for (size_t i = 0; list != nullptr && i < list->count(); ++i) {
+        T* record = list->at<T>(i);
+        out.push_back(std::to_string(record->get_id()) + ":" + std::to_string((record->*value)()));
+    }
+    return out;
+}
+
+card_pObject* card(int id, int level) {
+    return card_pObject::createFromJson("{\"0\": " + std::to_string(id) + ", \"4\": " + std::to_string(level) + "}");
+}
+
+}  // namespace
+
+// Deletions and merges find entries through an index beside each list; it
+// must follow every change of the list, its own and those made through the
+// getters and setters, so that the results are those of walking the list.
+TEST_F(CoreDataTest, DeletionsAndMergesFollowEveryChangeOfTheList) {
+    struct Case {
+        const char* name;
+        std::function<void(lumen::Array* cards)> change;  // after the index was built
+        std::function<void()> apply;
+        std::vector<std::string> cards;
+    };
+    auto merge = [this](std::vector<std::pair<int, int>> records) {
+        return [this, records] {
+            lumen::Array* reply = lumen::Array::create();
+            for (const auto& [id, level] : records) reply->append(card(id, level));
+            core_->upgrade_list_card_card_type_object_list(reply);
+        };
+    };
+    auto changeSet = [this](const char* data) { return [this, data] { core_->upgrade_data(data); }; };
+    const Case cases[] = {
+        {"an entry appended through the getter is deleted",
+         [](lumen::Array* cards) { cards->append(card(9, 4)); },
+         changeSet(R"({"list_card": {"_del": [9]}})"),
+         {"7:1", "7:2", "7:3", "8:0"}},
+        {"an entry removed through the getter moves the rest",
+         [](lumen::Array* cards) { cards->removeAt(0); },
+         merge({{8, 5}}),
+         {"7:2", "7:3", "8:5"}},
+        {"a list sorted in place",
+         [](lumen::Array* cards) { CollectionsUtil::sortArray(cards, card_pObject::sort_in_level); },
+         changeSet(R"({"list_card": {"_del": [8]}})"),
+         {"7:1", "7:2", "7:3"}},
+        {"an entry replaced through the getter",
+         [](lumen::Array* cards) { cards->replaceAt(3, card(10, 1)); },
+         merge({{10, 6}}),
+         {"7:1", "7:2", "7:3", "10:6"}},
+        {"a list replaced through the setter",
+         [this](lumen::Array*) {
+             core_->set_my_card_list(records<card_pObject>({R"({"0": 8})", R"({"0": 9})"}));
+         },
+         merge({{9, 7}}),
+         {"8:0", "9:7"}},
+        {"a merge after deletions replaces what stands at the new places",
+         nullptr,
+         [this, merge] {
+             core_->upgrade_data(R"({"list_card": {"_del": [7]}})");
+             merge({{8, 5}, {7, 9}})();
+         },
+         {"7:9", "7:9", "8:5"}},
+        {"each deleted id takes the first entry still there",
+         nullptr,
+         changeSet(R"({"list_card": {"_del": [7, 8, 7, 7, 7]}})"),
+         {}},
+        {"a new id twice in one reply: appended, then replaced",
+         nullptr,
+         merge({{9, 1}, {9, 2}}),
+         {"7:1", "7:2", "7:3", "8:0", "9:2"}},
+        {"a reply that is the list itself: its first 7 takes every place of 7",
+         nullptr,
+         [this] { core_->upgrade_list_card_card_type_object_list(core_->get_my_card_list()); },
+         {"7:1", "7:1", "7:1", "8:0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        core_->set_my_card_list(records<card_pObject>(
+            {R"({"0": 7, "4": 1})", R"({"0": 7, "4": 2})", R"({"0": 7, "4": 3})", R"({"0": 8})"}));
+        core_->upgrade_data(R"({"list_card": {"_del": [99]}})");  // builds the index, removes nothing
+        if (c.change) c.change(core_->get_my_card_list());
+        c.apply();
+        EXPECT_EQ(entries(core_->get_my_card_list(), &card_pObject::get_level), c.cards);
+    }
+
+    // Equipment replaces the first match only, also of an entry appended
+    // through the getter.
+    core_->set_my_equip_list(records<equip_pObject>({R"({"0": 50, "4": 1})", R"({"0": 50, "4": 1})"}));
+    core_->upgrade_list_equip_from_equip_array(
+        records<equip_pObject>({R"({"0": 50, "4": 5})", R"({"0": 50, "4": 6})"}));
+    core_->get_my_equip_list()->append(equip_pObject::createFromJson(R"({"0": 52, "4": 1})"));
+    core_->upgrade_list_equip_from_equip_array(records<equip_pObject>({R"({"0": 52, "4": 3})"}));
+    EXPECT_EQ(entries(core_->get_my_equip_list(), &equip_pObject::get_strengthen_level),
+              (std::vector<std::string>{"50:6", "50:1", "52:3"}));
+}
+
+// Members are read as their texts would be: a string member holds the
+// text, a number or boolean member stands for the whole object around it.
+TEST_F(CoreDataTest, MembersOfEveryKindReadAsTheirTexts) {
+    using L = CoreData::ByIdList;
+    struct Case {
+        const char* name;
+        const char* data;
+        std::vector<int> cards;
+        std::vector<SentQuery> sent;
+        std::vector<std::string> posted;
+        int gold;
+    };
+    const std::vector<int> kCards{7, 7, 7, 8};
+    const Case cases[] = {
+        {"a list change given as text",
+         R"({"list_card": "{\"_del\": [8]}"})",
+         {7, 7, 7},
+         {},
+         {ROLE_CARD_LIST_CHANGE},
+         100},
+        {"ids given as text",
+         R"({"list_card": {"_del": "[7]", "_add": "[9]"}})",
+         {7, 7, 8},
+         {{L::card, "[9]"}},
+         {ROLE_CARD_LIST_CHANGE},
+         100},
+        {"a number member is the whole change set",
+         R"({"list_card": 5, "_del": [8]})",
+         {7, 7, 7},
+         {},
+         {ROLE_CARD_LIST_CHANGE},
+         100},
+        {"an empty _chgs text does not count", R"({"list_card": {"_mod": [3], "_chgs": ""}})", kCards, {}, {}, 100},
+        {"a list change text that is no JSON changes nothing", R"({"list_card": "oops"})", kCards, {}, {}, 100},
+        {"a role change given as text", R"({"game_role": "{\"9\": 7}"})", kCards, {}, {ROLE_INFO_CHANGE}, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        log_.clear();
+        core_->upgrade_data(c.data);
+        EXPECT_EQ(ids<card_pObject>(core_->get_my_card_list()), c.cards);
+        EXPECT_EQ(sent_, c.sent);
+        EXPECT_EQ(recorder_->names(), c.posted);
+        EXPECT_EQ(core_->get_my_role_info()->get_gold(), c.gold);
+    }
+    // The number member is logged with the text it stands for.
+    EXPECT_FALSE(log_.contains("错误的json"));
+    core_->upgrade_data(R"({"list_card": 5})");
+    EXPECT_TRUE(log_.contains("错误的json \n{\"list_card\": 5}"));
+    core_->upgrade_data(R"({"list_card": "{\"_del\": 5}"})");
+    EXPECT_TRUE(log_.contains("错误的json \n{\"_del\": 5}"));
+
+    // A level sent as text counts as a level of 0.
+    reset();
+    core_->upgrade_data(R"({"game_role": {"3": "12"}})");
+    EXPECT_EQ(recorder_->names(), (std::vector<std::string>{ROLE_INFO_UP_LEVEL, ROLE_INFO_CHANGE}));
+    EXPECT_EQ(core_->get_role_level_before_updata(), 0);
 }

@@ -3,7 +3,10 @@
 // them.
 #include <json/value.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "MsgObject/BaseProcessData.h"
 #include "MsgObject/BaseReusltData.h"
@@ -85,6 +88,69 @@ TEST_F(EnvelopeTest, RepliesAndPushes) {
     EXPECT_EQ(push->get_ret_type(), 6);
     EXPECT_EQ(NodexJson::parsetToKeyInt(push->get_ret_data(), "n_n"), 2);
     EXPECT_TRUE(log_.contains(R"({"action_type": 6, "data": {"n_n": 2}})"));
+}
+
+// The endpoints read a reply parsed once; what they make of it is what
+// reading its text makes: the same numbers, texts and log lines, and the
+// payload as its text parses.
+TEST_F(EnvelopeTest, AParsedReplyReadsAsItsText) {
+    struct Reading {
+        int type = 0;
+        int ret = 0;
+        std::string data, params, allData, processData;
+        std::vector<std::string> log;
+        Json::Value payload;
+    };
+    auto reading = [this](const std::function<BaseProcessData*()>& make) {
+        log_.clear();
+        BaseProcessData* reply = make();
+        BaseReusltData* result = reply->get_prrocess_reuslt();
+        Reading r;
+        for (const auto& record : log_.records()) r.log.push_back(record.text);
+        r.type = reply->get_process_action_type();
+        r.ret = result->get_reuslt_ret();
+        r.data = result->get_reuslt_data();
+        r.params = result->get_reuslt_param();
+        r.allData = result->get_reuslt_all_data();
+        r.processData = reply->get_process_data();
+        r.payload = result->get_reuslt_data_value();
+        Json::Value fromText;
+        NodexJson::parse(r.data, fromText);
+        EXPECT_EQ(r.payload, fromText);
+        return r;
+    };
+    const char* replies[] = {
+        R"({"action_type": 14, "params": {"id_array": [5]}, "data": {"ret": 0, "list": [{"game_card": {"0": 5}}]}})",
+        R"({"action_type": 9, "data": {"ret": 3, "game_role": {"9": 1}, "list_card": {"_del": [7]}}})",
+        R"({"data": {"ret": 0, "count": 5, "a": [1]}})",  // a number payload: the whole "data", logged
+        R"({"action_type": "9", "params": 4, "data": {"ret": "0", "z": "word"}})",
+        R"({"data": {"ret": 0, "list": "[{\"game_card\": {\"0\": 6}}]"}})",  // a payload given as text
+        R"({"data": {"ret": 12}})",
+        R"({"action_type": 3, "data": 5})",
+    };
+    for (const char* text : replies) {
+        SCOPED_TRACE(text);
+        Reading fromText = reading([text] { return BaseProcessData::create_json(text); });
+        auto parsed = std::make_shared<Json::Value>();
+        ASSERT_TRUE(NodexJson::parse(text, *parsed));
+        Reading fromValue = reading([&] { return BaseProcessData::create(parsed, text); });
+        EXPECT_EQ(fromValue.type, fromText.type);
+        EXPECT_EQ(fromValue.ret, fromText.ret);
+        EXPECT_EQ(fromValue.data, fromText.data);
+        EXPECT_EQ(fromValue.params, fromText.params);
+        EXPECT_EQ(fromValue.allData, fromText.allData);
+        EXPECT_EQ(fromValue.processData, fromText.processData);
+        EXPECT_EQ(fromValue.log, fromText.log);
+        EXPECT_EQ(fromValue.payload, fromText.payload);
+    }
+
+    // A payload set afterwards is the one read.
+    auto parsed = std::make_shared<Json::Value>();
+    NodexJson::parse(replies[0], *parsed);
+    BaseReusltData* result = BaseReusltData::create(parsed, replies[0]);
+    ASSERT_TRUE(result->get_reuslt_data_value().isArray());
+    result->set_reuslt_data(R"({"x": 1})");
+    EXPECT_EQ(result->get_reuslt_data_value()["x"].asInt(), 1);
 }
 
 TEST_F(EnvelopeTest, RequestTexts) {

@@ -277,6 +277,39 @@ TEST_F(RequestManagerTest, QueryStepsWriteThePlayerState) {
     queries_->un_register_target_query_role_in_battle(ids.get());
 }
 
+// A list reply makes one record per object, array or integer element, each
+// from the element's member as its text reads: an object, a text holding
+// one, or (for a number) the element itself; an empty record without it.
+TEST_F(RequestManagerTest, ListRepliesMakeOneRecordPerElement) {
+    auto cardIds = [this] {
+        std::vector<int> out;
+        for (lumen::Ref* card : *core_->get_my_card_list()) out.push_back(static_cast<card_pObject*>(card)->get_id());
+        return out;
+    };
+    query(R"({"action_type": 14, "data": {"ret": 0, "list": [{"game_card": {"0": 5}},
+        {"game_card": "{\"0\": 6}"}, {"game_card": 7, "0": 11}, {"other": 1}, {"game_card": ""}, [1], 3,
+        "skipped", 2.5, null, true]}})");
+    ASSERT_NE(core_->get_my_card_list(), nullptr);
+    EXPECT_EQ(cardIds(), (std::vector<int>{5, 6, 11, 0, 0, 0, 0}));
+    // A payload given as text is read from the text.
+    core_->set_my_card_list(nullptr);
+    query(R"({"action_type": 14, "data": {"ret": 0, "list": "[{\"game_card\": {\"0\": 12}}]"}})");
+    EXPECT_EQ(cardIds(), (std::vector<int>{12}));
+
+    // Items by id leave out the elements without their member.
+    auto h = handler("h");
+    queries_->register_target_query_role_item_list_ids(h.get(), kHeard);
+    query(R"({"action_type": 13, "data": {"ret": 0, "list": [{"game_item": {"0": 1, "3": 4}}, {"x": 1}, 3,
+        {"game_item": "{\"0\": 2}"}, {"game_item": 4, "0": 9}, {"game_item": null}]}})");
+    auto* items = lumen::as<lumen::Array>(h->results.at(0)->get_reuslt_data_object());
+    ASSERT_NE(items, nullptr);
+    std::vector<int> itemIds;
+    for (lumen::Ref* item : *items) itemIds.push_back(static_cast<item_pObject*>(item)->get_id());
+    EXPECT_EQ(itemIds, (std::vector<int>{1, 2, 9}));
+    EXPECT_EQ(items->at<item_pObject>(0)->get_item_count(), 4);
+    queries_->un_register_target_query_role_item_list_ids(h.get());
+}
+
 TEST_F(RequestManagerTest, PushReceiversApplyTheChangeSetBeforeTheirTarget) {
     lumen::RefPtr<NotificationRecorder> changes = NotificationRecorder::create({ROLE_INFO_CHANGE});
     auto first = handler("first");
