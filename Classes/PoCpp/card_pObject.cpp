@@ -1,6 +1,7 @@
 #include "PoCpp/card_pObject.h"
 
 #include "GameData/CardConfig.h"
+#include "PoCpp/NextLevel.h"
 
 void card_pObject::deriveRows(bool merging) {
     CardConfig* cards = CardConfig::shareConfig();
@@ -42,8 +43,9 @@ int team_rank(card_pObject* c) {
 }  // namespace
 
 int card_pObject::next_add_value(int nature_type, int level) const {
-    card_natureObject* row =
-        CardConfig::shareConfig()->query_card_nature_config_card_nature_level(nature_type, level + 1);
+    int next = 0;
+    if (!nextLevelOf(level, next)) return 0;
+    card_natureObject* row = CardConfig::shareConfig()->query_card_nature_config_card_nature_level(nature_type, next);
     return row != nullptr ? row->getcard_nature_add_value() : 0;
 }
 
