@@ -1,5 +1,6 @@
 #include "GameData/LoadConfig.h"
 
+#include "GameData/TableCache.h"
 #include "GameData/create_role_cardObject.h"
 #include "Util/CollectionsUtil.h"
 #include "Util/FileUtil.h"
@@ -13,14 +14,14 @@
 
 namespace {
 
-// Walks a table's rows in file order as row objects of class Row; `visit`
-// returns false to stop.
+// Walks a table's kept rows in file order as rows of class Row (the
+// table's current file: see TableCache); `visit` returns false to stop. A
+// row the walk keeps is handed out as a copy, so every call gives rows of
+// the caller's own, as a fresh read of the file would.
 template <class Row, class Visit>
 void walk(const std::string& file, Visit visit) {
-    lumen::Array* rows = LoadConfig::loadJsonToArray(file);
-    for (lumen::Ref* item : *rows) {
-        Row* row = Row::createWithJsonData(lumen::as<lumen::Dictionary>(item));
-        if (!visit(row)) return;
+    for (const auto& item : TableCache::rows<Row>(file)) {
+        if (!visit(static_cast<Row*>(item.get()))) return;
     }
 }
 
@@ -32,14 +33,14 @@ Row* first(const std::string& file, Match match) {
         found = row;
         return false;
     });
-    return found;
+    return found != nullptr ? found->copyRow() : nullptr;
 }
 
 template <class Row, class Match>
 lumen::Array* every(const std::string& file, Match match) {
     lumen::Array* out = lumen::Array::create();
     walk<Row>(file, [&](Row* row) {
-        if (match(row)) out->append(row);
+        if (match(row)) out->append(row->copyRow());
         return true;
     });
     return out;
@@ -140,7 +141,7 @@ small_game_typeObject* LoadConfig::load_small_config_number_type(int number, int
         }
         return true;
     });
-    return result;
+    return result != nullptr ? result->copyRow() : nullptr;
 }
 
 small_game_typeObject* LoadConfig::load_small_config_number(int number) {
@@ -163,7 +164,7 @@ drop_objectObject* LoadConfig::load_drop_object_for_drop_id(int id) {
         if (r->getdrop_object_id() == id) last = r;
         return true;
     });
-    return last;
+    return last != nullptr ? last->copyRow() : nullptr;
 }
 
 card_takeObject* LoadConfig::load_card_take(int id) {
@@ -177,8 +178,9 @@ item_chipObject* LoadConfig::load_item_chip_for_id(int id) {
 lumen::Array* LoadConfig::load_item_chip_compound() {
     lumen::Array* out = lumen::Array::create();
     walk<item_chip_compoundObject>("item_chip_compound.json", [out](item_chip_compoundObject* r) {
-        r->set_config(load_item_chip_for_id(r->getitem_chip_compound_item_chip_type()));
-        out->append(r);
+        item_chip_compoundObject* recipe = r->copyRow();
+        recipe->set_config(load_item_chip_for_id(recipe->getitem_chip_compound_item_chip_type()));
+        out->append(recipe);
         return true;
     });
     return out;

@@ -183,6 +183,11 @@ void CLogicService::on_check_version_status(int status, int detail, const std::s
         case 6: notifier_->on_upgrade_res_version_begin_download(); break;
         case 8: notifier_->on_upgrade_res_version_begin_unzip(); break;
         case 10: {
+            // The package was unpacked into the writable folder from the
+            // update's own thread, around the file layer: forget where
+            // names were found, so the next read (a table lookup among
+            // them) finds the unpacked files.
+            if (lumen::Engine* engine = lumen::Engine::current()) engine->files().purgeCache();
             int version = 0;
             std::string errorFile;
             if (NodexJson::parse(text, root) && root.isObject()) {

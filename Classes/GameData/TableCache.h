@@ -1,0 +1,67 @@
+#pragma once
+// The rows of the table files that per-call lookups read (LoadConfig), kept
+// per file and read again whenever the file may have changed, so a lookup
+// still sees a replaced file at once while it costs a map find and a walk
+// over rows already built.
+//
+// The rows of a file are read again when the file layer's generation moved
+// (anything written, removed or purged through it, or the search paths
+// changed) or when the file's stamp changed behind its back (size,
+// modification time, inode: one stat() at most once a frame per file; a
+// file that was missing is looked for again at that check).
+//
+// The kept rows are the cache's own: lookups hand out copies.
+#include <json/value.h>
+
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "GameData/JsonObject.h"
+#include "GameData/TableRows.h"
+#include "engine/base/RefPtr.h"
+#include "engine/platform/Files.h"
+
+class TableCache {
+public:
+    using Rows = std::vector<lumen::RefPtr<JsonObject>>;
+
+    // The rows of the table file, each a Row, in file order; empty when the
+    // file is missing or holds no array. Valid until the next call for the
+    // same file.
+    template <class Row>
+    static const Rows& rows(const std::string& file) {
+        Json::Value parsed;
+        Entry& entry = current(file, typeid(Row), parsed);
+        if (!parsed.isNull()) {
+            Rows built;
+            table_rows::build<Row>(parsed, [&built](Row* row) { built.emplace_back(row); });
+            entry.rows.swap(built);
+        }
+        return entry.rows;
+    }
+
+    // Forgets every kept table (the next lookup reads its file again).
+    static void clear();
+
+private:
+    struct Entry {
+        const std::type_info* rowClass = nullptr;
+        uint64_t engine = 0;      // the serial of the engine that read it
+        uint64_t generation = 0;  // the file layer's generation then
+        uint64_t checkedFrame = 0;
+        std::string path;  // where the name resolved ("" when missing)
+        lumen::Files::Stamp stamp;
+        Rows rows;
+    };
+
+    // The entry of the file; when its rows must be built again, `parsed`
+    // is set to the file's parsed rows (an array), else it stays null.
+    static Entry& current(const std::string& file, const std::type_info& rowClass, Json::Value& parsed);
+    static void read(Entry& entry, const std::string& file, Json::Value& parsed);
+    // The kept tables by file name, from the first lookup on; the singleton
+    // resets empty them (while the engine their rows belong to exists).
+    static std::unordered_map<std::string, Entry>*& tables();
+};
