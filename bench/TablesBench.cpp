@@ -211,7 +211,7 @@ void BM_AllTables_Parse(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-// --- a large card table: 5,000 card kinds of about 340 bytes each
+// --- a large card table: 5,000 card kinds of about 350 bytes each (1.7 MB)
 
 std::string largeCardTable() {
     std::string json = "[";
@@ -234,6 +234,7 @@ std::string largeCardTable() {
             {"max_level", 30 + 10 * (i % 5)},
             {"skill_type1", i % 97},
             {"skill_type1_level", 1},
+            {"hp_upgrade_factor", 40 + i % 20},
         };
         json += i == 0 ? "\n{" : ",\n{";
         for (const auto& member : members)
