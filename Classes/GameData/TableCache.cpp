@@ -29,8 +29,8 @@ TableCache::Entry& TableCache::current(const std::string& file, const std::type_
         return entry;
     }
     lumen::Files& files = engine->files();
-    const bool same =
-        entry.rowClass == &rowClass && entry.engine == engine->serial() && entry.generation == files.generation();
+    const bool same = entry.rowClass != nullptr && *entry.rowClass == rowClass && entry.engine == engine->serial() &&
+                      entry.generation == files.generation();
     if (same && entry.checkedFrame == engine->frameCount()) return entry;
     if (same) {
         // Once a frame: the file may have changed behind the file layer, or

@@ -72,8 +72,8 @@ public:
     void purgeCache() { forget(); }
 
     // Moves on every write, removal, folder creation and purge through this
-    // class, and when the folders or the search paths change; a name
-    // resolves to the same path for as long as it stays.
+    // class, and when the folders or the search paths change; a name that
+    // was found resolves to the same path for as long as it stays.
     uint64_t generation() const { return generation_; }
 
 private:
