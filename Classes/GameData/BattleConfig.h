@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "GameData/arena_awardObject.h"
 #include "GameData/battle_copyObject.h"
 #include "GameData/battle_copy_nodeObject.h"
@@ -14,17 +16,18 @@
 #include "engine/base/RefPtr.h"
 
 // The instance and battle tables, kept as parsed rows (dictionaries). Every
-// lookup builds new row objects as it walks, so each call returns rows of
-// its own.
+// lookup returns new row objects, so each call returns rows of its own:
+// copies of the rows built once from the kept dictionaries (built again when
+// a list is replaced through its setter).
 class BattleConfig : public lumen::Ref {
 public:
     static BattleConfig* shareConfig();
     // Releases the tables and forgets them (the next access reads them again).
     static void clear();
 
-#define BATTLE_CONFIG_MEMBER(NAME)                                     \
-    virtual lumen::Array* get_##NAME() const { return NAME##_.get(); } \
-    virtual void set_##NAME(lumen::Array* value) { NAME##_ = value; }
+#define BATTLE_CONFIG_MEMBER(NAME)                                          \
+    virtual lumen::Array* get_##NAME() const { return NAME##_.list.get(); } \
+    virtual void set_##NAME(lumen::Array* value) { NAME##_.list = value; }
     BATTLE_CONFIG_MEMBER(battle_copy_list)
     BATTLE_CONFIG_MEMBER(battle_copy_section_list)
     BATTLE_CONFIG_MEMBER(battle_copy_node_list)
@@ -65,17 +68,25 @@ public:
     battle_npcObject* load_battle_npc_object_for_id(int id);
 
 private:
+    // One kept list, and the rows built from it on first use (built again
+    // when the list is replaced).
+    struct KeptList {
+        lumen::RefPtr<lumen::Array> list;
+        lumen::RefPtr<lumen::Array> built;  // the list the rows come from
+        std::vector<lumen::RefPtr<JsonObject>> rows;
+    };
+
     BattleConfig() = default;
     void init();
 
-    lumen::RefPtr<lumen::Array> battle_copy_list_;
-    lumen::RefPtr<lumen::Array> battle_copy_section_list_;
-    lumen::RefPtr<lumen::Array> battle_copy_node_list_;
-    lumen::RefPtr<lumen::Array> battle_npc_stage_list_;
-    lumen::RefPtr<lumen::Array> battle_template_type_list_;
-    lumen::RefPtr<lumen::Array> effect_type_list_;
-    lumen::RefPtr<lumen::Array> battle_union_skill_qte_list_;
-    lumen::RefPtr<lumen::Array> battle_drop_object_list_;
-    lumen::RefPtr<lumen::Array> battle_npc_object_list_;
-    lumen::RefPtr<lumen::Array> rank_award_object_list_;
+    KeptList battle_copy_list_;
+    KeptList battle_copy_section_list_;
+    KeptList battle_copy_node_list_;
+    KeptList battle_npc_stage_list_;
+    KeptList battle_template_type_list_;
+    KeptList effect_type_list_;
+    KeptList battle_union_skill_qte_list_;
+    KeptList battle_drop_object_list_;
+    KeptList battle_npc_object_list_;
+    KeptList rank_award_object_list_;
 };

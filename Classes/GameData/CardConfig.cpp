@@ -1,5 +1,6 @@
 #include "GameData/CardConfig.h"
 
+#include "GameData/LoadConfig.h"
 #include "GameData/TableRows.h"
 #include "Util/Singletons.h"
 #include "Util/TimeUtil.h"

@@ -1,5 +1,6 @@
 #include "GameData/LoadConfig.h"
 
+#include "GameData/TableCache.h"
 #include "GameData/create_role_cardObject.h"
 #include "Util/CollectionsUtil.h"
 #include "Util/FileUtil.h"
@@ -13,33 +14,49 @@
 
 namespace {
 
-// Walks a table's rows in file order as row objects of class Row; `visit`
-// returns false to stop.
+// The table files of the lookups, each with its kept rows.
+TableCache::File s_starterCards("create_role_card.json");
+TableCache::File s_roleLevels("role_exp.json");
+TableCache::File s_roleTitles("role_title.json");
+TableCache::File s_roleSkills("role_skill.json");
+TableCache::File s_roleSkillLevels("role_skill_level.json");
+TableCache::File s_itemKinds("item_type.json");
+TableCache::File s_towerLevels("battle_pass_level.json");
+TableCache::File s_onlineAwards("online_award.json");
+TableCache::File s_miniGameAwards("small_game_type.json");
+TableCache::File s_dropEntries("drop_object.json");
+TableCache::File s_cardDraws("card_take.json");
+TableCache::File s_itemChips("item_chip.json");
+TableCache::File s_chipRecipes("item_chip_compound.json");
+TableCache::File s_cardDrawEntries("card_take_object.json");
+
+// Walks a table's kept rows in file order as rows of class Row (the
+// table's current file: see TableCache); `visit` returns false to stop. A
+// row the walk keeps is handed out as a copy, so every call gives rows of
+// the caller's own, as a fresh read of the file would.
 template <class Row, class Visit>
-void walk(const std::string& file, Visit visit) {
-    lumen::Array* rows = LoadConfig::loadJsonToArray(file);
-    for (lumen::Ref* item : *rows) {
-        Row* row = Row::createWithJsonData(lumen::as<lumen::Dictionary>(item));
-        if (!visit(row)) return;
+void walk(TableCache::File& file, Visit visit) {
+    for (const auto& item : TableCache::rows<Row>(file)) {
+        if (!visit(static_cast<Row*>(item.get()))) return;
     }
 }
 
 template <class Row, class Match>
-Row* first(const std::string& file, Match match) {
+Row* first(TableCache::File& file, Match match) {
     Row* found = nullptr;
     walk<Row>(file, [&](Row* row) {
         if (!match(row)) return true;
         found = row;
         return false;
     });
-    return found;
+    return found != nullptr ? found->copyRow() : nullptr;
 }
 
 template <class Row, class Match>
-lumen::Array* every(const std::string& file, Match match) {
+lumen::Array* every(TableCache::File& file, Match match) {
     lumen::Array* out = lumen::Array::create();
     walk<Row>(file, [&](Row* row) {
-        if (match(row)) out->append(row);
+        if (match(row)) out->append(row->copyRow());
         return true;
     });
     return out;
@@ -55,7 +72,7 @@ lumen::Array* LoadConfig::loadJsonToArray(const std::string& file) {
 
 lumen::Array* LoadConfig::load_config_for_filename(int kind) {
     if (kind != 1) return nullptr;
-    return every<create_role_cardObject>("create_role_card.json", [](create_role_cardObject*) { return true; });
+    return every<create_role_cardObject>(s_starterCards, [](create_role_cardObject*) { return true; });
 }
 
 namespace {
@@ -87,52 +104,49 @@ std::string LoadConfig::loadNameRoll() {
 std::string LoadConfig::loadTips() { return randomText("tip.json"); }
 
 role_expObject* LoadConfig::loadRoleExpForLevel(int level) {
-    return first<role_expObject>("role_exp.json", [level](role_expObject* r) { return r->getrole_exp_id() == level; });
+    return first<role_expObject>(s_roleLevels, [level](role_expObject* r) { return r->getrole_exp_id() == level; });
 }
 
 role_titleObject* LoadConfig::load_role_title(int id) {
-    return first<role_titleObject>("role_title.json",
-                                   [id](role_titleObject* r) { return r->getrole_title_id() == id; });
+    return first<role_titleObject>(s_roleTitles, [id](role_titleObject* r) { return r->getrole_title_id() == id; });
 }
 
 role_skillObject* LoadConfig::load_role_skill(int id) {
-    return first<role_skillObject>("role_skill.json",
-                                   [id](role_skillObject* r) { return r->getrole_skill_id() == id; });
+    return first<role_skillObject>(s_roleSkills, [id](role_skillObject* r) { return r->getrole_skill_id() == id; });
 }
 
 role_skill_levelObject* LoadConfig::load_role_skill_level(int skill_type, int level) {
-    return first<role_skill_levelObject>("role_skill_level.json", [=](role_skill_levelObject* r) {
+    return first<role_skill_levelObject>(s_roleSkillLevels, [=](role_skill_levelObject* r) {
         return r->getrole_skill_level_skill_type() == skill_type && r->getrole_skill_level_level() == level;
     });
 }
 
 item_typeObject* LoadConfig::load_item_config(int id) {
     lumen::logDebug("item_type = %d", id);
-    return first<item_typeObject>("item_type.json", [id](item_typeObject* r) { return r->getitem_type_id() == id; });
+    return first<item_typeObject>(s_itemKinds, [id](item_typeObject* r) { return r->getitem_type_id() == id; });
 }
 
 battle_pass_levelObject* LoadConfig::load_battle_pass_level(int id) {
     return first<battle_pass_levelObject>(
-        "battle_pass_level.json", [id](battle_pass_levelObject* r) { return r->getbattle_pass_level_id() == id; });
+        s_towerLevels, [id](battle_pass_levelObject* r) { return r->getbattle_pass_level_id() == id; });
 }
 
 lumen::Array* LoadConfig::load_battle_pass_level_reward() {
-    lumen::Array* rows = every<battle_pass_levelObject>("battle_pass_level.json", [](battle_pass_levelObject* r) {
-        return r->getbattle_pass_level_award_itemtype1() != 0;
-    });
+    lumen::Array* rows = every<battle_pass_levelObject>(
+        s_towerLevels, [](battle_pass_levelObject* r) { return r->getbattle_pass_level_award_itemtype1() != 0; });
     CollectionsUtil::sortArray(rows, battle_pass_levelObject::sort_battle_pass_level);
     return rows;
 }
 
 online_awardObject* LoadConfig::load_online_award_config(int id) {
-    return first<online_awardObject>("online_award.json",
+    return first<online_awardObject>(s_onlineAwards,
                                      [id](online_awardObject* r) { return r->getonline_award_id() == id; });
 }
 
 small_game_typeObject* LoadConfig::load_small_config_number_type(int number, int type) {
     int best = 0;
     small_game_typeObject* result = nullptr;
-    walk<small_game_typeObject>("small_game_type.json", [&](small_game_typeObject* r) {
+    walk<small_game_typeObject>(s_miniGameAwards, [&](small_game_typeObject* r) {
         int n = r->getsmall_game_type_number();
         if (r->getsmall_game_type_type() == type && n <= number && n > best) {
             best = n;
@@ -140,7 +154,7 @@ small_game_typeObject* LoadConfig::load_small_config_number_type(int number, int
         }
         return true;
     });
-    return result;
+    return result != nullptr ? result->copyRow() : nullptr;
 }
 
 small_game_typeObject* LoadConfig::load_small_config_number(int number) {
@@ -148,37 +162,38 @@ small_game_typeObject* LoadConfig::load_small_config_number(int number) {
 }
 
 small_game_typeObject* LoadConfig::load_small_config_id(int id) {
-    return first<small_game_typeObject>("small_game_type.json",
+    return first<small_game_typeObject>(s_miniGameAwards,
                                         [id](small_game_typeObject* r) { return r->getsmall_game_type_id() == id; });
 }
 
 lumen::Array* LoadConfig::load_drop_object(int drop_id) {
-    return every<drop_objectObject>("drop_object.json",
+    return every<drop_objectObject>(s_dropEntries,
                                     [drop_id](drop_objectObject* r) { return r->getdrop_object_drop_id() == drop_id; });
 }
 
 drop_objectObject* LoadConfig::load_drop_object_for_drop_id(int id) {
     drop_objectObject* last = nullptr;
-    walk<drop_objectObject>("drop_object.json", [&](drop_objectObject* r) {
+    walk<drop_objectObject>(s_dropEntries, [&](drop_objectObject* r) {
         if (r->getdrop_object_id() == id) last = r;
         return true;
     });
-    return last;
+    return last != nullptr ? last->copyRow() : nullptr;
 }
 
 card_takeObject* LoadConfig::load_card_take(int id) {
-    return first<card_takeObject>("card_take.json", [id](card_takeObject* r) { return r->getcard_take_id() == id; });
+    return first<card_takeObject>(s_cardDraws, [id](card_takeObject* r) { return r->getcard_take_id() == id; });
 }
 
 item_chipObject* LoadConfig::load_item_chip_for_id(int id) {
-    return first<item_chipObject>("item_chip.json", [id](item_chipObject* r) { return r->getitem_chip_id() == id; });
+    return first<item_chipObject>(s_itemChips, [id](item_chipObject* r) { return r->getitem_chip_id() == id; });
 }
 
 lumen::Array* LoadConfig::load_item_chip_compound() {
     lumen::Array* out = lumen::Array::create();
-    walk<item_chip_compoundObject>("item_chip_compound.json", [out](item_chip_compoundObject* r) {
-        r->set_config(load_item_chip_for_id(r->getitem_chip_compound_item_chip_type()));
-        out->append(r);
+    walk<item_chip_compoundObject>(s_chipRecipes, [out](item_chip_compoundObject* r) {
+        item_chip_compoundObject* recipe = r->copyRow();
+        recipe->set_config(load_item_chip_for_id(recipe->getitem_chip_compound_item_chip_type()));
+        out->append(recipe);
         return true;
     });
     return out;
@@ -187,6 +202,6 @@ lumen::Array* LoadConfig::load_item_chip_compound() {
 item_chipObject* LoadConfig::load_piece_for_id(int id) { return load_item_chip_for_id(id); }
 
 card_take_objectObject* LoadConfig::load_card_take_object_id(int id) {
-    return first<card_take_objectObject>("card_take_object.json",
+    return first<card_take_objectObject>(s_cardDrawEntries,
                                          [id](card_take_objectObject* r) { return r->getcard_take_object_id() == id; });
 }

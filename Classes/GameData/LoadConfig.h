@@ -19,9 +19,10 @@ namespace lumen {
 class Array;
 }
 
-// Lookups that read their table file again on every call (so a file the
-// resource update replaced is seen at once), the random name and tip, and
-// the table reader the managers use. Rows are new and autoreleased.
+// Lookups that read the current table file on every call (so a file the
+// resource update replaced is seen at once: the parsed rows are kept while
+// the file stays the same, see TableCache), the random name and tip, and
+// the table reader. Rows are new and autoreleased on every call.
 class LoadConfig {
 public:
     // The rows of a table file as dictionaries, in file order; empty when

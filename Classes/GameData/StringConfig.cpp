@@ -1,8 +1,7 @@
 #include "GameData/StringConfig.h"
 
+#include "GameData/TableRows.h"
 #include "GameData/stringObject.h"
-#include "Util/FileUtil.h"
-#include "Util/NodexJson.h"
 #include "Util/Singletons.h"
 
 namespace {
@@ -20,12 +19,9 @@ StringConfig* StringConfig::shareConfig() {
 void StringConfig::clear() { Singletons::release(s_instance); }
 
 void StringConfig::init() {
-    lumen::Array* rows = lumen::Array::create();
-    NodexJson::jsonToObject(FileUtil::loadFileToPath("string.json"), rows);
     lumen::Dictionary* dict = lumen::Dictionary::create();
-    for (lumen::Ref* item : *rows) {
-        stringObject* row = stringObject::createWithJsonData(lumen::as<lumen::Dictionary>(item));
-        dict->set(lumen::Dictionary::key(row->getstring_id()), row);
+    for (lumen::Ref* row : *table_rows::load<stringObject>("string.json")) {
+        dict->set(lumen::Dictionary::key(static_cast<stringObject*>(row)->getstring_id()), row);
     }
     set_string_dict_object(dict);
 }

@@ -1,21 +1,43 @@
 #pragma once
-// Building row objects from a table file, shared by the table managers.
+// Building row objects from a table file, shared by the table managers and
+// the kept rows of the per-call lookups. Rows come straight from the parsed
+// JSON: the same rows as from the row dictionaries of
+// LoadConfig::loadJsonToArray, without building those first.
+#include <json/value.h>
+
 #include <string>
 
-#include "GameData/LoadConfig.h"
 #include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
 
 namespace table_rows {
 
-// Every element of the file as a row of class Row, in file order (an
-// element that is not an object gives a row of defaults).
+// The rows of a table text: its top-level array, or an empty array when
+// the text is not JSON or holds no array. A text holding an object is
+// logged as the JSON bridge logs it.
+void parse(const std::string& text, Json::Value& rows);
+// The same for a table file read through the search paths.
+void read(const std::string& file, Json::Value& rows);
+// Whether an element gives a row: the JSON bridge keeps 32-bit integers,
+// strings, arrays and objects and drops every other element (reals,
+// booleans, null, larger integers), which then gives no row at all.
+bool givesRow(const Json::Value& element);
+
+// Calls `add` with a new row of class Row for each element that gives one,
+// in file order (an element that is not an object gives a row of defaults).
+template <class Row, class Add>
+void build(const Json::Value& rows, Add add) {
+    for (const Json::Value& element : rows) {
+        if (givesRow(element)) add(Row::createWithJsonValue(element));
+    }
+}
+
+// Every element of the file as a row of class Row, in file order.
 template <class Row>
 lumen::Array* load(const std::string& file) {
+    Json::Value parsed;
+    read(file, parsed);
     lumen::Array* rows = lumen::Array::create();
-    for (lumen::Ref* item : *LoadConfig::loadJsonToArray(file)) {
-        rows->append(Row::createWithJsonData(lumen::as<lumen::Dictionary>(item)));
-    }
+    build<Row>(parsed, [rows](Row* row) { rows->append(row); });
     return rows;
 }
 

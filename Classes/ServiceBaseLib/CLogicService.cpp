@@ -155,6 +155,13 @@ void CLogicService::onConnectStatus(const ST_SOCKET_CONNECT_INFO& record) {
 }
 
 void CLogicService::on_check_version_status(int status, int detail, const std::string& text) {
+    if (status == 10) {
+        // A package was unpacked into the writable folder from the update's
+        // own thread, around the file layer: forget where names were found,
+        // so the next read (a table lookup among them) finds the unpacked
+        // files, whether or not a popup follows the update.
+        if (lumen::Engine* engine = lumen::Engine::current()) engine->files().purgeCache();
+    }
     if (notifier_ == nullptr) {
         std::printf("%s:%d _check_verion_notifier\n", __FILE__, __LINE__);
         return;

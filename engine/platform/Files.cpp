@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,18 +41,35 @@ bool isDirectory(const std::string& path) {
 
 }  // namespace
 
+Files::Stamp Files::stampOf(const std::string& fullPath) {
+    Stamp stamp;
+    struct stat st;
+    if (fullPath.empty() || ::stat(fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+    stamp.exists = true;
+    stamp.size = static_cast<int64_t>(st.st_size);
+    stamp.modifiedSeconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+    stamp.modifiedNanos = static_cast<int64_t>(st.st_mtim.tv_nsec);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    return stamp;
+}
+
+void Files::forget() {
+    cache_.clear();
+    ++generation_;
+}
+
 void Files::setWritablePath(const std::string& dir) {
     writable_ = withSlash(dir);
-    cache_.clear();
+    forget();
 }
 
 void Files::setAssetRoot(const std::string& dir) {
     assetRoot_ = withSlash(dir);
-    cache_.clear();
+    forget();
 }
 
 void Files::setSearchPaths(const std::vector<std::string>& paths) {
-    cache_.clear();
+    forget();
     searchPaths_.clear();
     for (const auto& p : paths) {
         searchPaths_.push_back(withSlash(!p.empty() && p[0] == '/' ? p : writable_ + p));
@@ -93,14 +111,30 @@ std::string Files::readAll(const std::string& name) {
 
 bool Files::readFileAt(const std::string& fullPath, std::string& out) {
     out.clear();
-    FILE* file = std::fopen(fullPath.c_str(), "rb");
-    if (file == nullptr) return false;
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
-    bool ok = std::ferror(file) == 0;
-    std::fclose(file);
-    if (!ok) out.clear();
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Read in place at the size the file has (tables reach megabytes): one
+    // allocation, no copy; a file that tells no size is read to its end.
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0;
+    const size_t size = ok && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    out.resize(size);
+    size_t got = 0;
+    while (ok) {
+        if (got == out.size()) {
+            if (size > 0 && got == size) break;  // all of it
+            out.resize(out.size() + 65536);
+        }
+        ssize_t n = ::read(fd, &out[got], out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    out.resize(ok ? got : 0);
     return ok;
 }
 
@@ -128,7 +162,7 @@ bool Files::createDirectory(const std::string& path) {
             return false;
         }
     }
-    cache_.clear();
+    forget();
     return true;
 }
 
@@ -153,7 +187,7 @@ bool Files::writeFile(const std::string& path, const std::string& bytes) {
         logError("cannot write %s", full.c_str());
         return false;
     }
-    cache_.clear();
+    forget();
     return true;
 }
 
@@ -163,7 +197,7 @@ bool Files::removeFile(const std::string& path) {
         logError("refused file outside the writable directory: %s", path.c_str());
         return false;
     }
-    cache_.clear();
+    forget();
     return ::unlink(full.c_str()) == 0;
 }
 

@@ -38,11 +38,15 @@ void emit(LogLevel level, const char* tag, std::string text) {
 
 // The callers' formats are literals, checked where they are written.
 __attribute__((format(printf, 1, 0))) std::string vformat(const char* format, va_list args) {
+    // Most lines fit a small buffer: one formatting pass, no allocation
+    // beyond the text's own.
+    char small[256];
     va_list copy;
     va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, format, copy);
+    int needed = std::vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
     if (needed <= 0) return std::string();
+    if (static_cast<size_t>(needed) < sizeof small) return std::string(small, static_cast<size_t>(needed));
     std::vector<char> buffer(static_cast<size_t>(needed) + 1);
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
     return std::string(buffer.data(), static_cast<size_t>(needed));

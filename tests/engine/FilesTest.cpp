@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,4 +81,48 @@ TEST_F(FilesTest, FoldersAreCreatedWithMode0755UnderTheProcessMask) {
     ASSERT_EQ(stat((writable_ + "down_temp/a/b").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u);
     EXPECT_TRUE(files().createDirectory("down_temp/a/b"));  // already there
+}
+
+TEST_F(FilesTest, GenerationMovesWithEveryChangeThroughTheFileLayer) {
+    writeAsset("Json/tip.json", "packaged");
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        bool moves;
+    };
+    const Step steps[] = {
+        {"search paths", [&] { files().setSearchPaths({"Json"}); }, true},
+        {"a lookup", [&] { files().resolve("tip.json"); }, false},
+        {"a read", [&] { files().readAll("tip.json"); }, false},
+        {"a folder", [&] { files().createDirectory("Json"); }, true},
+        {"a write", [&] { files().writeFile("Json/tip.json", "downloaded"); }, true},
+        {"a removal", [&] { files().removeFile("Json/tip.json"); }, true},
+        {"a purge", [&] { files().purgeCache(); }, true},
+        {"a refused write", [&] { files().writeFile("../tip.json", "x"); }, false},
+        {"the writable folder", [&] { files().setWritablePath(writable_); }, true},
+        {"the asset root", [&] { files().setAssetRoot(assets_); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const uint64_t before = files().generation();
+        step.run();
+        EXPECT_EQ(files().generation() != before, step.moves);
+    }
+}
+
+TEST_F(FilesTest, AStampShowsARewriteAndAReplacement) {
+    const std::string path = writeWritable("tip.json", "abc");
+    EXPECT_FALSE(lumen::Files::stampOf(writable_ + "missing.json").exists);
+    EXPECT_FALSE(lumen::Files::stampOf("").exists);
+    EXPECT_FALSE(lumen::Files::stampOf(writable_).exists);  // a folder is no file
+    const lumen::Files::Stamp first = lumen::Files::stampOf(path);
+    EXPECT_TRUE(first.exists);
+    EXPECT_EQ(first.size, 3);
+    EXPECT_EQ(lumen::Files::stampOf(path), first);
+
+    writeWritable("tip.json", "abcd");  // in place, another size
+    const lumen::Files::Stamp rewritten = lumen::Files::stampOf(path);
+    EXPECT_NE(rewritten, first);
+    ASSERT_TRUE(files().writeFile("tip.json", "wxyz"));  // the same size, another file renamed over it
+    EXPECT_NE(lumen::Files::stampOf(path).inode, rewritten.inode);
 }

@@ -106,7 +106,13 @@ std::string EngineTest::writeLayout(const std::string& name, const std::string& 
     return writeAsset(name + ".ccbi", json);
 }
 
-std::string EngineTest::writeTable(const std::string& name, const std::string& json) { return writeAsset(name, json); }
+std::string EngineTest::writeTable(const std::string& name, const std::string& json) {
+    std::string path = writeAsset(name, json);
+    // As the game replaces a table: the file layer hears of it, so the next
+    // lookup reads it (a write behind its back shows only a frame later).
+    engine_->files().purgeCache();
+    return path;
+}
 
 lumen::Node* EngineTest::putOnStage(lumen::Node* node, lumen::Node* parent, int z) {
     if (node == nullptr) return nullptr;

@@ -53,6 +53,8 @@ protected:
 
     // --- layout files and tables (under the assets)
     std::string writeLayout(const std::string& name, const std::string& json);  // "<name>.ccbi"
+    // A table replaced as the game replaces one (the file layer is told), so
+    // the next lookup reads it.
     std::string writeTable(const std::string& name, const std::string& json);
 
     // --- building screens and putting them on the stage, as the game does

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "GameData/LoadConfig.h"
+#include "GameData/TableRows.h"
 #include "GameData/arena_awardObject.h"
 #include "GameData/battle_copyObject.h"
 #include "GameData/battle_copy_nodeObject.h"
@@ -106,11 +108,17 @@ struct RowClass {
     const char* name;
     size_t keys;
     std::function<JsonObject*(lumen::Dictionary*)> create;
+    // Rows straight from the parsed file, as the managers load them.
+    std::function<lumen::Array*(const std::string&)> load;
+    std::function<JsonObject*(JsonObject*)> copy;
 };
 
 std::vector<RowClass> rowClasses() {
     std::vector<RowClass> out;
-#define ROW(TB, N) out.push_back({#TB, N, [](lumen::Dictionary* d) { return TB##Object::createWithJsonData(d); }});
+#define ROW(TB, N)                                                                                 \
+    out.push_back({#TB, N, [](lumen::Dictionary* d) { return TB##Object::createWithJsonData(d); }, \
+                   [](const std::string& file) { return table_rows::load<TB##Object>(file); },     \
+                   [](JsonObject* row) { return static_cast<TB##Object*>(row)->copyRow(); }});
     EVERY_ROW_CLASS(ROW)
 #undef ROW
     return out;
@@ -218,4 +226,55 @@ TEST_F(RowClassesTest, FixedKindDropsAndRecipeMembers) {
     EXPECT_EQ(chip->refCount(), 2u);
     recipe->set_config(nullptr);
     EXPECT_EQ(chip->refCount(), 1u);
+}
+
+namespace {
+
+// One table file that holds, for the given keys (a row of defaults as
+// toJsonDictionary gives it): a row of distinct values, a row of values of
+// every wrong kind, a row with an unknown and a repeated member, an empty
+// row, and elements that are no objects (the bridge keeps 7, "x", [1] and
+// -1 as rows of defaults and drops the rest).
+std::string trickyTable(lumen::Dictionary* defaults) {
+    const char* wrongForInt[] = {"\"12\"", "1.5", "true", "null", "3000000000", "-2147483648", "[1]", "{\"a\": 1}"};
+    const char* wrongForText[] = {"5", "null", "[\"x\"]", "{\"a\": \"b\"}", "\"fits\""};
+    std::string distinct;
+    std::string wrong;
+    size_t n = 0;
+    for (const auto& entry : *defaults) {
+        const bool text = lumen::as<lumen::String>(entry.second) != nullptr;
+        const std::string key = "\"" + entry.first + "\": ";
+        const std::string sep = n == 0 ? "" : ", ";
+        distinct += sep + key + (text ? "\"text " + std::to_string(n) + "\"" : std::to_string(int(n) * 7 - 100));
+        wrong += sep + key + (text ? wrongForText[n % 5] : wrongForInt[n % 8]);
+        ++n;
+    }
+    const std::string first = "\"" + defaults->begin()->first + "\"";
+    return "[{" + distinct + "}, {" + wrong + "}, {\"unknown\": 1, " + first + ": 1, " + first +
+           ": 2}, {}, 7, \"x\", [1], null, true, 2.5, 3000000000, -1]";
+}
+
+}  // namespace
+
+TEST_F(RowClassesTest, RowsStraightFromTheFileAreTheRowsOfTheParsedDictionaries) {
+    for (const auto& cls : rowClasses()) {
+        SCOPED_TRACE(cls.name);
+        const std::string file = std::string(cls.name) + ".json";
+        writeTable(file, trickyTable(cls.create(nullptr)->toJsonDictionary()));
+        lumen::Array* straight = cls.load(file);
+        lumen::Array* parsed = LoadConfig::loadJsonToArray(file);
+        ASSERT_EQ(straight->count(), 8u);
+        ASSERT_EQ(parsed->count(), straight->count());
+        for (size_t i = 0; i < straight->count(); ++i) {
+            SCOPED_TRACE(i);
+            auto* row = static_cast<JsonObject*>(straight->at(i));
+            const std::string expected =
+                NodexJson::serializeObject(cls.create(lumen::as<lumen::Dictionary>(parsed->at(i)))->toJsonDictionary());
+            EXPECT_EQ(NodexJson::serializeObject(row->toJsonDictionary()), expected);
+            // A copy is another row of the same values.
+            JsonObject* copy = cls.copy(row);
+            EXPECT_NE(copy, row);
+            EXPECT_EQ(NodexJson::serializeObject(copy->toJsonDictionary()), expected);
+        }
+    }
 }

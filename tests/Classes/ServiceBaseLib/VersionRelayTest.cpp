@@ -5,20 +5,15 @@
 #include <vector>
 
 #include "ServiceBaseLib/CFSocketConnectLog.h"
-#include "ServiceBaseLib/icheck_version_notifier.h"
 #include "support/EngineTest.h"
+#include "support/QuietNotifier.h"
 
 namespace {
 
 // Keeps what the relay handed over.
-class RecordingNotifier : public icheck_version_notifier {
+class RecordingNotifier : public QuietNotifier {
 public:
-    void on_begin_connect_to_server() override {}
-    void on_error(EM_CHECK_VERSION_STATUS_ERROR_TYPE) override {}
-    void on_get_version_info_result(EM_CHECK_VERSION_VERSION_INFO_GET_RESULT_FLAG) override {}
-    void on_begin_analyzing_version_info() override {}
     void on_need_upgrade_app_version(ST_CHECK_VERSION_APP_VERSION_INFO& info) override { appVer = info.ver; }
-    void on_analizing_version_info_result(EM_CHECK_VERSION_ANALYZING_VERSION_RESULT_FLAG) override {}
     void on_need_upgrade_res_version(std::vector<ST_CHECK_VERSION_RES_VERSION_INFO>& list) override {
         resVers.clear();
         for (const auto& info : list) resVers.push_back(info.ver);
@@ -26,12 +21,6 @@ public:
     void on_upgrade_res_version_result(EM_CHECK_VERSION_RES_UPGRADING_RESULT_FLAG, std::string&, int ver) override {
         installed = ver;
     }
-    void on_upgrade_res_version_begin_download() override {}
-    void on_upgrade_res_version_download_status(ST_HTTP_CLIENT_DOWNLOAD_PROGRESS_INFO*) override {}
-    void on_upgrade_res_version_begin_unzip() override {}
-    void on_upgrade_res_version_unzip_status(ST_UNZIP_CLIENT_UNZIP_PROGRESS_INFO*) override {}
-    void on_upgrade_res_version_suc(int) override {}
-    void on_get_server_list_failed(int) override {}
     void on_get_server_list_ok(std::vector<ST_CHECK_VERSION_SERVER_INFO>& list) override {
         serverIds.clear();
         for (const auto& server : list) serverIds.push_back(server.id);
