@@ -2,40 +2,23 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+
+void CInternalEventPump::printOverflow(size_t size) const {
+    std::printf("CInternalEventPump (%lu) size overflow %lu \n", static_cast<unsigned long>(serviceId_),
+                static_cast<unsigned long>(size));
+}
 
 bool CInternalEventPump::Push(int32_t sender, int32_t type, int32_t length, const void* data, int32_t p1, int32_t p2,
                               int32_t p3) {
-    if (!IsOpen()) return false;
-    if (length < 0 || length > ST_EVENT::kPayloadMax || (length > 0 && data == nullptr)) {
-        std::printf("CInternalEventPump (%lu) size overflow %lu \n", static_cast<unsigned long>(serviceId_),
-                    static_cast<unsigned long>(GetSize()));
-        return false;
-    }
     std::unique_lock<std::mutex> lock(mutex_);
-    if (queue_.size() >= limit_) {
-        size_t size = queue_.size();
+    if (!open_) return false;
+    if ((length > 0 && data == nullptr) || !admits(length)) {
+        const size_t size = queue_.count();
         lock.unlock();
-        std::printf("CInternalEventPump (%lu) size overflow %lu \n", static_cast<unsigned long>(serviceId_),
-                    static_cast<unsigned long>(size));
+        printOverflow(size);
         return false;
     }
-    std::unique_ptr<ST_EVENT> event;
-    if (!free_.empty()) {
-        event = std::move(free_.front());
-        free_.pop_front();
-    } else {
-        event = std::make_unique<ST_EVENT>();
-    }
-    std::memset(event.get(), 0, sizeof(ST_EVENT));
-    event->sender = sender;
-    event->type = type;
-    event->length = length;
-    event->p1 = p1;
-    event->p2 = p2;
-    event->p3 = p3;
-    if (length > 0) std::memcpy(event->payload, data, static_cast<size_t>(length));
-    queue_.push_back(std::move(event));
+    queue_.append(sender, type, length, data, p1, p2, p3);
     ready_.notify_one();
     return true;
 }
@@ -43,11 +26,26 @@ bool CInternalEventPump::Push(int32_t sender, int32_t type, int32_t length, cons
 bool CInternalEventPump::Pop(ST_EVENT& out) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!open_ || queue_.empty()) return false;
-    std::unique_ptr<ST_EVENT> event = std::move(queue_.front());
-    queue_.pop_front();
-    std::memcpy(&out, event.get(), sizeof(ST_EVENT));
-    free_.push_back(std::move(event));
+    queue_.popFront(out);
     return true;
+}
+
+bool CInternalEventPump::TakeAll(EventBlock& events) {
+    events.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!open_ || queue_.empty()) return false;
+    queue_.swap(events);
+    return true;
+}
+
+void CInternalEventPump::PutBack(EventBlock& events, size_t at) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // What is left of the drain, then what came in since.
+    spare_.clear();
+    spare_.appendFrom(events, at);
+    spare_.appendFrom(queue_, queue_.begin());
+    queue_.swap(spare_);
+    events.clear();
 }
 
 void CInternalEventPump::Wait(uint32_t ms) {
@@ -73,15 +71,12 @@ bool CInternalEventPump::IsOpen() const {
 void CInternalEventPump::Close() {
     std::lock_guard<std::mutex> lock(mutex_);
     open_ = false;
-    while (!queue_.empty()) {
-        free_.push_back(std::move(queue_.front()));
-        queue_.pop_front();
-    }
+    queue_.clear();
 }
 
 size_t CInternalEventPump::GetSize() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return queue_.size();
+    return queue_.count();
 }
 
 void CInternalEventPump::Wake() {

@@ -57,6 +57,8 @@ protected:
 private:
     void Run();
     void Reset();
+    // Hands one event to the handlers; false when it ends the drain.
+    bool Handle(const ST_EVENT& event);
 
     int serviceId_;
     bool tick_;
@@ -65,6 +67,6 @@ private:
     std::atomic<bool> started_{false};
     std::atomic<bool> stopping_{false};
     INetMsgBuilder* builder_ = nullptr;  // set by the owner
-    std::unique_ptr<ST_EVENT> scratch_;  // the record being handled
+    EventBlock taken_;                   // the memory of the last drain, for the next
     std::thread thread_;
 };

@@ -12,12 +12,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Server/CNetMsg.h"
 #include "ServiceBaseLib/CServiceBase.h"
 #include "ServiceBaseLib/ST_SOCKET_CONNECT_INFO.h"
-#include "ServiceBaseLib/WireProtocol.h"
 
-LHSSocket::LHSSocket(CServiceBase* owner) : owner_(owner), send_(kBufferSize), recv_(kBufferSize) { resetCiphers(); }
+LHSSocket::LHSSocket(CServiceBase* owner) : owner_(owner), send_(kBufferSize) { resetCiphers(); }
 
 LHSSocket::~LHSSocket() {
     if (fd_ >= 0) ::close(fd_);
@@ -26,7 +24,7 @@ LHSSocket::~LHSSocket() {
 int LHSSocket::getError() { return errno; }
 
 void LHSSocket::resetCiphers() {
-    recvCipher_.reset();
+    receiver_.resetCipher();
     sendCipher_.reset();
 }
 
@@ -42,7 +40,7 @@ int LHSSocket::initSocket(bool cipher) {
         return -1;
     }
     sendFill_ = 0;
-    recvFill_ = 0;
+    receiver_.clear();
     cipher_ = cipher;
     return 0;
 }
@@ -98,55 +96,27 @@ bool LHSSocket::PushBuffer(const uint8_t* bytes, size_t length) {
 
 void LHSSocket::Maintain() {
     if (!connected_) return;
-    if (recvFill_ < kBufferSize) {
-        ssize_t got = ::recv(fd_, recv_.data() + recvFill_, kBufferSize - recvFill_, MSG_NOSIGNAL);
-        if (got < 0) {
+    size_t got = 0;
+    if (receiver_.room() > 0) {
+        ssize_t n = ::recv(fd_, receiver_.space(), receiver_.room(), MSG_NOSIGNAL);
+        if (n < 0) {
             int error = errno;
             if (error != EAGAIN && error != EWOULDBLOCK && error != EINTR) {
                 ActiveCloseSocket(error);
                 return;
             }
-        } else if (got == 0) {
+        } else if (n == 0) {
             ActiveCloseSocket(0);  // the server closed the connection
             return;
-        } else {
-            if (cipher_) recvCipher_.apply(recv_.data() + recvFill_, static_cast<size_t>(got));
-            recvFill_ += static_cast<size_t>(got);
         }
+        got = n > 0 ? static_cast<size_t>(n) : 0;
     }
-    cutFrames();
-    if (connected_) sendQueued();
-}
-
-void LHSSocket::cutFrames() {
-    size_t start = 0;
-    while (recvFill_ - start >= 16) {
-        const uint8_t* frame = recv_.data() + start;
-        uint32_t size = wire::readWord(frame);
-        // The size word is not trusted: it cannot be smaller than an empty
-        // frame nor larger than a message holds.
-        if (size < wire::kFrameMin || size > wire::kFrameMax) {
-            std::printf("protocol error: a frame of %u bytes\n", size);
-            ActiveCloseSocket(EPROTO);
-            return;
-        }
-        if (recvFill_ - start < size) break;
-        if (!CNetMsg::IsWellFormed(frame, size)) {
-            std::printf("protocol error: a malformed frame of %u bytes\n", size);
-            ActiveCloseSocket(EPROTO);
-            return;
-        }
-        CServiceBase* logic = CServiceBase::Find(SERVICE_LOGIC);
-        if (logic == nullptr || !logic->PostEvent(owner_ != nullptr ? owner_->ServiceId() : SERVICE_SOCKET,
-                                                  EVENT_RECV_FRAME, static_cast<int32_t>(size), frame)) {
-            std::printf("a received frame of %u bytes was refused by the logic queue\n", size);
-        }
-        start += size;
+    const int32_t sender = owner_ != nullptr ? owner_->ServiceId() : SERVICE_SOCKET;
+    if (!receiver_.received(got, cipher_, CServiceBase::Find(SERVICE_LOGIC), sender)) {
+        ActiveCloseSocket(EPROTO);
+        return;
     }
-    if (start > 0) {
-        std::memmove(recv_.data(), recv_.data() + start, recvFill_ - start);
-        recvFill_ -= start;
-    }
+    sendQueued();
 }
 
 void LHSSocket::sendQueued() {
@@ -206,7 +176,7 @@ void LHSSocket::ActiveCloseSocket(int error) {
 
 void LHSSocket::clearSocket() {
     sendFill_ = 0;
-    recvFill_ = 0;
+    receiver_.clear();
 }
 
 int LHSSocket::ReConnect(const std::string& host, int port) {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "ServiceBaseLib/CEncryptClient.h"
-#include "ServiceBaseLib/CEncryptServer.h"
+#include "ServiceBaseLib/FrameReceiver.h"
 
 class CServiceBase;
 
 // The one TCP connection to the game server, used only by the socket
-// thread: enciphered 512 KiB send and receive buffers, frames cut from the
-// received stream by their size word and posted to the logic service.
+// thread: an enciphered 512 KiB send buffer, and the receiving side that
+// deciphers the stream and posts its frames to the logic service.
 class LHSSocket {
 public:
     static constexpr size_t kBufferSize = 524288;
@@ -41,11 +41,10 @@ public:
     int lastError() const { return lastError_; }
     size_t sendFill() const { return sendFill_; }
     const StreamCipher& sendCipher() const { return sendCipher_; }
-    const StreamCipher& recvCipher() const { return recvCipher_; }
+    const StreamCipher& recvCipher() const { return receiver_.cipher(); }
 
 private:
     void resetCiphers();
-    void cutFrames();
     void sendQueued();
 
     int fd_ = -1;
@@ -54,9 +53,7 @@ private:
     CServiceBase* owner_;
     std::vector<uint8_t> send_;
     size_t sendFill_ = 0;
-    std::vector<uint8_t> recv_;
-    size_t recvFill_ = 0;
+    FrameReceiver receiver_;
     int lastError_ = 0;
     CEncryptClient<> sendCipher_;
-    CEncryptServer<> recvCipher_;
 };

@@ -1,0 +1,127 @@
+// The network's costs on the client.
+//
+// Received frames: what the socket thread does with 512 KiB of received
+// bytes (decipher, cut into frames, post each to the logic queue) and what
+// the logic side does to take them, against a memcpy of the same buffer.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Goals.h"
+#include "ServiceBaseLib/CServiceBase.h"
+#include "ServiceBaseLib/EventBlock.h"
+#include "ServiceBaseLib/FrameReceiver.h"
+#include "ServiceBaseLib/StreamCipher.h"
+#include "ServiceBaseLib/WireProtocol.h"
+#include "server/network/ServerFrame.h"
+
+namespace {
+
+constexpr size_t kStreamBytes = FrameReceiver::kBufferSize;
+
+// A reply frame of exactly `size` bytes, its JSON padded to fit.
+std::vector<uint8_t> replyFrame(uint32_t number, size_t size) {
+    std::string json = R"({"action_type":5,"data":{"ret":0,"pad":""}})";
+    const size_t bare = wire::kFrameMin + json.size();
+    if (size >= bare) {
+        json.insert(json.size() - 3, std::string(size - bare, 'x'));
+    } else {
+        json = std::string(size - wire::kFrameMin, ' ');
+    }
+    return *gameserver::ServerFrame::Build(wire::kFrameAction, number, json);
+}
+
+// 512 KiB of whole frames as the server enciphers them, the sizes taken in
+// turn from `sizes`; the last frame fills the buffer exactly, so the
+// receive cipher ends where it began (the keystream repeats every 64 KiB).
+struct Stream {
+    std::vector<uint8_t> bytes;
+    size_t frames = 0;
+};
+
+Stream enciphered(const std::vector<size_t>& sizes) {
+    Stream stream;
+    for (size_t k = 0; stream.bytes.size() < kStreamBytes; ++k) {
+        size_t left = kStreamBytes - stream.bytes.size();
+        size_t size = sizes[k % sizes.size()];
+        if (left < size + wire::kFrameMin) {
+            // No room for a frame after this one: the last frame takes the
+            // rest, or, when the rest is more than a frame, leaves one.
+            size = left <= wire::kFrameMax ? left : size - wire::kFrameMin;
+        }
+        std::vector<uint8_t> frame = replyFrame(static_cast<uint32_t>(k + 1), size);
+        stream.bytes.insert(stream.bytes.end(), frame.begin(), frame.end());
+        ++stream.frames;
+    }
+    StreamCipher server;
+    server.apply(stream.bytes.data(), stream.bytes.size());
+    return stream;
+}
+
+// A service that stands for the logic service: frames are posted to its
+// queue.
+class LogicQueue : public CServiceBase {
+public:
+    LogicQueue() : CServiceBase(-1, false) {}
+};
+
+const std::vector<size_t> kMixedSizes = {64, 200, 350, 800, 2000, 5000, 11000, 16384};
+const std::vector<size_t> kSmallSizes = {200};
+
+void receiveFrames(benchmark::State& state, const std::vector<size_t>& sizes) {
+    const Stream stream = enciphered(sizes);
+    LogicQueue logic;
+    FrameReceiver receiver;
+    EventBlock events;
+    for (auto _ : state) {
+        // The bytes as a receive leaves them; not timed.
+        std::memcpy(receiver.space(), stream.bytes.data(), stream.bytes.size());
+        auto start = std::chrono::steady_clock::now();
+        receiver.received(stream.bytes.size(), true, &logic, SERVICE_SOCKET);
+        // The logic side takes the events and steps through them.
+        size_t taken = 0;
+        logic.Pump().TakeAll(events);
+        for (size_t at = events.begin(); at != events.end(); at = events.next(at)) {
+            taken += events.record(at).type == EVENT_RECV_FRAME ? 1 : 0;
+        }
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (taken != stream.frames || receiver.fill() != 0) {
+            state.SkipWithError("the frames did not all reach the logic queue");
+            break;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(stream.frames);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.bytes.size()));
+}
+
+void copyFrames(benchmark::State& state, const std::vector<size_t>& sizes) {
+    const Stream stream = enciphered(sizes);
+    std::vector<uint8_t> target(stream.bytes.size());
+    for (auto _ : state) {
+        std::memcpy(target.data(), stream.bytes.data(), stream.bytes.size());
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.bytes.size()));
+}
+
+void BM_ReceiveFrames_Mixed(benchmark::State& state) { receiveFrames(state, kMixedSizes); }
+void BM_ReceiveFrames_Small(benchmark::State& state) { receiveFrames(state, kSmallSizes); }
+void BM_CopyFrames_Mixed(benchmark::State& state) { copyFrames(state, kMixedSizes); }
+void BM_CopyFrames_Small(benchmark::State& state) { copyFrames(state, kSmallSizes); }
+
+}  // namespace
+
+BENCHMARK(BM_ReceiveFrames_Mixed)->UseManualTime();
+BENCHMARK(BM_CopyFrames_Mixed);
+BENCHMARK(BM_ReceiveFrames_Small)->UseManualTime();
+BENCHMARK(BM_CopyFrames_Small);
+
+BENCH_GOAL("received frames of mixed sizes: memcpy vs. decipher, cut, post, take",
+           bench::ratioOf("BM_CopyFrames_Mixed", "BM_ReceiveFrames_Mixed/manual_time"), bench::atLeast(0.3));
+BENCH_GOAL("received 200-byte frames: memcpy vs. decipher, cut, post, take",
+           bench::ratioOf("BM_CopyFrames_Small", "BM_ReceiveFrames_Small/manual_time"), bench::atLeast(0.3));
