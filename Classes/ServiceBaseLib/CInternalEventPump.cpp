@@ -1,7 +1,36 @@
 #include "ServiceBaseLib/CInternalEventPump.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+
+CInternalEventPump::~CInternalEventPump() {
+    if (wakeFd_ >= 0) ::close(wakeFd_);
+}
+
+int CInternalEventPump::EnableWakeFd() {
+    if (wakeFd_ < 0) wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    return wakeFd_;
+}
+
+void CInternalEventPump::ClearWakeFd() {
+    const int fd = wakeFd_;
+    if (fd < 0) return;
+    uint64_t count = 0;
+    const ssize_t got = ::read(fd, &count, sizeof count);  // nothing there: cleared already
+    (void)got;
+}
+
+void CInternalEventPump::signal() {
+    ready_.notify_one();
+    const int fd = wakeFd_;
+    if (fd < 0) return;
+    const uint64_t one = 1;
+    const ssize_t wrote = ::write(fd, &one, sizeof one);  // refused only when it is readable anyway
+    (void)wrote;
+}
 
 void CInternalEventPump::printOverflow(size_t size) const {
     std::printf("CInternalEventPump (%lu) size overflow %lu \n", static_cast<unsigned long>(serviceId_),
@@ -19,7 +48,7 @@ bool CInternalEventPump::Push(int32_t sender, int32_t type, int32_t length, cons
         return false;
     }
     queue_.append(sender, type, length, data, p1, p2, p3);
-    ready_.notify_one();
+    signal();
     return true;
 }
 
@@ -72,6 +101,7 @@ void CInternalEventPump::Close() {
     std::lock_guard<std::mutex> lock(mutex_);
     open_ = false;
     queue_.clear();
+    ClearWakeFd();  // nothing waits to be seen
 }
 
 size_t CInternalEventPump::GetSize() const {
@@ -83,4 +113,5 @@ void CInternalEventPump::Wake() {
     std::lock_guard<std::mutex> lock(mutex_);
     woken_ = true;
     ready_.notify_all();
+    signal();
 }

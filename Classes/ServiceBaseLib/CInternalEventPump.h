@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,7 @@ public:
     static constexpr size_t kMaxEvents = 50000;
 
     explicit CInternalEventPump(int serviceId, size_t limit = kMaxEvents) : serviceId_(serviceId), limit_(limit) {}
-    virtual ~CInternalEventPump() = default;
+    virtual ~CInternalEventPump();
     CInternalEventPump(const CInternalEventPump&) = delete;
     CInternalEventPump& operator=(const CInternalEventPump&) = delete;
 
@@ -42,6 +43,13 @@ public:
     // Wakes a waiting owner (used when the service stops).
     void Wake();
 
+    // For an owner that waits on descriptors of its own as well (poll): a
+    // descriptor that becomes readable whenever an event is queued or the
+    // owner is woken, made once, before others post; -1 when none could be
+    // made. ClearWakeFd reads it empty.
+    int EnableWakeFd();
+    void ClearWakeFd();
+
 private:
     friend class EventFiller;
 
@@ -51,6 +59,9 @@ private:
         return length >= 0 && length <= ST_EVENT::kPayloadMax && queue_.count() < limit_;
     }
     void printOverflow(size_t size) const;
+    // Tells a waiting owner (under the lock): the condition variable and
+    // the wake descriptor.
+    void signal();
 
     mutable std::mutex mutex_;
     std::condition_variable ready_;
@@ -60,4 +71,5 @@ private:
     bool woken_ = false;
     int serviceId_;
     size_t limit_;
+    std::atomic<int> wakeFd_{-1};
 };

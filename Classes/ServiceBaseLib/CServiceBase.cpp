@@ -129,7 +129,7 @@ bool CServiceBase::ProcessEventPump(uint32_t wait) {
         if (ended) break;
         int64_t elapsed = static_cast<int64_t>(CMyUtility::GetSysTick()) - start;
         if (elapsed >= wait || elapsed < 0) break;
-        pump_.Wait(wait - static_cast<uint32_t>(elapsed));
+        WaitForEvents(wait - static_cast<uint32_t>(elapsed));
     }
     taken_ = std::move(taken);
     return true;

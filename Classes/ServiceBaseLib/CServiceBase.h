@@ -43,6 +43,9 @@ public:
     virtual void ProcessClientNetMsg(const uint8_t* frame, uint32_t length);
 
     bool ProcessEventPump(uint32_t wait);
+    // The wait of a drain: until an event is queued or `ms` milliseconds
+    // pass. A service with a descriptor of its own waits on both.
+    virtual void WaitForEvents(uint32_t ms) { pump_.Wait(ms); }
     bool GoTick(uint32_t wait);
     void Maintain() { OnMaintain(); }
 

@@ -6,7 +6,7 @@ EventFiller::EventFiller(CInternalEventPump* pump) : pump_(pump) {
 
 EventFiller::~EventFiller() {
     if (pump_ == nullptr) return;
-    if (added_ > 0) pump_->ready_.notify_one();
+    if (added_ > 0) pump_->signal();
     const size_t size = pump_->queue_.count();
     lock_.unlock();
     for (size_t k = 0; k < refused_; ++k) pump_->printOverflow(size);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -95,6 +96,11 @@ bool LHSSocket::PushBuffer(const uint8_t* bytes, size_t length) {
 }
 
 void LHSSocket::Maintain() {
+    sendsThisTick_ = 0;
+    Service();
+}
+
+void LHSSocket::Service() {
     if (!connected_) return;
     size_t got = 0;
     if (receiver_.room() > 0) {
@@ -116,12 +122,13 @@ void LHSSocket::Maintain() {
         ActiveCloseSocket(EPROTO);
         return;
     }
-    sendQueued();
+    Flush();
 }
 
-void LHSSocket::sendQueued() {
+void LHSSocket::Flush() {
+    if (!connected_) return;
     size_t sent = 0;
-    for (int calls = 0; calls < kSendsPerTick && sent < sendFill_;) {
+    while (sendsThisTick_ < kSendsPerTick && sent < sendFill_) {
         ssize_t n = ::send(fd_, send_.data() + sent, sendFill_ - sent, MSG_NOSIGNAL);
         if (n == 0) break;
         if (n < 0) {
@@ -131,12 +138,20 @@ void LHSSocket::sendQueued() {
             return;
         }
         sent += static_cast<size_t>(n);
-        ++calls;
+        ++sendsThisTick_;
     }
     if (sent > 0) {
         std::memmove(send_.data(), send_.data() + sent, sendFill_ - sent);
         sendFill_ -= sent;
     }
+}
+
+short LHSSocket::pollEvents() const {
+    if (!connected_) return 0;
+    short events = 0;
+    if (receiver_.room() > 0) events |= POLLIN;
+    if (sendFill_ > 0 && sendsThisTick_ < kSendsPerTick) events |= POLLOUT;
+    return events;
 }
 
 int LHSSocket::Send(const uint8_t* bytes, size_t length) {

@@ -11,7 +11,9 @@ class CServiceBase;
 
 // The one TCP connection to the game server, used only by the socket
 // thread: an enciphered 512 KiB send buffer, and the receiving side that
-// deciphers the stream and posts its frames to the logic service.
+// deciphers the stream and posts its frames to the logic service. Bytes
+// are received and sent at each tick and whenever the socket is ready in
+// between; at most 10 sends move data in one tick.
 class LHSSocket {
 public:
     static constexpr size_t kBufferSize = 524288;
@@ -28,7 +30,16 @@ public:
     // Enciphers the frame into the send buffer; false (and a log line) when
     // it does not fit, the cipher then not advancing.
     bool PushBuffer(const uint8_t* bytes, size_t length);
+    // The start of a tick: receive, cut, send, with a new budget of sends.
     void Maintain();
+    // The same within the tick, when the socket is ready.
+    void Service();
+    // Sends what the send buffer holds, as far as the socket and the
+    // tick's budget allow.
+    void Flush();
+    // What to wait on the socket for (poll events): 0 when not connected.
+    short pollEvents() const;
+    int fd() const { return fd_; }
     int Send(const uint8_t* bytes, size_t length);
     int Recv(uint8_t* buffer, size_t size);
     int disconnect();
@@ -45,7 +56,6 @@ public:
 
 private:
     void resetCiphers();
-    void sendQueued();
 
     int fd_ = -1;
     bool connected_ = false;
@@ -53,6 +63,7 @@ private:
     CServiceBase* owner_;
     std::vector<uint8_t> send_;
     size_t sendFill_ = 0;
+    int sendsThisTick_ = 0;
     FrameReceiver receiver_;
     int lastError_ = 0;
     CEncryptClient<> sendCipher_;

@@ -1,3 +1,5 @@
+#include <poll.h>
+
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -6,6 +8,7 @@
 #include <vector>
 
 #include "ServiceBaseLib/CServiceBase.h"
+#include "ServiceBaseLib/EventFiller.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -155,4 +158,38 @@ TEST(EventPumpTest, ATestEventShorterThanAWordReadsZeroPastItsLength) {
     service.ProcessEventPump(0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "CServiceBase::ProcessEventPump receive test msg, int:5, p1:1, p2:2, p3:3\n");
+}
+
+TEST(EventPumpTest, TheWakeDescriptorIsReadableUntilClearedAfterEachWayOfWaking) {
+    CInternalEventPump pump(2);
+    ASSERT_TRUE(pump.Open());
+    const int fd = pump.EnableWakeFd();
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(pump.EnableWakeFd(), fd);  // made once
+    auto readable = [fd] {
+        pollfd ready{fd, POLLIN, 0};
+        return ::poll(&ready, 1, 0) == 1;
+    };
+    EXPECT_FALSE(readable());
+    struct Case {
+        const char* name;
+        std::function<void()> wake;
+    };
+    const Case cases[] = {
+        {"an event pushed", [&] { pump.Push(2, EVENT_SEND_FRAME, 0, nullptr, 0, 0, 0); }},
+        {"events filled in",
+         [&] {
+             EventFiller events(&pump);
+             EventBlock::write(events.space(EventBlock::bytesFor(0)), 2, EVENT_RECV_FRAME, 0, 0, 0, 0);
+             events.commit(EventBlock::bytesFor(0), 1);
+         }},
+        {"the owner woken", [&] { pump.Wake(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.wake();
+        EXPECT_TRUE(readable());
+        pump.ClearWakeFd();
+        EXPECT_FALSE(readable());
+    }
 }
