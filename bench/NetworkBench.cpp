@@ -105,6 +105,7 @@ void receiveFrames(benchmark::State& state, const std::vector<size_t>& sizes) {
         for (size_t at = events.begin(); at != events.end(); at = events.next(at)) {
             taken += events.record(at).type == EVENT_RECV_FRAME ? 1 : 0;
         }
+        logic.Pump().GiveBack(events);
         auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (taken != stream.frames || receiver.fill() != 0) {

@@ -67,6 +67,12 @@ bool CInternalEventPump::TakeAll(EventBlock& events) {
     return true;
 }
 
+void CInternalEventPump::GiveBack(EventBlock& events) {
+    events.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (queue_.empty()) queue_.swap(events);
+}
+
 void CInternalEventPump::PutBack(EventBlock& events, size_t at) {
     std::lock_guard<std::mutex> lock(mutex_);
     // What is left of the drain, then what came in since.

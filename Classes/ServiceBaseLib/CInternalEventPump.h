@@ -36,6 +36,10 @@ public:
     // Every queued event at once, oldest first, into `events` (emptied
     // first). False when nothing was queued or the queue is closed.
     bool TakeAll(EventBlock& events);
+    // A drain that is done: while nothing new is queued, the queue goes on
+    // in the memory the drain had (warm from its reading) and the drain
+    // keeps the queue's.
+    void GiveBack(EventBlock& events);
     // A drain that stopped early: the events of `events` from `at` on go
     // back to the front of the queue, in their order.
     void PutBack(EventBlock& events, size_t at);

@@ -131,6 +131,7 @@ bool CServiceBase::ProcessEventPump(uint32_t wait) {
         if (elapsed >= wait || elapsed < 0) break;
         WaitForEvents(wait - static_cast<uint32_t>(elapsed));
     }
+    if (!ended) pump_.GiveBack(taken);
     taken_ = std::move(taken);
     return true;
 }

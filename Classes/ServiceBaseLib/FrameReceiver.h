@@ -36,18 +36,8 @@ public:
     const StreamCipher& cipher() const { return cipher_; }
 
 private:
-    enum class Cut { Whole, NeedMore, BadSize, Malformed };
-
-    // Whether a whole, well-formed frame is at `start`, the first byte not
-    // yet deciphered, and its size word.
-    Cut next(size_t start, uint32_t& size) const;
-    // The word at `bytes`, `ahead` bytes past the first byte not yet
-    // deciphered, deciphered when the cipher is on.
-    uint32_t word(const uint8_t* bytes, size_t ahead) const;
-
     std::vector<uint8_t> buffer_;
     size_t fill_ = 0;
-    bool decipher_ = true;
     CEncryptServer<> cipher_;
     std::vector<uint32_t> refused_;  // the sizes of frames the queue refused, for their log lines
 };

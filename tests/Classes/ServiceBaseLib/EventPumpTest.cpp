@@ -91,22 +91,26 @@ TEST(EventPumpTest, AServiceNotStartedDoesNoWork) {
 
 TEST(EventPumpTest, EventsKeepTheirBytesWhateverTheMixOfPushesAndTakes) {
     // Pushes of every length, popped one at a time, taken all at once and
-    // partly put back, in a random mix: each event reads as it was pushed,
-    // in order, while the queue's memory grows and is reused.
+    // partly put back or all handled and the memory given back, events
+    // arriving meanwhile, in a random mix: each event reads as it was
+    // pushed, in order, while the queue's memory grows and is reused.
     CInternalEventPump pump(1);
     ASSERT_TRUE(pump.Open());
     std::mt19937 random(11);
     std::deque<Expected> model;
+    auto push = [&](int step) {
+        const size_t length = random() % 4 == 0 ? ST_EVENT::kPayloadMax : random() % 700;
+        Expected event{static_cast<int32_t>(random() % 11), step, std::vector<uint8_t>(length)};
+        for (auto& byte : event.payload) byte = static_cast<uint8_t>(random());
+        ASSERT_TRUE(pump.Push(2, event.type, static_cast<int32_t>(length), event.payload.data(), event.p1, 0, 0));
+        model.push_back(std::move(event));
+    };
     EventBlock taken;
     ST_EVENT out;
     for (int step = 0; step < 3000; ++step) {
         const unsigned what = random() % 10;
         if (what < 6) {
-            const size_t length = random() % 4 == 0 ? ST_EVENT::kPayloadMax : random() % 700;
-            Expected event{static_cast<int32_t>(random() % 11), step, std::vector<uint8_t>(length)};
-            for (auto& byte : event.payload) byte = static_cast<uint8_t>(random());
-            ASSERT_TRUE(pump.Push(2, event.type, static_cast<int32_t>(length), event.payload.data(), event.p1, 0, 0));
-            model.push_back(std::move(event));
+            push(step);
         } else if (what < 8) {
             ASSERT_EQ(pump.Pop(out), !model.empty());
             if (model.empty()) continue;
@@ -116,14 +120,20 @@ TEST(EventPumpTest, EventsKeepTheirBytesWhateverTheMixOfPushesAndTakes) {
             ASSERT_EQ(pump.TakeAll(taken), !model.empty());
             if (model.empty()) continue;
             // The first few are handled; the rest go back, ahead of what
-            // comes next.
-            const size_t handled = random() % (model.size() + 1);
+            // came in meanwhile.
+            const size_t queued = model.size();
+            const size_t handled = random() % (queued + 1);
             size_t at = taken.begin();
             for (size_t k = 0; k < handled; ++k, at = taken.next(at)) {
                 SCOPED_TRACE(testing::Message() << "step " << step << ", event " << k);
                 expectRecord(taken.record(at), model[k]);
             }
-            pump.PutBack(taken, at);
+            if (random() % 2 == 0) push(step);
+            if (handled == queued) {
+                pump.GiveBack(taken);
+            } else {
+                pump.PutBack(taken, at);
+            }
             model.erase(model.begin(), model.begin() + static_cast<std::ptrdiff_t>(handled));
         }
         ASSERT_EQ(pump.GetSize(), model.size());
