@@ -18,9 +18,7 @@ void CNetMsg::SetMsgNumber(uint32_t number) {
 
 bool CNetMsg::IsWellFormed(const uint8_t* frame, size_t length) {
     if (frame == nullptr || length < wire::kFrameMin || length > wire::kFrameMax) return false;
-    if (wire::readWord(frame) != length) return false;
-    if (wire::readWord(frame + 16) != length - wire::kFrameMin) return false;
-    return frame[length - 1] == 0;
+    return IsWellFormed(length, wire::readWord(frame), wire::readWord(frame + 16), frame[length - 1]);
 }
 
 bool CNetMsg::InitMsg(const uint8_t* frame, uint32_t length) {

@@ -31,6 +31,12 @@ public:
 
     // Whether a frame is well formed: sizes agree, the trailing byte is 0.
     static bool IsWellFormed(const uint8_t* frame, size_t length);
+    // The same, told by the frame's size word, payload length word and
+    // last byte.
+    static bool IsWellFormed(size_t length, uint32_t size, uint32_t payloadLength, uint8_t last) {
+        return length >= wire::kFrameMin && length <= wire::kFrameMax && size == length &&
+               payloadLength == length - wire::kFrameMin && last == 0;
+    }
 
 protected:
     explicit CNetMsg(uint32_t type);

@@ -1,53 +1,86 @@
 #include "ServiceBaseLib/CInternalEventPump.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+
+CInternalEventPump::~CInternalEventPump() {
+    if (wakeFd_ >= 0) ::close(wakeFd_);
+}
+
+int CInternalEventPump::EnableWakeFd() {
+    if (wakeFd_ < 0) wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    return wakeFd_;
+}
+
+void CInternalEventPump::ClearWakeFd() {
+    const int fd = wakeFd_;
+    if (fd < 0) return;
+    uint64_t count = 0;
+    const ssize_t got = ::read(fd, &count, sizeof count);  // nothing there: cleared already
+    (void)got;
+}
+
+void CInternalEventPump::signal() {
+    ready_.notify_one();
+    const int fd = wakeFd_;
+    if (fd < 0) return;
+    const uint64_t one = 1;
+    const ssize_t wrote = ::write(fd, &one, sizeof one);  // refused only when it is readable anyway
+    (void)wrote;
+}
+
+void CInternalEventPump::printOverflow(size_t size) const {
+    std::printf("CInternalEventPump (%lu) size overflow %lu \n", static_cast<unsigned long>(serviceId_),
+                static_cast<unsigned long>(size));
+}
 
 bool CInternalEventPump::Push(int32_t sender, int32_t type, int32_t length, const void* data, int32_t p1, int32_t p2,
                               int32_t p3) {
-    if (!IsOpen()) return false;
-    if (length < 0 || length > ST_EVENT::kPayloadMax || (length > 0 && data == nullptr)) {
-        std::printf("CInternalEventPump (%lu) size overflow %lu \n", static_cast<unsigned long>(serviceId_),
-                    static_cast<unsigned long>(GetSize()));
-        return false;
-    }
     std::unique_lock<std::mutex> lock(mutex_);
-    if (queue_.size() >= limit_) {
-        size_t size = queue_.size();
+    if (!open_) return false;
+    if ((length > 0 && data == nullptr) || !admits(length)) {
+        const size_t size = queue_.count();
         lock.unlock();
-        std::printf("CInternalEventPump (%lu) size overflow %lu \n", static_cast<unsigned long>(serviceId_),
-                    static_cast<unsigned long>(size));
+        printOverflow(size);
         return false;
     }
-    std::unique_ptr<ST_EVENT> event;
-    if (!free_.empty()) {
-        event = std::move(free_.front());
-        free_.pop_front();
-    } else {
-        event = std::make_unique<ST_EVENT>();
-    }
-    std::memset(event.get(), 0, sizeof(ST_EVENT));
-    event->sender = sender;
-    event->type = type;
-    event->length = length;
-    event->p1 = p1;
-    event->p2 = p2;
-    event->p3 = p3;
-    if (length > 0) std::memcpy(event->payload, data, static_cast<size_t>(length));
-    queue_.push_back(std::move(event));
-    ready_.notify_one();
+    queue_.append(sender, type, length, data, p1, p2, p3);
+    signal();
     return true;
 }
 
 bool CInternalEventPump::Pop(ST_EVENT& out) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!open_ || queue_.empty()) return false;
-    std::unique_ptr<ST_EVENT> event = std::move(queue_.front());
-    queue_.pop_front();
-    std::memcpy(&out, event.get(), sizeof(ST_EVENT));
-    free_.push_back(std::move(event));
+    queue_.popFront(out);
     return true;
+}
+
+bool CInternalEventPump::TakeAll(EventBlock& events) {
+    events.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!open_ || queue_.empty()) return false;
+    queue_.swap(events);
+    return true;
+}
+
+void CInternalEventPump::GiveBack(EventBlock& events) {
+    events.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (queue_.empty()) queue_.swap(events);
+}
+
+void CInternalEventPump::PutBack(EventBlock& events, size_t at) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // What is left of the drain, then what came in since.
+    spare_.clear();
+    spare_.appendFrom(events, at);
+    spare_.appendFrom(queue_, queue_.begin());
+    queue_.swap(spare_);
+    events.clear();
 }
 
 void CInternalEventPump::Wait(uint32_t ms) {
@@ -73,19 +106,18 @@ bool CInternalEventPump::IsOpen() const {
 void CInternalEventPump::Close() {
     std::lock_guard<std::mutex> lock(mutex_);
     open_ = false;
-    while (!queue_.empty()) {
-        free_.push_back(std::move(queue_.front()));
-        queue_.pop_front();
-    }
+    queue_.clear();
+    ClearWakeFd();  // nothing waits to be seen
 }
 
 size_t CInternalEventPump::GetSize() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return queue_.size();
+    return queue_.count();
 }
 
 void CInternalEventPump::Wake() {
     std::lock_guard<std::mutex> lock(mutex_);
     woken_ = true;
     ready_.notify_all();
+    signal();
 }

@@ -1,5 +1,6 @@
 #include "ServiceBaseLib/CServiceBase.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -19,8 +20,7 @@ std::mutex& registryMutex() {
 CServiceBase* g_services[4] = {nullptr, nullptr, nullptr, nullptr};
 }  // namespace
 
-CServiceBase::CServiceBase(int serviceId, bool tick)
-    : serviceId_(serviceId), tick_(tick), pump_(serviceId), scratch_(std::make_unique<ST_EVENT>()) {
+CServiceBase::CServiceBase(int serviceId, bool tick) : serviceId_(serviceId), tick_(tick), pump_(serviceId) {
     if (!pump_.Open()) std::printf("_eventPumps->Open()\n");
     Singletons::join(&CServiceBase::ResetAll);
     std::lock_guard<std::mutex> lock(registryMutex());
@@ -89,32 +89,50 @@ void CServiceBase::ProcessClientNetMsg(const uint8_t* frame, uint32_t length) {
     if (message && !message->Process()) std::printf("pNetMsg->Process()\n");
 }
 
+bool CServiceBase::Handle(const ST_EVENT& event) {
+    bool handled = false;
+    OnProcessEventPump(event, handled);
+    if (handled) return true;
+    if (event.type == EVENT_TEST) {
+        // The payload's first word; bytes past its length read as zero.
+        int32_t first = 0;
+        std::memcpy(&first, event.payload, std::min(sizeof first, static_cast<size_t>(event.length)));
+        std::printf("CServiceBase::ProcessEventPump receive test msg, int:%d, p1:%d, p2:%d, p3:%d\n", first, event.p1,
+                    event.p2, event.p3);
+        return false;  // the rest waits for the next drain
+    }
+    if (event.type == EVENT_RECV_FRAME) {
+        ProcessClientNetMsg(event.payload, static_cast<uint32_t>(event.length));
+    } else {
+        std::printf("Unsupport service(%d) event :%d\n", serviceId_, event.type);
+    }
+    return true;
+}
+
 bool CServiceBase::ProcessEventPump(uint32_t wait) {
     if (!started_) return false;
     uint32_t start = CMyUtility::GetSysTick();
-    ST_EVENT& event = *scratch_;
-    while (!stopping_) {
-        while (pump_.Pop(event)) {
-            bool handled = false;
-            OnProcessEventPump(event, handled);
-            if (handled) continue;
-            if (event.type == EVENT_TEST) {
-                int32_t first = 0;
-                std::memcpy(&first, event.payload, sizeof first);
-                std::printf("CServiceBase::ProcessEventPump receive test msg, int:%d, p1:%d, p2:%d, p3:%d\n", first,
-                            event.p1, event.p2, event.p3);
-                return true;  // the rest waits for the next drain
-            }
-            if (event.type == EVENT_RECV_FRAME) {
-                ProcessClientNetMsg(event.payload, static_cast<uint32_t>(event.length));
-            } else {
-                std::printf("Unsupport service(%d) event :%d\n", serviceId_, event.type);
+    // The events are taken a queue-full at a time and handled in place,
+    // unlocked. A handler that drains again works on a block of its own.
+    EventBlock taken = std::move(taken_);
+    bool ended = false;
+    while (!stopping_ && !ended) {
+        while (!ended && pump_.TakeAll(taken)) {
+            for (size_t at = taken.begin(); at != taken.end(); at = taken.next(at)) {
+                if (!Handle(taken.record(at))) {
+                    pump_.PutBack(taken, taken.next(at));
+                    ended = true;
+                    break;
+                }
             }
         }
+        if (ended) break;
         int64_t elapsed = static_cast<int64_t>(CMyUtility::GetSysTick()) - start;
-        if (elapsed >= wait || elapsed < 0) return true;
-        pump_.Wait(wait - static_cast<uint32_t>(elapsed));
+        if (elapsed >= wait || elapsed < 0) break;
+        WaitForEvents(wait - static_cast<uint32_t>(elapsed));
     }
+    if (!ended) pump_.GiveBack(taken);
+    taken_ = std::move(taken);
     return true;
 }
 

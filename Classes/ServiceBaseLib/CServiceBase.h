@@ -43,6 +43,9 @@ public:
     virtual void ProcessClientNetMsg(const uint8_t* frame, uint32_t length);
 
     bool ProcessEventPump(uint32_t wait);
+    // The wait of a drain: until an event is queued or `ms` milliseconds
+    // pass. A service with a descriptor of its own waits on both.
+    virtual void WaitForEvents(uint32_t ms) { pump_.Wait(ms); }
     bool GoTick(uint32_t wait);
     void Maintain() { OnMaintain(); }
 
@@ -57,6 +60,8 @@ protected:
 private:
     void Run();
     void Reset();
+    // Hands one event to the handlers; false when it ends the drain.
+    bool Handle(const ST_EVENT& event);
 
     int serviceId_;
     bool tick_;
@@ -65,6 +70,6 @@ private:
     std::atomic<bool> started_{false};
     std::atomic<bool> stopping_{false};
     INetMsgBuilder* builder_ = nullptr;  // set by the owner
-    std::unique_ptr<ST_EVENT> scratch_;  // the record being handled
+    EventBlock taken_;                   // the memory of the last drain, for the next
     std::thread thread_;
 };

@@ -1,5 +1,7 @@
 #include "ServiceBaseLib/CSocketService.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +10,19 @@
 CSocketService* CSocketService::CreateNew() {
     static CSocketService* instance = new CSocketService();  // lives until the process ends
     return instance;
+}
+
+CSocketService::CSocketService() : CServiceBase(SERVICE_SOCKET, true), socket_(this), wakeFd_(Pump().EnableWakeFd()) {
+    if (wakeFd_ < 0) std::printf("socket service: no wake-up descriptor, events wait for the tick\n");
+}
+
+void CSocketService::WaitForEvents(uint32_t ms) {
+    if (wakeFd_ < 0) return CServiceBase::WaitForEvents(ms);
+    pollfd ready[2] = {{wakeFd_, POLLIN, 0}, {socket_.fd(), socket_.pollEvents(), 0}};
+    const nfds_t count = ready[1].events != 0 ? 2 : 1;
+    if (::poll(ready, count, static_cast<int>(ms)) <= 0) return;
+    if (ready[0].revents != 0) Pump().ClearWakeFd();
+    if (count == 2 && ready[1].revents != 0) socket_.Service();
 }
 
 void CSocketService::OnReset() {
@@ -26,7 +41,9 @@ void CSocketService::OnProcessEventPump(const ST_EVENT& event, bool& handled) {
             ConnectToServer(record);
             break;
         }
-        case EVENT_SEND_FRAME: socket_.PushBuffer(event.payload, static_cast<size_t>(event.length)); break;
+        case EVENT_SEND_FRAME:
+            if (socket_.PushBuffer(event.payload, static_cast<size_t>(event.length))) socket_.Flush();
+            break;
         case EVENT_DISCONNECT: socket_.disconnect(); break;
         default: handled = false; break;
     }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -12,12 +13,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Server/CNetMsg.h"
 #include "ServiceBaseLib/CServiceBase.h"
 #include "ServiceBaseLib/ST_SOCKET_CONNECT_INFO.h"
-#include "ServiceBaseLib/WireProtocol.h"
 
-LHSSocket::LHSSocket(CServiceBase* owner) : owner_(owner), send_(kBufferSize), recv_(kBufferSize) { resetCiphers(); }
+LHSSocket::LHSSocket(CServiceBase* owner) : owner_(owner), send_(kBufferSize) { resetCiphers(); }
 
 LHSSocket::~LHSSocket() {
     if (fd_ >= 0) ::close(fd_);
@@ -26,7 +25,7 @@ LHSSocket::~LHSSocket() {
 int LHSSocket::getError() { return errno; }
 
 void LHSSocket::resetCiphers() {
-    recvCipher_.reset();
+    receiver_.resetCipher();
     sendCipher_.reset();
 }
 
@@ -42,7 +41,7 @@ int LHSSocket::initSocket(bool cipher) {
         return -1;
     }
     sendFill_ = 0;
-    recvFill_ = 0;
+    receiver_.clear();
     cipher_ = cipher;
     return 0;
 }
@@ -97,61 +96,39 @@ bool LHSSocket::PushBuffer(const uint8_t* bytes, size_t length) {
 }
 
 void LHSSocket::Maintain() {
+    sendsThisTick_ = 0;
+    Service();
+}
+
+void LHSSocket::Service() {
     if (!connected_) return;
-    if (recvFill_ < kBufferSize) {
-        ssize_t got = ::recv(fd_, recv_.data() + recvFill_, kBufferSize - recvFill_, MSG_NOSIGNAL);
-        if (got < 0) {
+    size_t got = 0;
+    if (receiver_.room() > 0) {
+        ssize_t n = ::recv(fd_, receiver_.space(), receiver_.room(), MSG_NOSIGNAL);
+        if (n < 0) {
             int error = errno;
             if (error != EAGAIN && error != EWOULDBLOCK && error != EINTR) {
                 ActiveCloseSocket(error);
                 return;
             }
-        } else if (got == 0) {
+        } else if (n == 0) {
             ActiveCloseSocket(0);  // the server closed the connection
             return;
-        } else {
-            if (cipher_) recvCipher_.apply(recv_.data() + recvFill_, static_cast<size_t>(got));
-            recvFill_ += static_cast<size_t>(got);
         }
+        got = n > 0 ? static_cast<size_t>(n) : 0;
     }
-    cutFrames();
-    if (connected_) sendQueued();
+    const int32_t sender = owner_ != nullptr ? owner_->ServiceId() : SERVICE_SOCKET;
+    if (!receiver_.received(got, cipher_, CServiceBase::Find(SERVICE_LOGIC), sender)) {
+        ActiveCloseSocket(EPROTO);
+        return;
+    }
+    Flush();
 }
 
-void LHSSocket::cutFrames() {
-    size_t start = 0;
-    while (recvFill_ - start >= 16) {
-        const uint8_t* frame = recv_.data() + start;
-        uint32_t size = wire::readWord(frame);
-        // The size word is not trusted: it cannot be smaller than an empty
-        // frame nor larger than a message holds.
-        if (size < wire::kFrameMin || size > wire::kFrameMax) {
-            std::printf("protocol error: a frame of %u bytes\n", size);
-            ActiveCloseSocket(EPROTO);
-            return;
-        }
-        if (recvFill_ - start < size) break;
-        if (!CNetMsg::IsWellFormed(frame, size)) {
-            std::printf("protocol error: a malformed frame of %u bytes\n", size);
-            ActiveCloseSocket(EPROTO);
-            return;
-        }
-        CServiceBase* logic = CServiceBase::Find(SERVICE_LOGIC);
-        if (logic == nullptr || !logic->PostEvent(owner_ != nullptr ? owner_->ServiceId() : SERVICE_SOCKET,
-                                                  EVENT_RECV_FRAME, static_cast<int32_t>(size), frame)) {
-            std::printf("a received frame of %u bytes was refused by the logic queue\n", size);
-        }
-        start += size;
-    }
-    if (start > 0) {
-        std::memmove(recv_.data(), recv_.data() + start, recvFill_ - start);
-        recvFill_ -= start;
-    }
-}
-
-void LHSSocket::sendQueued() {
+void LHSSocket::Flush() {
+    if (!connected_) return;
     size_t sent = 0;
-    for (int calls = 0; calls < kSendsPerTick && sent < sendFill_;) {
+    while (sendsThisTick_ < kSendsPerTick && sent < sendFill_) {
         ssize_t n = ::send(fd_, send_.data() + sent, sendFill_ - sent, MSG_NOSIGNAL);
         if (n == 0) break;
         if (n < 0) {
@@ -161,12 +138,20 @@ void LHSSocket::sendQueued() {
             return;
         }
         sent += static_cast<size_t>(n);
-        ++calls;
+        ++sendsThisTick_;
     }
     if (sent > 0) {
         std::memmove(send_.data(), send_.data() + sent, sendFill_ - sent);
         sendFill_ -= sent;
     }
+}
+
+short LHSSocket::pollEvents() const {
+    if (!connected_) return 0;
+    short events = 0;
+    if (receiver_.room() > 0) events |= POLLIN;
+    if (sendFill_ > 0 && sendsThisTick_ < kSendsPerTick) events |= POLLOUT;
+    return events;
 }
 
 int LHSSocket::Send(const uint8_t* bytes, size_t length) {
@@ -206,7 +191,7 @@ void LHSSocket::ActiveCloseSocket(int error) {
 
 void LHSSocket::clearSocket() {
     sendFill_ = 0;
-    recvFill_ = 0;
+    receiver_.clear();
 }
 
 int LHSSocket::ReConnect(const std::string& host, int port) {

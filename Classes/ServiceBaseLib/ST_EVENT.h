@@ -3,7 +3,8 @@
 
 // The fixed record that the service queues carry (16536 bytes): a sender
 // word nobody reads, the event type, the payload length, three integer
-// parameters and up to 16512 payload bytes.
+// parameters and up to 16512 payload bytes, meaningful up to the length. A
+// queue stores only the header and those bytes of each.
 struct ST_EVENT {
     static constexpr int32_t kPayloadMax = 16512;
 
