@@ -1,61 +1,22 @@
-// Change sets: the "data" of an action reply or a push applied to a player
-// state seeded with a role, its details and a few cards, items, chips and
-// pieces of equipment (whose rows come from the packaged tables), then the
-// lookups the screens make of that state.
+// Change sets: the "data" of an action reply or a push applied to a seeded
+// player state, then the lookups the screens make of that state.
 #include <cstdint>
-#include <initializer_list>
-#include <string>
-#include <vector>
 
 #include "GameData/CoreData.h"
-#include "PoCpp/card_pObject.h"
-#include "PoCpp/equip_pObject.h"
-#include "PoCpp/item_chip_pObject.h"
-#include "PoCpp/item_pObject.h"
-#include "engine/base/Array.h"
 #include "support/FuzzGame.h"
-
-namespace {
-
-template <class T>
-lumen::Array* records(std::initializer_list<const char*> texts) {
-    lumen::Array* list = lumen::Array::create();
-    for (const char* text : texts) list->append(T::createFromJson(text));
-    return list;
-}
-
-void seed(CoreData* core) {
-    core->set_my_role_info(role_pObject::createFromJson(R"({"0": 1, "2": "Ann", "3": 11, "9": 100})"));
-    core->set_my_role_detail(role_detail_pObject::createFromJson(R"({"0": 1, "5": 40})"));
-    core->set_my_card_list(records<card_pObject>(
-        {R"({"0": 7, "2": 10013, "4": 1, "6": 1})", R"({"0": 7, "4": 2})", R"({"0": 8, "2": 10014})"}));
-    core->set_my_item_list(records<item_pObject>({R"({"0": 20, "2": 31, "3": 2})", R"({"0": 21})"}));
-    core->set_my_item_chip_list(records<item_chip_pObject>({R"({"0": 30, "2": 601})"}));
-    core->set_my_equip_list(records<equip_pObject>({R"({"0": 50, "2": 7, "3": 101, "11": 1})", R"({"0": 51})"}));
-    core->set_by_id_query([](CoreData::ByIdList, const std::string&) {});
-}
-
-}  // namespace
+#include "support/SeededPlayer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::gameEngine();
     CoreData* core = CoreData::shareCoreData();
-    seed(core);
+    fuzz::seedPlayer(core);
 
     core->upgrade_data(fuzz::textOf(data, size));
+    fuzz::readPlayer(core);
 
-    for (int id : {0, 7, 8, 20, 30, 50, -1}) {
-        core->get_card_by_id(id);
-        core->query_card_list_card_id(id);
-        core->query_team_card_pos(id);
-        core->query_team_card_id(id);
-        core->query_item_count_for_item_type(id);
-        std::vector<equip_pObject*> slots;
-        core->get_equip_array_by_card_id(id, slots);
-        core->query_equip_by_card_id_and_equip_type(id, 1);
-    }
-    core->getNowTime();
-
-    fuzz::endInput();
+    // The player state goes with each input; the tables its records look
+    // rows up in stay (they come from the packaged files only).
+    CoreData::clear();
+    fuzz::endInput(1000);
     return 0;
 }

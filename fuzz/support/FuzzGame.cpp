@@ -1,11 +1,15 @@
 #include "support/FuzzGame.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "AppDelegate.h"
+#include "Protocol/SocketManager.h"
 #include "Util/Singletons.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/TimeZone.h"
@@ -35,9 +39,11 @@ Process& process() {
     return *p;
 }
 
-void resetAtExit() {
-    // Stops the service threads a target started, before their objects go.
-    Singletons::resetAll();
+void stopThreadsAtExit() {
+    // Stops the service threads a target started, as the game does when it
+    // ends. Only that: the singletons are not reset here, since the statics
+    // some of them lean on may already be gone.
+    SocketManager::shutdown();
 }
 
 lumen::Engine& make(bool game) {
@@ -55,7 +61,7 @@ lumen::Engine& make(bool game) {
         p.engine->view().setFrameSize(lumen::Size(320, 480));
         p.engine->view().setDesignResolution(lumen::Size(320, 480), lumen::View::Policy::FixedWidth);
         p.engine->random().seed48(1);
-        std::atexit(resetAtExit);
+        std::atexit(stopThreadsAtExit);
     }
     if (game && !p.game) {
         p.game = true;
@@ -82,12 +88,22 @@ lumen::Engine& gameEngine() { return make(true); }
 
 void writeDownload(const std::string& path, const std::string& bytes) {
     lumen::Files& files = make(false).files();
-    size_t slash = path.rfind('/');
-    if (slash != std::string::npos) files.createDirectory(path.substr(0, slash));
-    files.writeFile(path, bytes);
+    // As the resource update unpacks a package: around the file layer (with
+    // no sync to the disk on every input), which then forgets what it found.
+    const std::filesystem::path full = files.writableFullPath(path);
+    std::error_code ignored;
+    std::filesystem::create_directories(full.parent_path(), ignored);
+    std::ofstream(full, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    files.purgeCache();
 }
 
-void removeDownload(const std::string& path) { make(false).files().removeFile(path); }
+void removeDownload(const std::string& path) {
+    lumen::Files& files = make(false).files();
+    std::error_code ignored;
+    std::filesystem::remove(files.writableFullPath(path), ignored);
+    files.purgeCache();
+}
 
 void endInput(unsigned every) {
     Process& p = process();

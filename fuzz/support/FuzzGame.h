@@ -34,8 +34,9 @@ lumen::Engine& engine();
 // downloaded file does.
 lumen::Engine& gameEngine();
 
-// Writes a file under the writable folder through the file layer (so the
-// next lookup sees it) and removes it again.
+// Writes a file under the writable folder as the resource update unpacks
+// one (the file layer is told, so the next lookup sees it) and removes it
+// again.
 void writeDownload(const std::string& path, const std::string& bytes);
 void removeDownload(const std::string& path);
 
