@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "LayoutRegistry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Engine.h"
 #include "engine/layout/LayoutOwner.h"
 #include "engine/layout/Timelines.h"
 #include "engine/scene/Scene.h"
 #include "support/FuzzGame.h"
+
+// Registered from their headers only, which no object of the game includes
+// yet (the target links the whole game for the others).
+#include "AnimationNode.h"
+#include "BackgroundLayer.h"
 
 namespace {
 
@@ -49,10 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (entry.file != input.name) continue;
         if (!written) fuzz::writeDownload(download, input.body);
         written = true;
-        lumen::Node* root = entry.build();
+        // Held here too, as a screen's owner holds it: an effect leaves the
+        // stage by itself at the end of its timeline.
+        lumen::RefPtr<lumen::Node> root = entry.build();
         if (root == nullptr) continue;
-        engine.director().runningScene()->addChild(root);
-        play(engine, root);
+        engine.director().runningScene()->addChild(root.get());
+        play(engine, root.get());
         root->detach(true);
     }
     if (written) fuzz::removeDownload(download);
