@@ -1,6 +1,8 @@
 // Change sets: the "data" of an action reply or a push applied to a seeded
-// player state, then the lookups the screens make of that state.
+// player state and to one not loaded yet, then the lookups the screens make
+// of that state.
 #include <cstdint>
+#include <string>
 
 #include "GameData/CoreData.h"
 #include "support/FuzzGame.h"
@@ -8,15 +10,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::gameEngine();
-    CoreData* core = CoreData::shareCoreData();
-    fuzz::seedPlayer(core);
+    const std::string text = fuzz::textOf(data, size);
+    // On the seeded state, then on a state not loaded yet (no role, no lists).
+    for (bool seeded : {true, false}) {
+        CoreData* core = CoreData::shareCoreData();
+        if (seeded) fuzz::seedPlayer(core);
+        core->upgrade_data(text);
+        fuzz::readPlayer(core);
+        CoreData::clear();
+    }
 
-    core->upgrade_data(fuzz::textOf(data, size));
-    fuzz::readPlayer(core);
-
-    // The player state goes with each input; the tables its records look
-    // rows up in stay (they come from the packaged files only).
-    CoreData::clear();
+    // The tables the records look rows up in stay (they come from the
+    // packaged files only).
     fuzz::endInput(1000);
     return 0;
 }

@@ -82,18 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QueryActionManage* queries = QueryActionManage::shareManager();
     SocketManager* sockets = SocketManager::getInstance();
     listen(actions, queries);
-    CoreData* core = CoreData::shareCoreData();
-    fuzz::seedPlayer(core);
-
     const std::string text = fuzz::textOf(data, size);
-    sockets->returnActionMessage(actions->get_logic()->getDwNetMsgNumber(), text);
-    sockets->returnQueryMessage(queries->get_logic()->getDwNetMsgNumber(), text);
-    sockets->returnPushMessage(text);
-    fuzz::readPlayer(CoreData::shareCoreData());
+    // On the seeded state, then on a state not loaded yet (no role, no
+    // lists), as the replies of the loading road find it.
+    for (bool seeded : {true, false}) {
+        if (seeded) fuzz::seedPlayer(CoreData::shareCoreData());
+        sockets->returnActionMessage(actions->get_logic()->getDwNetMsgNumber(), text);
+        sockets->returnQueryMessage(queries->get_logic()->getDwNetMsgNumber(), text);
+        sockets->returnPushMessage(text);
+        fuzz::readPlayer(CoreData::shareCoreData());
+        CoreData::clear();
+    }
 
-    // The player state goes with each input; the managers, the service
-    // threads of the socket manager and the tables stay for a while.
-    CoreData::clear();
+    // The managers, the service threads of the socket manager and the
+    // tables stay for a while.
     fuzz::endInput(1000);
     return 0;
 }

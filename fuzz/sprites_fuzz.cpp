@@ -8,6 +8,7 @@
 // is let go, so the next input reads its files again.
 #include <json/value.h>
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,16 @@ namespace {
 
 // Enough to cover the packaged sheets' frames; a sheet may name more.
 constexpr unsigned kFramesUsed = 32;
+
+// A file name of the image folder: letters, digits, "_", "-" and ".", so
+// that the download lands in that folder and nowhere else.
+bool plainName(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -70,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::NamedInput input = fuzz::splitName(data, size);
     const bool sheet = endsWith(input.name, ".plist");
     const bool image = endsWith(input.name, ".png");
-    if ((sheet || image) && lumen::Files::isSafeName(input.name) && input.name.find('/') == std::string::npos) {
+    if ((sheet || image) && plainName(input.name)) {
         const std::string download = "ccbResources/" + input.name;
         fuzz::writeDownload(download, input.body);
         if (sheet) useSheet(engine, input.name, input.body);
