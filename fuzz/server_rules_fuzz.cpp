@@ -16,6 +16,7 @@
 
 #include <json/value.h>
 
+#include "server/RoleSeeds.h"
 #include "server/base/ServerCodes.h"
 #include "server/network/ConnectionState.h"
 #include "server/network/Request.h"
@@ -126,12 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (kind == 0) return 0;
 
     fuzz::FuzzServer& server = fuzz::FuzzServer::get();
-    const std::string text = "{\"action_type\":" + std::to_string(kind) + ",\"params\":" + input.body + "}";
-    const gameserver::Request request = gameserver::Request::decode(type, 1, text);
+    const gameserver::Request request =
+        gameserver::Request::decode(type, 1, fuzz::FuzzServer::requestText(kind, input.body));
     gameserver::ConnectionState player = server.player();
-    const Json::Value reply = server.answer(request, player);
-    const Json::Value& answered = reply["data"];
-    if (type == gameserver::kQuery || answered["ret"].asInt() != gameserver::kRetOk)
+    const Json::Value answered = server.answer(request, player);
+    if (type == gameserver::kQuery || seeds::ret(answered) != gameserver::kRetOk)
         fuzz::expect(sameRole(server.playerRole(), server.madeRole()), "a query or a refusal changes nothing");
     else
         expectDone(server.madeRole(), server.playerRole(), answered);

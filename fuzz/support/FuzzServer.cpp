@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <utility>
+
+#include <stdlib.h>
 
 #include "ServiceBaseLib/WireProtocol.h"
 #include "engine/platform/Log.h"
@@ -32,6 +35,12 @@ namespace {
 constexpr int64_t kNow = 1798800000;
 constexpr const char* kPlayerTicket = "fuzz-player";
 constexpr const char* kNewcomerTicket = "fuzz-newcomer";
+constexpr const char* kMemoryFolder = "/dev/shm";
+// The members of a request and of its reply.
+constexpr const char* kKind = "action_type";
+constexpr const char* kParams = "params";
+constexpr const char* kData = "data";
+constexpr const char* kRet = "ret";
 constexpr uint64_t kGuestConnection = 1, kNewcomerConnection = 2, kPlayerConnection = 3;
 
 }  // namespace
@@ -47,10 +56,8 @@ struct FuzzServer::World {
 
     // The reply's data to an action or query sent on the connection.
     Json::Value send(ConnectionState& connection, uint32_t type, int kind, const Json::Value& params) {
-        Json::Value request(Json::objectValue);
-        request["action_type"] = kind;
-        request["params"] = params;
-        return dispatcher.answer(Request::decode(type, 1, JsonText::write(request)), connection)["data"];
+        const Request request = Request::decode(type, 1, requestText(kind, JsonText::write(params)));
+        return dispatcher.answer(request, connection)[kData];
     }
 
     int64_t login(const char* ticket, int expected) {
@@ -123,17 +130,25 @@ void expect(bool holds, const char* what) {
 }
 
 FuzzServer& FuzzServer::get() {
-    // Never freed: the world's store is closed by the process ending.
+    // Never destroyed, so that no static outlives it; its world (the store
+    // and its folder) goes when the process ends.
     static FuzzServer* server = new FuzzServer();
     return *server;
 }
+
+void FuzzServer::closeAtExit() { get().world_.reset(); }
 
 FuzzServer::FuzzServer() {
     if (std::getenv("FUZZ_LOG") == nullptr) {
         ServerLog::setQuiet(true);
         lumen::setLogSink([](const lumen::LogRecord&) {});
     }
+    // The store commits every save to the disk; in a folder in memory the
+    // targets run about twice as fast. A TMPDIR of the caller's own stays.
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(kMemoryFolder))
+        setenv("TMPDIR", kMemoryFolder, 0);
     open();
+    std::atexit(closeAtExit);
 }
 
 void FuzzServer::open() {
@@ -150,6 +165,7 @@ void FuzzServer::open() {
     installGameRules(w.handlers, w.world);
     w.makePlayer();
     w.newcomer = w.login(kNewcomerTicket, kRetNoRole);
+    playerActed_ = false;
 }
 
 ConnectionState FuzzServer::guest() { return ConnectionState(kGuestConnection); }
@@ -161,7 +177,8 @@ ConnectionState FuzzServer::newcomer() {
 }
 
 ConnectionState FuzzServer::player() {
-    world_->world.keep(world_->player, world_->made);
+    if (playerActed_) world_->world.keep(world_->player, world_->made);
+    playerActed_ = false;
     ConnectionState connection(kPlayerConnection);
     connection.setAccountId(world_->player);
     return connection;
@@ -175,15 +192,26 @@ Json::Value FuzzServer::answer(const Request& request, ConnectionState& connecti
     const std::string text = world_->dispatcher.answerText(request, connection);
     expect(text.size() <= wire::kPayloadMax, "a reply fits one frame");
     expect(Utf8::wellFormed(text), "a reply is UTF-8 text");
-    Json::Value reply;
-    expect(JsonText::parse(text, reply) && reply.isObject(), "a reply is a JSON object");
-    expect(reply.size() == 3 && reply.isMember("params"), "a reply holds action_type, params and data");
-    const Json::Value& kind = reply["action_type"];
-    expect(kind.isInt() && kind.asInt() == (request.hasKind ? request.kind : 0), "a reply has the request's kind");
-    const Json::Value& data = reply["data"];
-    expect(data.isObject() && JsonField::isInteger(data["ret"]), "a reply's data holds an integer ret");
+    Json::Value parsed;
+    expect(JsonText::parse(text, parsed) && parsed.isObject(), "a reply is a JSON object");
+    const Json::Value& reply = parsed;  // const: looking up adds no members
+    expect(reply.size() == 3 && reply.isMember(kKind) && reply.isMember(kParams) && reply.isMember(kData),
+           "a reply holds action_type, params and data");
+    const Json::Value& kind = reply[kKind];
+    expect(JsonField::isInteger(kind) && kind.asInt() == (request.hasKind ? request.kind : 0),
+           "a reply has the request's kind");
+    const Json::Value& data = reply[kData];
+    expect(data.isObject() && JsonField::isInteger(data[kRet]), "a reply's data holds an integer ret");
     expect(connection.replyRoom() == std::numeric_limits<size_t>::max(), "the reply room is lifted after a request");
-    return reply;
+    // Only an action done saves a role, so only then is there anything to
+    // put back (copying the role for every input would halve the speed).
+    if (request.frameType == kAction && data[kRet] == kRetOk && connection.accountId() == world_->player)
+        playerActed_ = true;
+    return data;
+}
+
+std::string FuzzServer::requestText(int kind, const std::string& params) {
+    return std::string("{\"") + kKind + "\":" + std::to_string(kind) + ",\"" + kParams + "\":" + params + "}";
 }
 
 void FuzzServer::endInput(unsigned every) {

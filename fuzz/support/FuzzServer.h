@@ -29,19 +29,22 @@ public:
 
     gameserver::ConnectionState guest();
     gameserver::ConnectionState newcomer();
-    // Puts the role back as it was made first.
+    // Puts the role back as it was made first, when an action was done on
+    // it since.
     gameserver::ConnectionState player();
 
     // The player's role as it was made, and as the world keeps it now.
     const gameserver::RoleState& madeRole() const;
     const gameserver::RoleState& playerRole();
 
-    // The reply the server sends to the request on the connection, read
-    // back; aborts when it is not what every reply must be: one frame's
-    // worth of UTF-8 JSON {"action_type", "params", "data": {"ret": int}},
-    // of the request's kind (0 when it has none), the reply room lifted
-    // again after it.
+    // The "data" of the reply the server sends to the request on the
+    // connection, read back; aborts when the reply is not what every reply
+    // must be: one frame's worth of UTF-8 JSON {"action_type", "params",
+    // "data": {"ret": int}}, of the request's kind (0 when it has none),
+    // the reply room lifted again after it.
     Json::Value answer(const gameserver::Request& request, gameserver::ConnectionState& connection);
+    // {"action_type": kind, "params": params} with the params text as it is.
+    static std::string requestText(int kind, const std::string& params);
 
     // After each input: the store made anew when the newcomer has a role
     // now, or every `every` inputs.
@@ -51,9 +54,11 @@ private:
     struct World;
     FuzzServer();
     void open();
+    static void closeAtExit();
 
     std::unique_ptr<World> world_;
     unsigned inputs_ = 0;
+    bool playerActed_ = false;
 };
 
 // Aborts with the message when `holds` is false: a finding.
