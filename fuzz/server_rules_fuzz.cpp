@@ -31,6 +31,9 @@ namespace {
 using gameserver::RoleState;
 namespace keys = gameserver::keys;
 
+// What the first line starts with, before the kind's name.
+constexpr std::string_view kActionLine = "action ", kQueryLine = "query ";
+
 constexpr const char* kBalances[] = {keys::role::kGold, keys::role::kStone, keys::role::kDiamonds,
                                      keys::role::kPrestige, keys::role::kCardExp};
 
@@ -117,12 +120,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view line = input.name;
     uint32_t type = 0;
     int kind = 0;
-    if (line.rfind("action ", 0) == 0) {
+    if (line.substr(0, kActionLine.size()) == kActionLine) {
         type = gameserver::kAction;
-        kind = kindNumber(gameserver::kinds::kActions, line.substr(7));
-    } else if (line.rfind("query ", 0) == 0) {
+        kind = kindNumber(gameserver::kinds::kActions, line.substr(kActionLine.size()));
+    } else if (line.substr(0, kQueryLine.size()) == kQueryLine) {
         type = gameserver::kQuery;
-        kind = kindNumber(gameserver::kinds::kQueries, line.substr(6));
+        kind = kindNumber(gameserver::kinds::kQueries, line.substr(kQueryLine.size()));
     }
     if (kind == 0) return 0;
 

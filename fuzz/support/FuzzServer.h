@@ -8,9 +8,9 @@
 // logs silenced (FUZZ_LOG=1 keeps them, for reading a reproducer).
 //
 // Every input starts from the same place: the player's role is put back
-// as it was made before each use, and the store is made anew when the
-// newcomer got a role or every so many inputs, since logins with new
-// tickets add accounts.
+// as it was made before each use that follows an action done on it, and
+// the store is made anew when the newcomer got a role or every so many
+// inputs, since logins with new tickets add accounts.
 #include <cstdint>
 #include <memory>
 #include <string>
