@@ -42,8 +42,11 @@ Process& process() {
 void stopThreadsAtExit() {
     // Stops the service threads a target started, as the game does when it
     // ends. Only that: the singletons are not reset here, since the statics
-    // some of them lean on may already be gone.
+    // some of them lean on may already be gone. The process's folders go
+    // with it.
     SocketManager::shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(process().root.path(), ignored);
 }
 
 lumen::Engine& make(bool game) {
