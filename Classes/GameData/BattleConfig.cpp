@@ -168,8 +168,10 @@ lumen::Array* BattleConfig::loadStageForId(int npc_id) {
 }
 
 template_typeObject* BattleConfig::loadTemplateTypeForStageIdAndPos(int template_type, int pos) {
+    // Compared wide: the last position a battle can name has no row after it.
     return firstRow<template_typeObject>(battle_template_type_list_, [=](template_typeObject* r) {
-        return r->gettemplate_type_template_type() == template_type && r->gettemplate_type_position_type() == pos + 1;
+        return r->gettemplate_type_template_type() == template_type &&
+               r->gettemplate_type_position_type() == static_cast<long long>(pos) + 1;
     });
 }
 

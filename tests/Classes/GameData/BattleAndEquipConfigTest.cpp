@@ -1,3 +1,4 @@
+#include <climits>
 #include <vector>
 
 #include "GameData/BattleConfig.h"
@@ -54,6 +55,19 @@ TEST_F(BattleAndEquipConfigTest, RankBandsTemplatesAndFreshRows) {
     battle_copyObject* b = battle->loadChaterForId(4);
     EXPECT_NE(a, b);
     EXPECT_EQ(a->getbattle_copy_chapter_index(), b->getbattle_copy_chapter_index());
+}
+
+// A formation position is the template row's "position_type" less one, for
+// any position a battle names: at the ends of the integers there is no row.
+TEST_F(BattleAndEquipConfigTest, PositionsAtTheEndsOfTheIntegersHaveNoTemplate) {
+    BattleConfig* battle = BattleConfig::shareConfig();
+    for (int pos : {INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(pos);
+        EXPECT_EQ(battle->loadTemplateTypeForStageIdAndPos(2, pos), nullptr);
+        EXPECT_EQ(battle->load_template_role_card_type(pos), lumen::Point(0, 0));
+        EXPECT_EQ(battle->load_template_monster_type(2, pos), lumen::Point(0, 0));
+        EXPECT_FALSE(battle->load_template_monster_pos_is_boos(2, pos));
+    }
 }
 
 TEST_F(BattleAndEquipConfigTest, EquipmentKindsSuitsAndBonuses) {
