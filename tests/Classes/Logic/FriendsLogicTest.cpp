@@ -88,6 +88,11 @@ const Request kGiveGift{kAction, 27, KIND_KEY(ACTION_FRIEND_GIVE_ACTIVITY),
     [](FriendsLogic* l) { l->action_give_friend_acivity(32); }, R"({"id": 32})"};
 // clang-format on
 
+// One request of each of the sixteen kinds.
+const Request* const kEveryKind[] = {
+    &kInvide,   &kFriends,    &kRecommend, &kByName,      &kRequestCount, &kRequestList, &kOtherTeam, &kMailList,
+    &kMailInfo, &kDeleteMail, &kSendMail,  &kCollectGift, &kRemoveFriend, &kAddFriend,   &kAgree,     &kGiveGift};
+
 Json::Value parsed(const std::string& text) {
     Json::Value value;
     NodexJson::parse(text, value);
@@ -316,9 +321,7 @@ TEST_F(FriendsLogicTest, AnErrorOfAnyKindShowsItsTextAndChangesNothing) {
     const std::string text = StringConfig::shareConfig()->getString(kErrorCode);
     ASSERT_FALSE(text.empty());
     const std::string error = R"({"ret": 100002})";
-    for (const Request* request :
-         {&kInvide, &kFriends, &kRecommend, &kByName, &kRequestCount, &kRequestList, &kOtherTeam, &kMailList,
-          &kMailInfo, &kDeleteMail, &kSendMail, &kCollectGift, &kRemoveFriend, &kAddFriend, &kAgree, &kGiveGift}) {
+    for (const Request* request : kEveryKind) {
         SCOPED_TRACE(request->key);
         exchange(*request, error);
         EXPECT_EQ(newAlerts(), std::vector<std::string>{text});
@@ -469,15 +472,18 @@ TEST_F(FriendsLogicTest, TheGiftsWaitingAreThoseGivenTodayAndNotYetCollectedToda
 
 TEST_F(FriendsLogicTest, OnlyTheRequestCountIsSentWithoutTheWaitingOverlay) {
     SocketManager* sockets = SocketManager::getInstance();
-    for (const Request* request : {&kRequestCount, &kFriends}) server_.scriptNoReply(request->frame, request->kind);
+    for (const Request* request : kEveryKind) server_.scriptNoReply(request->frame, request->kind);
     kRequestCount.send(logic_);
     EXPECT_EQ(sockets->overlayCount(), 0);
-    // The next request, of either kind, shows it again.
-    kFriends.send(logic_);
-    EXPECT_EQ(sockets->overlayCount(), 1);
-    kAddFriend.send(logic_);
-    EXPECT_EQ(sockets->overlayCount(), 2);
-    ASSERT_TRUE(server_.waitForRequest(2).has_value());
+    // Every other request shows it, the very next one too.
+    int shown = 0;
+    for (const Request* request : kEveryKind) {
+        if (request == &kRequestCount) continue;
+        SCOPED_TRACE(request->key);
+        request->send(logic_);
+        EXPECT_EQ(sockets->overlayCount(), ++shown);
+    }
+    ASSERT_TRUE(server_.waitForRequest(static_cast<size_t>(shown)).has_value());  // all of them went out
     EXPECT_EQ(server_.requests()[0].json["action_type"].asInt(), kRequestCount.kind);
 }
 
