@@ -270,7 +270,7 @@ TEST_F(IndianaLogicTest, ALaunchReplyOpensTheBattleAtZ4ThenPosts) {
         for (BattlefieldSceneLayer* page : battlePages(game)) openedAtPost.push_back(page->get_battle_id());
     };
     const Request* launches[] = {&kLaunchRob, &kLaunchCopy, &kLaunchTower, &kLaunchArena};
-    int battle = 77;
+    int battle = 76;
     for (const Request* launch : launches) {
         SCOPED_TRACE(launch->params);
         Json::Value reply;
