@@ -109,7 +109,13 @@ bool PlayerTest::walkLoginRoad() {
     // page of every test is built at the same date, the server's.
     setNow(server_.now());
     root()->replayerLayer(GameLayer::create());
-    return root()->getCurrLayer() == GameLayer::shareScene() || failed("the in-game root is not the current screen");
+    if (root()->getCurrLayer() != GameLayer::shareScene()) return failed("the in-game root is not the current screen");
+    // What the in-game root asks on entering is answered before the test
+    // begins, at the same date again.
+    if (!pumpNetworkUntil([sockets] { return sockets->overlayCount() == 0; }))
+        return failed("the in-game root's requests were not answered");
+    setNow(server_.now());
+    return true;
 }
 
 bool PlayerTest::loadPlayer() {
