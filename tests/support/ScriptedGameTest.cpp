@@ -2,9 +2,11 @@
 
 #include "Alert/AlertManager.h"
 #include "GameLayer.h"
+#include "GameScene/DropShowViewLayer.h"
 #include "MainScene.h"
 #include "Protocol/SocketManager.h"
 #include "Util/NodexJson.h"
+#include "engine/base/Integer.h"
 #include "server/rules/KindNumbers.h"
 
 void ScriptedGameTest::SetUp() {
@@ -42,4 +44,21 @@ std::vector<Json::Value> ScriptedGameTest::paramsOf(uint32_t frameType, int kind
 size_t ScriptedGameTest::alerts() {
     AlertManager* manager = AlertManager::existingInstance();
     return manager != nullptr && manager->getQueue() != nullptr ? manager->getQueue()->count() : 0;
+}
+
+std::vector<std::pair<int, size_t>> ScriptedGameTest::rewardPopups() {
+    std::vector<std::pair<int, size_t>> out;
+    for (lumen::Node* child : GameLayer::shareScene()->children()) {
+        if (auto* popup = dynamic_cast<DropShowViewLayer*>(child)) {
+            lumen::Array* drops = popup->get_drop_object_list();
+            out.emplace_back(child->z(), drops != nullptr ? drops->count() : 0);
+        }
+    }
+    return out;
+}
+
+std::string ScriptedGameTest::describe(lumen::Ref* payload) {
+    if (payload == nullptr) return "-";
+    if (auto* number = lumen::as<lumen::Integer>(payload)) return std::to_string(number->value());
+    return "object";
 }

@@ -2,10 +2,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <json/value.h>
 
+#include "engine/base/Ref.h"
 #include "server/testmode/TestGameServer.h"
 #include "support/GameTest.h"
 
@@ -15,6 +17,15 @@
 // on entering answered. The newbie-guide value is scripted as finished, so
 // no guide lies over the screens.
 class ScriptedGameTest : public GameTest {
+public:
+    // Alerts waiting in the alert queue.
+    static size_t alerts();
+    // The reward popups open on the in-game root: (z, drop objects shown).
+    static std::vector<std::pair<int, size_t>> rewardPopups();
+    // What a post carried: "-" for nothing, the number of a boxed integer,
+    // "object" for anything else.
+    static std::string describe(lumen::Ref* payload);
+
 protected:
     void SetUp() override;
 
@@ -25,8 +36,6 @@ protected:
     bool settle();
     // The "params" of the requests of the kind the server received, in order.
     std::vector<Json::Value> paramsOf(uint32_t frameType, int kind) const;
-    // Alerts waiting in the alert queue.
-    static size_t alerts();
 
     gameserver::TestGameServer server_;
 };

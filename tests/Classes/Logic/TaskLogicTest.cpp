@@ -22,6 +22,7 @@
 #include "engine/base/Integer.h"
 #include "server/rules/KindNumbers.h"
 #include "support/NotificationRecorder.h"
+#include "support/PlayerTest.h"
 #include "support/ScriptedGameTest.h"
 
 namespace {
@@ -31,25 +32,6 @@ using gameserver::kQuery;
 namespace kinds = gameserver::kinds;
 
 constexpr int kErrorCode = 100002;  // a code with a string-table text
-
-// What a post carried: "-" for nothing, the number of a boxed integer.
-std::string describe(lumen::Ref* payload) {
-    if (payload == nullptr) return "-";
-    if (auto* number = lumen::as<lumen::Integer>(payload)) return std::to_string(number->value());
-    return "object";
-}
-
-// The reward popups open on the in-game root, with their z and list size.
-std::vector<std::pair<int, size_t>> popups() {
-    std::vector<std::pair<int, size_t>> out;
-    for (lumen::Node* child : GameLayer::shareScene()->children()) {
-        if (auto* popup = dynamic_cast<DropShowViewLayer*>(child)) {
-            lumen::Array* drops = popup->get_drop_object_list();
-            out.emplace_back(child->z(), drops != nullptr ? drops->count() : 0);
-        }
-    }
-    return out;
-}
 
 // (type, next task) of each prepared log, in order.
 std::vector<std::pair<int, int>> chainsOf(TaskLogic* logic) {
@@ -61,6 +43,11 @@ std::vector<std::pair<int, int>> chainsOf(TaskLogic* logic) {
     }
     return out;
 }
+
+// The chains of the packaged "task.json" (type, first task), in table order.
+const std::vector<std::pair<int, int>> kEveryChainAtItsHead = {
+    {1, 101}, {2, 201}, {3, 301}, {4, 401}, {5, 501}, {6, 601}, {101, 10101},
+};
 
 struct ReplyCase {
     const char* name;
@@ -125,7 +112,7 @@ const std::vector<ReplyCase>& replyCases() {
          "2"},
         {"mini-game award", kAction, "get_small_game_award",
          [](TaskLogic* l) { EXPECT_TRUE(l->action_get_small_game_award(600)); }, R"({"ret": 0, "drops": [3]})", nullptr,
-         "-", [](TaskLogic*) { return std::to_string(popups().size()); }, "1"},
+         "-", [](TaskLogic*) { return std::to_string(ScriptedGameTest::rewardPopups().size()); }, "1"},
         {"completed count", kQuery, "query_task_completed_count", [](TaskLogic* l) { l->query_task_completed_count(); },
          R"({"ret": 0, "completed_task_count": 4})", TASKLOGIC_QUERY_TASK_COMPLETELD_NOTFICATION, "-",
          [](TaskLogic* l) { return std::to_string(l->get_task_completed()); }, "4"},
@@ -198,9 +185,7 @@ TEST_F(TaskLogicTest, TheTaskListShowsEveryChainAtItsNextTask) {
         const char* logs;  // the reply's list
         std::vector<std::pair<int, int>> chains;
     } cases[] = {
-        {"a new role: every chain at its head, in table order",
-         "[]",
-         {{1, 101}, {2, 201}, {3, 301}, {4, 401}, {5, 501}, {6, 601}, {101, 10101}}},
+        {"a new role: every chain at its head, in table order", "[]", kEveryChainAtItsHead},
         {"the server's logs first, then the chains it has not started",
          R"([{"game_task_log": {"0": 1, "2": 3, "5": 303}}, {"game_task_log": {"0": 2, "2": 101, "5": 10102}}])",
          {{3, 303}, {101, 10102}, {1, 101}, {2, 201}, {4, 401}, {5, 501}, {6, 601}}},
@@ -269,16 +254,16 @@ TEST_F(TaskLogicTest, AMiniGameAwardShowsItsDropsMergedByDropTypeUntilClosed) {
     script(kAction, kinds::action("get_small_game_award"), R"({"ret": 0, "drops": [1, 3, "3", 9999999, 6]})");
     ASSERT_TRUE(TaskLogic::share()->action_get_small_game_award(500));
     ASSERT_TRUE(settle());
-    ASSERT_EQ(popups(), (std::vector<std::pair<int, size_t>>{{DropShowViewLayer::kGameLayerZ, 2}}));
+    ASSERT_EQ(rewardPopups(), (std::vector<std::pair<int, size_t>>{{DropShowViewLayer::kGameLayerZ, 2}}));
     auto* popup = findFirst<DropShowViewLayer>(GameLayer::shareScene());
     auto* gold = popup->get_drop_object_list()->at<drop_objectObject>(0);
     EXPECT_EQ(gold->getdrop_object_drop_type(), 1);
     EXPECT_EQ(gold->getdrop_object_object_count(), 600);
 
-    recorder_->onPost = [](const std::string&, lumen::Ref*) { EXPECT_EQ(popups().size(), 1u); };
+    recorder_->onPost = [](const std::string&, lumen::Ref*) { EXPECT_EQ(rewardPopups().size(), 1u); };
     ASSERT_TRUE(press(popup, "on_done_click"));
     EXPECT_EQ(recorder_->count(DropShowViewLayer_Done_Click), 1u);
-    EXPECT_TRUE(popups().empty());
+    EXPECT_TRUE(rewardPopups().empty());
 }
 
 TEST_F(TaskLogicTest, BothMiniGamesKeepOneLogCountedOnTheLocalDay) {
@@ -377,6 +362,14 @@ TEST_F(TaskLogicTest, ClearUnregistersAndForgetsTheInstance) {
                                                                BaseReusltData::create(R"({"data": {"ret": 0}})"));
     EXPECT_EQ(recorder_->count(TASKLOGIC_QUERY_TASK_COMPLETELD_NOTFICATION), 1u);
     static_cast<lumen::Ref*>(first)->release();
+}
+
+// The in-game root asks through the task logic on entering, and the bundled
+// game server answers a new role from its store: no chain started yet.
+using TaskLogicOnTheHomePageTest = PlayerTest;
+
+TEST_F(TaskLogicOnTheHomePageTest, ANewRoleSeesEveryChainAtItsHead) {
+    EXPECT_EQ(chainsOf(TaskLogic::share()), kEveryChainAtItsHead);
 }
 
 }  // namespace
