@@ -7,6 +7,7 @@
 #include "GameData/ItemConfig.h"
 #include "GameData/drop_objectObject.h"
 #include "Logic/DropList.h"
+#include "support/DropEntries.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -22,25 +23,9 @@ constexpr const char* kDrops = R"([
 {"id": 4, "drop_type": 1, "object_type": 40, "object_count": 9}
 ])";
 
-struct Entry {
-    int dropType, objectType, count;
-    bool operator==(const Entry& o) const {
-        return dropType == o.dropType && objectType == o.objectType && count == o.count;
-    }
-};
-std::ostream& operator<<(std::ostream& out, const Entry& e) {
-    return out << "{" << e.dropType << ", " << e.objectType << ", " << e.count << "}";
-}
+using Entry = DropEntry;
 
-std::vector<Entry> entriesOf(lumen::Array* list) {
-    std::vector<Entry> out;
-    for (lumen::Ref* item : *list) {
-        auto* row = static_cast<drop_objectObject*>(item);
-        out.push_back(
-            {row->getdrop_object_drop_type(), row->getdrop_object_object_type(), row->getdrop_object_object_count()});
-    }
-    return out;
-}
+std::vector<Entry> entriesOf(lumen::Array* list) { return dropEntriesOf(list); }
 
 class DropListTest : public EngineTest {
 protected:
