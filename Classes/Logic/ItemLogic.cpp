@@ -27,7 +27,7 @@ constexpr const char* kChipMember = "game_item_chip";
 constexpr const char* kIdParam = "id";
 
 const LogicHandler kHandlers[] = {
-    {LogicHandler::query, KIND_KEY(QUERY_ITEM_CHIP_LIST), sinvocation_selector(ItemLogic::process_item_chip_list),
+    {LogicHandler::query, KIND_KEY(QUERY_QUERY_ITEM_CHIP_LIST), sinvocation_selector(ItemLogic::process_item_chip_list),
      ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION, LogicError::messageBox},
     {LogicHandler::action, KIND_KEY(ACTION_ITEM_CHIP_SELL_TO_SYSTEM),
      sinvocation_selector(ItemLogic::process_sell_item_chip), ITEMLOGIC_ITEM_CHIP_SELL_NOTIFICATION,
