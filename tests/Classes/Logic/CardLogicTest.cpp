@@ -15,7 +15,6 @@
 #include "PoCpp/role_card_union_pObject.h"
 #include "Protocol/KindMacros.h"
 #include "Protocol/QueryActionManage.h"
-#include "Util/NodexJson.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "support/NotificationRecorder.h"
@@ -27,11 +26,8 @@ const std::vector<std::string> kPosts = {
     CARDLOGIC_SWITCH_CARD_ONE_BY_ONE_NOTIFICATION, CARDLOGIC_CARD_TEAM_LIST_NOTIFICATION,
     CARDLOGIC_QUERY_CARD_LIST_IDS_NOTIFICATION};
 
-constexpr const char* kOk = R"({"ret": 0})";
-constexpr const char* kFailed = R"({"ret": 100002})";
 constexpr int kTeamListQuery = 11;
 constexpr int kUnionListQuery = 9;
-constexpr int kTestQuery = 1;
 
 lumen::Array* ids(std::initializer_list<int> values) {
     lumen::Array* list = lumen::Array::create();
@@ -39,25 +35,8 @@ lumen::Array* ids(std::initializer_list<int> values) {
     return list;
 }
 
-Json::Value parsed(const char* text) {
-    Json::Value value;
-    NodexJson::parse(text, value);
-    return value;
-}
-
-std::vector<int> cardIds(lumen::Array* cards) {
-    std::vector<int> out;
-    if (cards == nullptr) return out;
-    for (lumen::Ref* card : *cards) out.push_back(static_cast<card_pObject*>(card)->get_id());
-    return out;
-}
-
-std::vector<int> unionTypes(lumen::Array* unions) {
-    std::vector<int> out;
-    if (unions == nullptr) return out;
-    for (lumen::Ref* item : *unions) out.push_back(static_cast<role_card_union_pObject*>(item)->get_card_union_type());
-    return out;
-}
+int cardId(card_pObject* card) { return card->get_id(); }
+int unionType(role_card_union_pObject* unlocked) { return unlocked->get_card_union_type(); }
 
 }  // namespace
 
@@ -69,98 +48,70 @@ protected:
         posts_ = NotificationRecorder::create({});
         for (const std::string& name : kPosts) posts_->listen(name);
     }
-    // A request the server answers as it is, after which nothing sent
-    // before it can still be on its way.
-    std::vector<int> kindsSentUpTo(size_t from) {
-        QueryActionManage::shareManager()->query_send_logic_test();
-        std::vector<int> kinds;
-        for (size_t at = from;; ++at) {
-            auto request = server_.waitForRequest(at);
-            if (!request) break;
-            const int kind = request->json["action_type"].asInt();
-            if (kind == kTestQuery) break;
-            kinds.push_back(kind);
-        }
-        return kinds;
-    }
-
     CardLogic* logic_ = nullptr;
     lumen::RefPtr<NotificationRecorder> posts_;
 };
 
 TEST_F(CardLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays) {
-    struct Case {
-        const char* name;
-        Exchange exchange;
-        const char* params;  // as the server received them
-        std::vector<std::string> posts;
-        bool alert;
-    } cases[] = {
-        {"level to top",
-         {[this] { logic_->action_upgrade_to_top(7); }, true, 40, KIND_KEY(ACTION_UPGRADE_CARD_LEVEL_TO_TOP), kOk},
-         R"({"card_id": 7})",
-         {CARDLOGIC_UPGRADE_TO_TOP_NOTIFICATION},
-         false},
-        {"level to top refused: silent",
-         {[this] { logic_->action_upgrade_to_top(7); }, true, 40, KIND_KEY(ACTION_UPGRADE_CARD_LEVEL_TO_TOP), kFailed},
-         R"({"card_id": 7})",
-         {},
-         false},
-        {"sale",
-         {[this] {
-              logic_->action_sell_card_to_system(ids({3, 4}));
-          },
-          true, 12, KIND_KEY(ACTION_SELL_CARD_TO_SYSTEM), kOk},
-         R"({"card_id_array": [3, 4]})",
-         {CARDLOGIC_SELL_CARD_TO_SYSTEM_NOTIFICATION},
-         false},
-        {"sale refused: silent",
-         {[this] { logic_->action_sell_card_to_system(ids({3})); }, true, 12, KIND_KEY(ACTION_SELL_CARD_TO_SYSTEM),
-          kFailed},
-         R"({"card_id_array": [3]})",
-         {},
-         false},
-        {"battle-team switch",
-         {[this] { logic_->action_switch_team_card_one_by_one(5, 6); }, true, 39,
-          KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kOk},
-         R"({"old_card_id": 5, "new_card_id": 6, "id": 1})",
-         {CARDLOGIC_SWITCH_CARD_ONE_BY_ONE_NOTIFICATION},
-         false},
-        {"guard switch",
-         {[this] { logic_->action_switch_team_card_one_by_one_for_guard(5, 6); }, true, 39,
-          KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kOk},
-         R"({"old_card_id": 5, "new_card_id": 6, "id": 0})",
-         {CARDLOGIC_SWITCH_CARD_ONE_BY_ONE_NOTIFICATION},
-         false},
-        {"switch refused: the alert",
-         {[this] { logic_->action_switch_team_card_one_by_one(5, 6); }, true, 39,
-          KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kFailed},
-         R"({"old_card_id": 5, "new_card_id": 6, "id": 1})",
-         {},
-         true},
-        {"cards by id (the server's own answer)",
-         {[this] { logic_->query_card_list_ids(ids({2})); }, false, 14, KIND_KEY(QUERY_ROLE_CARD_LIST_IDS), nullptr},
-         R"({"id_array": [2]})",
-         {CARDLOGIC_QUERY_CARD_LIST_IDS_NOTIFICATION},
-         false},
-        {"cards by id refused: the alert",
-         {[this] { logic_->query_card_list_ids(ids({2})); }, false, 14, KIND_KEY(QUERY_ROLE_CARD_LIST_IDS), kFailed},
-         R"({"id_array": [2]})",
-         {},
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        posts_->clear();
-        const size_t alerts = alertTexts().size();
-        const Received request = exchange(c.exchange);
-        EXPECT_EQ(request.json["params"], parsed(c.params));
-        EXPECT_EQ(posts_->names(), c.posts);
-        EXPECT_EQ(alertTexts().size(), alerts + (c.alert ? 1 : 0));
-    }
-    for (const std::string& text : alertTexts()) EXPECT_EQ(text, errorText());
-    // The cards by id were merged before the notification.
-    EXPECT_NE(CoreData::shareCoreData()->get_card_by_id(2), nullptr);
+    const auto upgrade = [this] { logic_->action_upgrade_to_top(7); };
+    const auto switchBattle = [this] { logic_->action_switch_team_card_one_by_one(5, 6); };
+    const auto cardsById = [this] { logic_->query_card_list_ids(ids({2})); };
+    expectReplies(
+        {
+            {"level to top",
+             {upgrade, true, 40, KIND_KEY(ACTION_UPGRADE_CARD_LEVEL_TO_TOP), kOk},
+             R"({"card_id": 7})",
+             {CARDLOGIC_UPGRADE_TO_TOP_NOTIFICATION},
+             Shown::nothing},
+            {"level to top refused: silent",
+             {upgrade, true, 40, KIND_KEY(ACTION_UPGRADE_CARD_LEVEL_TO_TOP), kFailed},
+             R"({"card_id": 7})",
+             {},
+             Shown::nothing},
+            {"sale",
+             {[this] {
+                  logic_->action_sell_card_to_system(ids({3, 4}));
+              },
+              true, 12, KIND_KEY(ACTION_SELL_CARD_TO_SYSTEM), kOk},
+             R"({"card_id_array": [3, 4]})",
+             {CARDLOGIC_SELL_CARD_TO_SYSTEM_NOTIFICATION},
+             Shown::nothing},
+            {"sale refused: silent",
+             {[this] { logic_->action_sell_card_to_system(ids({3})); }, true, 12, KIND_KEY(ACTION_SELL_CARD_TO_SYSTEM),
+              kFailed},
+             R"({"card_id_array": [3]})",
+             {},
+             Shown::nothing},
+            {"battle-team switch",
+             {switchBattle, true, 39, KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kOk},
+             R"({"old_card_id": 5, "new_card_id": 6, "id": 1})",
+             {CARDLOGIC_SWITCH_CARD_ONE_BY_ONE_NOTIFICATION},
+             Shown::nothing},
+            {"guard switch",
+             {[this] { logic_->action_switch_team_card_one_by_one_for_guard(5, 6); }, true, 39,
+              KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kOk},
+             R"({"old_card_id": 5, "new_card_id": 6, "id": 0})",
+             {CARDLOGIC_SWITCH_CARD_ONE_BY_ONE_NOTIFICATION},
+             Shown::nothing},
+            {"switch refused: the alert",
+             {switchBattle, true, 39, KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kFailed},
+             R"({"old_card_id": 5, "new_card_id": 6, "id": 1})",
+             {},
+             Shown::alert},
+            {"cards by id (the server's own answer), merged into the player's cards",
+             {cardsById, false, 14, KIND_KEY(QUERY_ROLE_CARD_LIST_IDS), nullptr},
+             R"({"id_array": [2]})",
+             {CARDLOGIC_QUERY_CARD_LIST_IDS_NOTIFICATION},
+             Shown::nothing,
+             {},
+             [](const NotificationRecorder&) { EXPECT_NE(CoreData::shareCoreData()->get_card_by_id(2), nullptr); }},
+            {"cards by id refused: the alert",
+             {cardsById, false, 14, KIND_KEY(QUERY_ROLE_CARD_LIST_IDS), kFailed},
+             R"({"id_array": [2]})",
+             {},
+             Shown::alert},
+        },
+        posts_.get());
 }
 
 TEST_F(CardLogicTest, TheTeamListIsKeptAndAsksForTheUnionsWhoseReplyAloneTellsTheTeamScreen) {
@@ -173,13 +124,13 @@ TEST_F(CardLogicTest, TheTeamListIsKeptAndAsksForTheUnionsWhoseReplyAloneTellsTh
     size_t from = server_.requests().size();
     exchange(teamList);
     EXPECT_TRUE(posts_->posts().empty());
-    EXPECT_EQ(kindsSentUpTo(from), (std::vector<int>{kTeamListQuery, kUnionListQuery}));
+    EXPECT_EQ(kindsOf(sentSince(from)), (std::vector<int>{kTeamListQuery, kUnionListQuery}));
     lumen::Array* team = logic_->get_team_list();
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(team, CoreData::shareCoreData()->get_my_card_team_list());  // the result step's list itself
-    std::vector<int> positions;
-    for (lumen::Ref* slot : *team) positions.push_back(static_cast<role_card_team_pObject*>(slot)->get_team_position());
-    EXPECT_EQ(positions, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(
+        valuesOf<role_card_team_pObject>(team, [](role_card_team_pObject* slot) { return slot->get_team_position(); }),
+        (std::vector<int>{1, 2, 3}));
 
     // With the union list's reply the screen is told once, the unions kept in reply order.
     server_.scriptReply(gameserver::kQuery, kUnionListQuery,
@@ -187,12 +138,12 @@ TEST_F(CardLogicTest, TheTeamListIsKeptAndAsksForTheUnionsWhoseReplyAloneTellsTh
                                                       {"game_role_card_union": {"0": 2, "1": 10001, "2": 1}}]})"));
     std::vector<int> unionsWhenTold;
     posts_->onPost = [&](const std::string&, lumen::Ref*) {
-        unionsWhenTold = unionTypes(logic_->get_card_union_list());
+        unionsWhenTold = valuesOf<role_card_union_pObject>(logic_->get_card_union_list(), unionType);
     };
     logic_->query_card_team_list();
     ASSERT_TRUE(pumpNetworkUntil([&] { return posts_->count(CARDLOGIC_CARD_TEAM_LIST_NOTIFICATION) == 1; }));
     EXPECT_EQ(unionsWhenTold, (std::vector<int>{3, 1}));
-    EXPECT_EQ(kindsSentUpTo(from + 3), (std::vector<int>{kTeamListQuery, kUnionListQuery}));
+    EXPECT_EQ(kindsOf(sentSince(from + 3)), (std::vector<int>{kTeamListQuery, kUnionListQuery}));
     EXPECT_EQ(posts_->names(), (std::vector<std::string>{CARDLOGIC_CARD_TEAM_LIST_NOTIFICATION}));
 }
 
@@ -205,7 +156,7 @@ TEST_F(CardLogicTest, AFailedTeamOrUnionListKeepsWhatWasKeptAsksNothingMoreAndSh
     size_t from = server_.requests().size();
     exchange(
         {[this] { logic_->query_card_team_list(); }, false, kTeamListQuery, KIND_KEY(QUERY_CARD_TEAM_LIST), kFailed});
-    EXPECT_EQ(kindsSentUpTo(from), (std::vector<int>{kTeamListQuery}));
+    EXPECT_EQ(kindsOf(sentSince(from)), (std::vector<int>{kTeamListQuery}));
     exchange({[this] { logic_->query_card_union_list(); }, false, kUnionListQuery, KIND_KEY(QUERY_CARD_UNION_LIST),
               kFailed});
 
@@ -215,14 +166,10 @@ TEST_F(CardLogicTest, AFailedTeamOrUnionListKeepsWhatWasKeptAsksNothingMoreAndSh
     EXPECT_TRUE(alertTexts().empty());
 }
 
-class CardLogicLookupTest : public GameTest {
+class CardLogicLookupTest : public LogicLoopbackTest {
 protected:
     static constexpr int kNotHeld = -1;  // the player's card list lacks the card
 
-    void SetUp() override {
-        GameTest::SetUp();
-        launch();
-    }
     // The team list of these (card id, in_team) entries, and the player's
     // card list of the cards held.
     void team(const std::vector<std::pair<int, int>>& entries) {
@@ -261,9 +208,9 @@ TEST_F(CardLogicLookupTest, TheCaptainIsTheLastCaptainEntryThenTheBattleTeamThen
         CardLogic* logic = CardLogic::share();
         card_pObject* captain = logic->get_team_list_for_captain();
         EXPECT_EQ(captain != nullptr ? captain->get_id() : 0, c.captain);
-        EXPECT_EQ(cardIds(logic->get_team_list_for_card_pobject()), c.all);
-        EXPECT_EQ(cardIds(logic->get_team_list_for_role_team()), c.battle);
-        EXPECT_EQ(cardIds(logic->get_team_list_for_guard_team()), c.guards);
+        EXPECT_EQ(valuesOf<card_pObject>(logic->get_team_list_for_card_pobject(), cardId), c.all);
+        EXPECT_EQ(valuesOf<card_pObject>(logic->get_team_list_for_role_team(), cardId), c.battle);
+        EXPECT_EQ(valuesOf<card_pObject>(logic->get_team_list_for_guard_team(), cardId), c.guards);
     }
     EXPECT_TRUE(log_.contains("card_id=6, in_team=2"));
     EXPECT_TRUE(log_.contains("in_team = 3"));

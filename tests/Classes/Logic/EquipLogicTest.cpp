@@ -2,9 +2,6 @@
 // notification or alert, once something has built the logic.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "Logic/EquipLogic.h"
 #include "LogicLoopbackTest.h"
 #include "NotificationNames.h"
@@ -28,19 +25,15 @@ TEST_F(EquipLogicTest, TheDetailsReplyPostsOrShowsItsError) {
     EXPECT_TRUE(posts->posts().empty());
 
     EquipLogic::share();
-    struct Case {
-        const char* data;  // null: the server's own answer
-        std::vector<std::string> posts;
-        size_t alerts;
-    } cases[] = {
-        {nullptr, {EQUIPLOGIC_QUERY_EQUIP_LIST_IN_ARRAY_NOTIFICATION}, 0},
-        {R"({"ret": 100002})", {}, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.data != nullptr ? c.data : "the server's answer");
-        posts->clear();
-        exchange({send, false, 51, KIND_KEY(QUERY_EQUIP_LIST_IN_ARRAY), c.data});
-        EXPECT_EQ(posts->names(), c.posts);
-        EXPECT_EQ(alertTexts().size(), c.alerts);
-    }
+    expectReplies({{"the server's answer",
+                    {send, false, 51, KIND_KEY(QUERY_EQUIP_LIST_IN_ARRAY), nullptr},
+                    R"({"id_array": [1]})",
+                    {EQUIPLOGIC_QUERY_EQUIP_LIST_IN_ARRAY_NOTIFICATION},
+                    Shown::nothing},
+                   {"refused",
+                    {send, false, 51, KIND_KEY(QUERY_EQUIP_LIST_IN_ARRAY), kFailed},
+                    R"({"id_array": [1]})",
+                    {},
+                    Shown::alert}},
+                  posts.get());
 }

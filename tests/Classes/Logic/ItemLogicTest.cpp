@@ -3,7 +3,6 @@
 // the compose tabs built from the owned chips.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,30 +13,19 @@
 #include "NotificationNames.h"
 #include "PoCpp/item_chip_pObject.h"
 #include "Protocol/KindMacros.h"
-#include "Protocol/QueryActionManage.h"
-#include "Util/NodexJson.h"
 #include "engine/base/Integer.h"
 #include "support/NotificationRecorder.h"
 
 namespace {
 
-constexpr const char* kOk = R"({"ret": 0})";
-constexpr const char* kFailed = R"({"ret": 100002})";
 constexpr int kChipListQuery = 43;
 constexpr int kItemsByIdQuery = 13;
-constexpr int kTestQuery = 1;
 
 // Three stacks: two of chip 604 (the later one counts), one of 605.
 constexpr const char* kChips = R"({"ret": 0, "list": [
     {"game_item_chip": {"0": 1, "1": 10001, "2": 604, "3": 50}},
     {"game_item_chip": {"0": 2, "1": 10001, "2": 605, "3": 10}},
     {"game_item_chip": {"0": 3, "1": 10001, "2": 604, "3": 20}}]})";
-
-Json::Value parsed(const char* text) {
-    Json::Value value;
-    NodexJson::parse(text, value);
-    return value;
-}
 
 }  // namespace
 
@@ -81,71 +69,53 @@ TEST_F(ItemLogicTest, TheChipRowsAreKeptByChipIdAndEveryRecipeWithItsChipRow) {
 }
 
 TEST_F(ItemLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorInTheMessageBox) {
-    struct Case {
-        const char* name;
-        Exchange exchange;
-        const char* params;  // as the server received them
-        std::vector<std::string> posts;
-        std::optional<int> boxed;  // the notification's boxed integer
-        bool messageBox;
-    } cases[] = {
-        {"chip list", chipList(kChips), "{}", {ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION}, std::nullopt, false},
-        {"chip list refused", chipList(kFailed), "{}", {}, std::nullopt, true},
-        {"chip sale",
-         {[this] { logic_->action_sell_item_chip(601, 3); }, true, 45, KIND_KEY(ACTION_ITEM_CHIP_SELL_TO_SYSTEM), kOk},
-         R"({"id": 601, "id2": 3})",
-         {ITEMLOGIC_ITEM_CHIP_SELL_NOTIFICATION},
-         std::nullopt,
-         false},
-        {"chip sale refused",
-         {[this] { logic_->action_sell_item_chip(601, 3); }, true, 45, KIND_KEY(ACTION_ITEM_CHIP_SELL_TO_SYSTEM),
-          kFailed},
-         R"({"id": 601, "id2": 3})",
-         {},
-         std::nullopt,
-         true},
-        {"compose: the echoed recipe id",
-         {[this] { logic_->action_item_chip_compose(10016); }, true, 41, KIND_KEY(ACTION_ITEM_CHIP_COMPOUND), kOk},
-         R"({"id": 10016})",
-         {ITEMLOGIC_ITEM_COMPOSE_NOTIFICATION},
-         10016,
-         false},
-        {"compose refused",
-         {[this] { logic_->action_item_chip_compose(10016); }, true, 41, KIND_KEY(ACTION_ITEM_CHIP_COMPOUND), kFailed},
-         R"({"id": 10016})",
-         {},
-         std::nullopt,
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        posts_->clear();
-        const size_t boxes = host().messageBoxes().size();
-        const Received request = exchange(c.exchange);
-        EXPECT_EQ(request.json["params"], parsed(c.params));
-        EXPECT_EQ(posts_->names(), c.posts);
-        if (c.boxed) {
-            ASSERT_EQ(posts_->posts().size(), 1u);
-            auto* boxed = lumen::as<lumen::Integer>(posts_->posts()[0].object.get());
-            ASSERT_NE(boxed, nullptr);
-            EXPECT_EQ(boxed->value(), *c.boxed);
-        }
-        ASSERT_EQ(host().messageBoxes().size(), boxes + (c.messageBox ? 1 : 0));
-        if (c.messageBox) {
-            EXPECT_EQ(host().messageBoxes().back().text, errorText());
-            EXPECT_EQ(host().messageBoxes().back().title, "");
-        }
-    }
-    EXPECT_TRUE(alertTexts().empty());
+    const auto sellChips = [this] { logic_->action_sell_item_chip(601, 3); };
+    const auto compose = [this] { logic_->action_item_chip_compose(10016); };
+    expectReplies(
+        {
+            {"chip list", chipList(kChips), "{}", {ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION}, Shown::nothing},
+            {"chip list refused", chipList(kFailed), "{}", {}, Shown::messageBox},
+            {"chip sale",
+             {sellChips, true, 45, KIND_KEY(ACTION_ITEM_CHIP_SELL_TO_SYSTEM), kOk},
+             R"({"id": 601, "id2": 3})",
+             {ITEMLOGIC_ITEM_CHIP_SELL_NOTIFICATION},
+             Shown::nothing},
+            {"chip sale refused",
+             {sellChips, true, 45, KIND_KEY(ACTION_ITEM_CHIP_SELL_TO_SYSTEM), kFailed},
+             R"({"id": 601, "id2": 3})",
+             {},
+             Shown::messageBox},
+            {"compose: the echoed recipe id",
+             {compose, true, 41, KIND_KEY(ACTION_ITEM_CHIP_COMPOUND), kOk},
+             R"({"id": 10016})",
+             {ITEMLOGIC_ITEM_COMPOSE_NOTIFICATION},
+             Shown::nothing,
+             {},
+             [](const NotificationRecorder& posts) {
+                 auto* boxed = lumen::as<lumen::Integer>(posts.posts().at(0).object.get());
+                 ASSERT_NE(boxed, nullptr);
+                 EXPECT_EQ(boxed->value(), 10016);
+             }},
+            {"compose refused",
+             {compose, true, 41, KIND_KEY(ACTION_ITEM_CHIP_COMPOUND), kFailed},
+             R"({"id": 10016})",
+             {},
+             Shown::messageBox},
+            {"item sale refused",
+             {[this] { logic_->action_item_sell(2, 1); }, true, 15, KIND_KEY(ACTION_SELL_ITEM), kFailed},
+             R"({"id": 2, "id2": 1})",
+             {},
+             Shown::messageBox},
+        },
+        posts_.get());
 }
 
 TEST_F(ItemLogicTest, TheChipListIsKeptInReplyOrderUntilASuccessfulReplyReplacesIt) {
     exchange(chipList(kChips));
     lumen::Array* kept = logic_->get_item_chip_list();
     ASSERT_NE(kept, nullptr);
-    std::vector<int> types;
-    for (lumen::Ref* stack : *kept) types.push_back(static_cast<item_chip_pObject*>(stack)->get_item_type());
-    EXPECT_EQ(types, (std::vector<int>{604, 605, 604}));
+    EXPECT_EQ(valuesOf<item_chip_pObject>(kept, [](item_chip_pObject* stack) { return stack->get_item_type(); }),
+              (std::vector<int>{604, 605, 604}));
 
     exchange(chipList(kFailed));
     EXPECT_EQ(logic_->get_item_chip_list(), kept);
@@ -166,15 +136,9 @@ TEST_F(ItemLogicTest, AnItemSaleAsksOnceForThatItemAgainAndAFailedOneAsksNothing
         posts_->clear();
         const size_t from = server_.requests().size();
         exchange({[this] { logic_->action_item_sell(2, 1); }, true, 15, KIND_KEY(ACTION_SELL_ITEM), c.data});
-        // A request after the sale: whatever the sale's reply sent has arrived before it.
-        QueryActionManage::shareManager()->query_send_logic_test();
-        std::vector<Received> sent = requestsFrom(from, c.kinds.size() + 1);
+        const std::vector<Received> sent = sentSince(from);
+        EXPECT_EQ(kindsOf(sent), c.kinds);
         ASSERT_FALSE(sent.empty());
-        ASSERT_EQ(sent.back().json["action_type"].asInt(), kTestQuery);
-        sent.pop_back();
-        std::vector<int> kinds;
-        for (const Received& request : sent) kinds.push_back(request.json["action_type"].asInt());
-        EXPECT_EQ(kinds, c.kinds);
         EXPECT_EQ(sent[0].json["params"], parsed(R"({"id": 2, "id2": 1})"));
         if (c.followUp != nullptr) {
             EXPECT_EQ(sent.back().json["params"], parsed(c.followUp));

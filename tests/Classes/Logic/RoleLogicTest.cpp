@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char* kOk = R"({"ret": 0})";
-constexpr const char* kFailed = R"({"ret": 100002})";
 constexpr int kSkillListQuery = 8;
 constexpr int kGuideValueQuery = 46;
 
@@ -31,18 +29,7 @@ constexpr const char* kSkills = R"({"ret": 0, "list": [
     {"game_role_skill": {"0": 11, "1": 10001, "2": 2, "3": 1}},
     {"game_role_skill": {"0": 12, "1": 10001, "2": 1, "3": 3}}]})";
 
-Json::Value parsed(const char* text) {
-    Json::Value value;
-    NodexJson::parse(text, value);
-    return value;
-}
-
-std::vector<int> skillIds(lumen::Array* skills) {
-    std::vector<int> out;
-    if (skills == nullptr) return out;
-    for (lumen::Ref* skill : *skills) out.push_back(static_cast<role_skill_pObject*>(skill)->get_id());
-    return out;
-}
+int skillId(role_skill_pObject* skill) { return skill->get_id(); }
 
 }  // namespace
 
@@ -66,94 +53,79 @@ protected:
 };
 
 TEST_F(RoleLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays) {
-    struct Case {
-        const char* name;
-        Exchange exchange;
-        const char* params;  // as the server received them
-        bool inGuide;        // a newbie guide runs
-        std::vector<std::string> posts;
-        bool alert;
-    } cases[] = {
-        {"set skill",
-         {[this] { logic_->action_set_role_union_skill(4); }, true, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kOk},
-         R"({"role_skill_id": 4})",
-         false,
-         {ROLE_LOGIC_ACTION_SET_ROLE_SKILL_NOTIFICATION},
-         false},
-        {"set skill refused",
-         {[this] { logic_->action_set_role_union_skill(4); }, true, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kFailed},
-         R"({"role_skill_id": 4})",
-         false,
-         {},
-         true},
-        {"set skill refused while the guide runs: no alert",
-         {[this] { logic_->action_set_role_union_skill(4); }, true, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kFailed},
-         R"({"role_skill_id": 4})",
-         true,
-         {},
-         false},
-        {"upgrade skill",
-         {[this] { logic_->action_upgrade_role_skill(5); }, true, 4, KIND_KEY(ACTION_UPGRADE_ROLE_SKILL), kOk},
-         R"({"role_skill_id": 5})",
-         false,
-         {ROLE_LOGIC_ACTION_UPGRADE_SKILL_NOTIFICATION},
-         false},
-        {"upgrade skill refused, also while the guide runs",
-         {[this] { logic_->action_upgrade_role_skill(5); }, true, 4, KIND_KEY(ACTION_UPGRADE_ROLE_SKILL), kFailed},
-         R"({"role_skill_id": 5})",
-         true,
-         {},
-         true},
-        {"skill list", skillList(kSkills), "{}", false, {ROLE_LOGIC_QUERY_SKILL_LIST_NOTIFICATION}, false},
-        {"skill list refused", skillList(kFailed), "{}", false, {}, true},
-        {"role detail (the server's own answer): nothing to tell",
-         {[this] { logic_->query_role_info_detail(); }, false, 3, KIND_KEY(QUERY_ROLE_DETAIL), nullptr},
-         "{}",
-         false,
-         {},
-         false},
-        {"role detail refused",
-         {[this] { logic_->query_role_info_detail(); }, false, 3, KIND_KEY(QUERY_ROLE_DETAIL), kFailed},
-         "{}",
-         false,
-         {},
-         true},
-        {"guide checkpoint saved",
-         {[this] { logic_->action_set_new_guide_value(90); }, true, 46, KIND_KEY(ACTION_SET_NEW_GUIDE_VALUE), kOk},
-         R"({"id": 90})",
-         false,
-         {},
-         false},
-        {"guide checkpoint refused",
-         {[this] { logic_->action_set_new_guide_value(90); }, true, 46, KIND_KEY(ACTION_SET_NEW_GUIDE_VALUE), kFailed},
-         R"({"id": 90})",
-         false,
-         {},
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        posts_->clear();
-        root()->setNewbieGuide(c.inGuide);
-        const size_t alerts = alertTexts().size();
-        const Received request = exchange(c.exchange);
-        EXPECT_EQ(request.json["params"], parsed(c.params));
-        EXPECT_EQ(posts_->names(), c.posts);
-        EXPECT_EQ(alertTexts().size(), alerts + (c.alert ? 1 : 0));
-    }
-    for (const std::string& text : alertTexts()) EXPECT_EQ(text, errorText());
-    // The role detail's result step kept the details.
-    EXPECT_NE(CoreData::shareCoreData()->get_my_role_detail(), nullptr);
+    const auto setSkill = [this] { logic_->action_set_role_union_skill(4); };
+    const auto upgradeSkill = [this] { logic_->action_upgrade_role_skill(5); };
+    const auto detail = [this] { logic_->query_role_info_detail(); };
+    const auto saveStep = [this] { logic_->action_set_new_guide_value(90); };
+    const auto inGuide = [this] { root()->setNewbieGuide(true); };
+    const auto noGuide = [this] { root()->setNewbieGuide(false); };
+    expectReplies(
+        {
+            {"set skill",
+             {setSkill, true, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kOk},
+             R"({"role_skill_id": 4})",
+             {ROLE_LOGIC_ACTION_SET_ROLE_SKILL_NOTIFICATION},
+             Shown::nothing},
+            {"set skill refused",
+             {setSkill, true, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kFailed},
+             R"({"role_skill_id": 4})",
+             {},
+             Shown::alert},
+            {"set skill refused while the guide runs: no alert",
+             {setSkill, true, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kFailed},
+             R"({"role_skill_id": 4})",
+             {},
+             Shown::nothing,
+             inGuide},
+            {"upgrade skill",
+             {upgradeSkill, true, 4, KIND_KEY(ACTION_UPGRADE_ROLE_SKILL), kOk},
+             R"({"role_skill_id": 5})",
+             {ROLE_LOGIC_ACTION_UPGRADE_SKILL_NOTIFICATION},
+             Shown::nothing,
+             noGuide},
+            {"upgrade skill refused, also while the guide runs",
+             {upgradeSkill, true, 4, KIND_KEY(ACTION_UPGRADE_ROLE_SKILL), kFailed},
+             R"({"role_skill_id": 5})",
+             {},
+             Shown::alert,
+             inGuide},
+            {"skill list",
+             skillList(kSkills),
+             "{}",
+             {ROLE_LOGIC_QUERY_SKILL_LIST_NOTIFICATION},
+             Shown::nothing,
+             noGuide},
+            {"skill list refused", skillList(kFailed), "{}", {}, Shown::alert},
+            {"role detail (the server's own answer): kept by the query, nothing to tell",
+             {detail, false, 3, KIND_KEY(QUERY_ROLE_DETAIL), nullptr},
+             "{}",
+             {},
+             Shown::nothing,
+             {},
+             [](const NotificationRecorder&) { EXPECT_NE(CoreData::shareCoreData()->get_my_role_detail(), nullptr); }},
+            {"role detail refused", {detail, false, 3, KIND_KEY(QUERY_ROLE_DETAIL), kFailed}, "{}", {}, Shown::alert},
+            {"guide checkpoint saved",
+             {saveStep, true, 46, KIND_KEY(ACTION_SET_NEW_GUIDE_VALUE), kOk},
+             R"({"id": 90})",
+             {},
+             Shown::nothing},
+            {"guide checkpoint refused",
+             {saveStep, true, 46, KIND_KEY(ACTION_SET_NEW_GUIDE_VALUE), kFailed},
+             R"({"id": 90})",
+             {},
+             Shown::alert},
+        },
+        posts_.get());
 }
 
 TEST_F(RoleLogicTest, TheSkillListIsKeptInReplyOrderAndAFailedReplyKeepsIt) {
     exchange(skillList(kSkills));
     lumen::Array* kept = logic_->get_role_skill_list();
-    EXPECT_EQ(skillIds(kept), (std::vector<int>{11, 12}));
+    EXPECT_EQ(valuesOf<role_skill_pObject>(kept, skillId), (std::vector<int>{11, 12}));
     exchange(skillList(kFailed));
     EXPECT_EQ(logic_->get_role_skill_list(), kept);
     exchange(skillList(R"({"ret": 0, "list": []})"));
-    EXPECT_EQ(skillIds(logic_->get_role_skill_list()), std::vector<int>{});
+    EXPECT_EQ(valuesOf<role_skill_pObject>(logic_->get_role_skill_list(), skillId), std::vector<int>{});
 }
 
 TEST_F(RoleLogicTest, TheGuideValueStartsResumesOrEndsTheNewbieGuide) {
