@@ -19,6 +19,7 @@
 #include "Protocol/KindMacros.h"
 #include "Util/NodexJson.h"
 #include "support/NotificationRecorder.h"
+#include "support/PlayerTest.h"
 
 namespace {
 
@@ -218,4 +219,16 @@ TEST_F(RoleLogicDayTest, TodaysPurchasesAndTheFreeDrawTurnOverAtLocalMidnight) {
         EXPECT_EQ(logic->check_free_take_card(), c.freeDraw);
         EXPECT_EQ(logic->check_free_take_card_time(), c.drawWait);
     }
+}
+
+class RoleLogicHomeTest : public PlayerTest {};
+
+TEST_F(RoleLogicHomeTest, TheInGameRootAsksForTheGuideValueAndANewRoleStartsTheGuideAtItsFirstStep) {
+    // What the in-battle reply tells the in-game root when no battle runs.
+    engine().notifications().post(INDIANALOGIC_BATTLE_IN_NOTIFICATION, nullptr);
+    ASSERT_TRUE(pumpNetworkUntil([this] { return root()->childByTag(kNewbieGuideTag) != nullptr; }));
+    auto* guide = dynamic_cast<NewbieGuideLayer*>(root()->childByTag(kNewbieGuideTag));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->get_curr_guide(), RoleLogic::kFirstGuideStep);
+    EXPECT_TRUE(root()->getNewbieGuide());
 }
