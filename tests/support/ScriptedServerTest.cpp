@@ -63,6 +63,11 @@ GameLayer* ScriptedServerTest::showGame() {
     GameLayer* game = GameLayer::create();
     root()->replayerLayer(game);
     EXPECT_TRUE(ear->waitFor(1).has_value()) << "the in-game root's in-battle query was not answered";
+    // What follows from the answer (the guide value, the task list) is
+    // answered too, so that a test's own requests are the next the server sees.
+    SocketManager* sockets = SocketManager::getInstance();
+    EXPECT_TRUE(pumpNetworkUntil([sockets] { return sockets->overlayCount() == 0; }))
+        << "the in-game root's entry requests were not answered";
     return game;
 }
 

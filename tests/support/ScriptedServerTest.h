@@ -44,8 +44,9 @@ protected:
     // The JSON value of a text (null when it is no JSON).
     static Json::Value json(const std::string& text);
 
-    // The in-game root made the current screen, its entry road (the
-    // in-battle query, answered with no battle) walked.
+    // The in-game root made the current screen, its entry road walked: the
+    // in-battle query answered with no battle, and every request that
+    // follows from it answered too.
     GameLayer* showGame();
     // The texts of the one-button alerts shown or waiting, in queue order.
     std::vector<std::string> alertTexts() const;
