@@ -4,14 +4,24 @@
 
 #include "Alert/AlertManager.h"
 #include "Alert/AlertOneButtonNode.h"
+#include "GameData/StringConfig.h"
 #include "GameLayer.h"
+#include "GameScene/DropShowViewLayer.h"
 #include "MainScene.h"
 #include "Protocol/ActionManage.h"
 #include "Protocol/KindMacros.h"
 #include "Protocol/QueryActionManage.h"
 #include "Protocol/SocketManager.h"
 #include "Util/NodexJson.h"
+#include "server/rules/KindNumbers.h"
 #include "support/ReplyProbe.h"
+
+namespace {
+// The query the server answers as it is, whatever the test scripted.
+constexpr int kTestQuery = 1;
+// The guide value of a player past the newbie guide.
+constexpr int kGuideFinished = 801;
+}  // namespace
 
 void ScriptedServerTest::SetUp() {
     GameTest::SetUp();
@@ -43,6 +53,43 @@ std::optional<ScriptedServerTest::Received> ScriptedServerTest::exchange(Request
     return server_.waitForRequest(index);
 }
 
+ScriptedServerTest::Received ScriptedServerTest::exchange(const Exchange& call) {
+    if (call.data != nullptr) script(call.frame, call.kind, json(call.data));
+    const std::optional<Received> request = exchange(managerFor(call.frame), call.key, call.send);
+    EXPECT_TRUE(request.has_value()) << "no reply under " << call.key;
+    if (!request) return Received{};
+    EXPECT_EQ(request->frameType, call.frame);
+    EXPECT_EQ(request->json["action_type"].asInt(), call.kind);
+    return *request;
+}
+
+void ScriptedServerTest::expectReplies(const std::vector<ReplyCase>& cases, NotificationRecorder* posts) {
+    for (const ReplyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        posts->clear();
+        if (c.before) c.before();
+        const size_t alerts = alertTexts().size() + (c.shown == Shown::alert ? 1 : 0);
+        const size_t boxes = host().messageBoxes().size() + (c.shown == Shown::messageBox ? 1 : 0);
+        std::vector<size_t> alertsAtPosts;
+        posts->onPost = [&](const std::string&, lumen::Ref*) { alertsAtPosts.push_back(alertTexts().size()); };
+        const Received request = exchange(c.exchange);
+        posts->onPost = nullptr;
+        EXPECT_EQ(request.json["params"], json(c.params));
+        EXPECT_EQ(posts->names(), c.posts);
+        for (size_t at : alertsAtPosts) EXPECT_EQ(at, alerts);
+        const std::vector<std::string> texts = alertTexts();
+        ASSERT_EQ(texts.size(), alerts);
+        ASSERT_EQ(host().messageBoxes().size(), boxes);
+        // A new alert goes in below the one on the screen, so every alert is checked.
+        for (const std::string& text : texts) EXPECT_EQ(text, errorText());
+        if (c.shown == Shown::messageBox) {
+            EXPECT_EQ(host().messageBoxes().back().text, errorText());
+            EXPECT_EQ(host().messageBoxes().back().title, "");
+        }
+        if (c.check) c.check(*posts);
+    }
+}
+
 void ScriptedServerTest::expectSent(const std::optional<Received>& request, uint32_t frameType, int kind,
                                     const std::string& params) {
     ASSERT_TRUE(request.has_value()) << "no reply came";
@@ -51,10 +98,50 @@ void ScriptedServerTest::expectSent(const std::optional<Received>& request, uint
     EXPECT_EQ(request->json["params"], json(params)) << request->text;
 }
 
+bool ScriptedServerTest::settle() {
+    return pumpNetworkUntil([] { return SocketManager::getInstance()->overlayCount() == 0; });
+}
+
+std::vector<Json::Value> ScriptedServerTest::paramsOf(uint32_t frameType, int kind) const {
+    std::vector<Json::Value> out;
+    for (const auto& request : server_.requests()) {
+        if (request.frameType == frameType && request.json["action_type"].asInt() == kind)
+            out.push_back(request.json["params"]);
+    }
+    return out;
+}
+
+std::vector<ScriptedServerTest::Received> ScriptedServerTest::sentSince(size_t from) {
+    QueryActionManage::shareManager()->query_send_logic_test();
+    std::vector<Received> sent;
+    for (size_t at = from;; ++at) {
+        auto request = server_.waitForRequest(at);
+        EXPECT_TRUE(request.has_value()) << "the closing request did not come";
+        if (!request || request->json["action_type"].asInt() == kTestQuery) break;
+        sent.push_back(*request);
+    }
+    return sent;
+}
+
+std::vector<int> ScriptedServerTest::kindsOf(const std::vector<Received>& requests) {
+    std::vector<int> kinds;
+    for (const Received& request : requests) kinds.push_back(request.json["action_type"].asInt());
+    return kinds;
+}
+
 Json::Value ScriptedServerTest::json(const std::string& text) {
     Json::Value value;
-    NodexJson::parse(text, value);
+    EXPECT_TRUE(NodexJson::parse(text, value)) << text;
     return value;
+}
+
+std::string ScriptedServerTest::errorText() { return StringConfig::shareConfig()->getString(kErrorCode); }
+
+void ScriptedServerTest::finishGuide() {
+    Json::Value answer;
+    answer["ret"] = 0;
+    answer["new_guide_value"] = kGuideFinished;
+    script(gameserver::kQuery, gameserver::kinds::query("query_new_guide_value"), answer);
 }
 
 GameLayer* ScriptedServerTest::showGame() {
@@ -65,9 +152,7 @@ GameLayer* ScriptedServerTest::showGame() {
     EXPECT_TRUE(ear->waitFor(1).has_value()) << "the in-game root's in-battle query was not answered";
     // What follows from the answer (the guide value, the task list) is
     // answered too, so that a test's own requests are the next the server sees.
-    SocketManager* sockets = SocketManager::getInstance();
-    EXPECT_TRUE(pumpNetworkUntil([sockets] { return sockets->overlayCount() == 0; }))
-        << "the in-game root's entry requests were not answered";
+    EXPECT_TRUE(settle()) << "the in-game root's entry requests were not answered";
     return game;
 }
 
@@ -81,4 +166,15 @@ std::vector<std::string> ScriptedServerTest::alertTexts() const {
                                                                              : std::string("(not a one-button alert)"));
     }
     return texts;
+}
+
+std::vector<std::pair<int, size_t>> ScriptedServerTest::rewardPopups() {
+    std::vector<std::pair<int, size_t>> out;
+    for (lumen::Node* child : GameLayer::shareScene()->children()) {
+        if (auto* popup = dynamic_cast<DropShowViewLayer*>(child)) {
+            lumen::Array* drops = popup->get_drop_object_list();
+            out.emplace_back(child->z(), drops != nullptr ? drops->count() : 0);
+        }
+    }
+    return out;
 }

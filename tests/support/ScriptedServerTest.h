@@ -1,12 +1,15 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <json/value.h>
 
+#include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
 #include "server/testmode/TestGameServer.h"
 #include "support/GameTest.h"
@@ -21,8 +24,41 @@ class RequestManager;
 // scripts the kind's reply data. For the logic objects: a request sent, the
 // reply through the real endpoints and managers, the handlers run.
 class ScriptedServerTest : public GameTest {
+public:
+    // The reward popups open on the in-game root: (z, drop objects shown).
+    static std::vector<std::pair<int, size_t>> rewardPopups();
+
 protected:
     using Received = gameserver::TestGameServer::Received;
+
+    // A return code with a text in the string table, and reply data.
+    static constexpr int kErrorCode = 100002;
+    static constexpr const char* kOk = R"({"ret": 0})";
+    static constexpr const char* kFailed = R"({"ret": 100002})";
+
+    // One request and its reply: how to send it, the frame type and number
+    // it goes out with, the kind's reply key, and the reply "data" the
+    // server gives (its fixed answer when null).
+    struct Exchange {
+        std::function<void()> send;
+        uint32_t frame;
+        int kind;
+        const char* key;
+        const char* data;
+    };
+    // How a case's reply error is shown.
+    enum class Shown { nothing, alert, messageBox };
+    // One exchange and what follows from it.
+    struct ReplyCase {
+        const char* name;
+        Exchange exchange;
+        const char* params;              // as the server received them
+        std::vector<std::string> posts;  // the notifications, in order
+        Shown shown;
+        std::function<void()> before = {};  // sets the case up
+        // Reads what was posted (the recorder holds the case's posts only).
+        std::function<void(const NotificationRecorder&)> check = {};
+    };
 
     void SetUp() override;
 
@@ -37,13 +73,44 @@ protected:
     // the server received for it (nothing when no reply came).
     std::optional<Received> exchange(RequestManager* manager, const std::string& key,
                                      const std::function<void()>& send);
+    // Scripts the reply, sends, and runs frames until the reply has been
+    // handed to the handlers of its key; the request as the server got it,
+    // expected of the exchange's frame type and number.
+    Received exchange(const Exchange& call);
+    // Runs each case's exchange and checks the request's params, the posts
+    // the recorder heard and the error shown: its text that of the code,
+    // an alert in place before any post that follows it.
+    void expectReplies(const std::vector<ReplyCase>& cases, NotificationRecorder* posts);
     // Expects the request the server received to be of that frame type and
     // kind, with these params (JSON text).
     static void expectSent(const std::optional<Received>& request, uint32_t frameType, int kind,
                            const std::string& params);
-    // The JSON value of a text (null when it is no JSON).
+    // Runs frames until every request sent has its reply handled; false
+    // when one stays unanswered.
+    bool settle();
+    // The "params" of the requests of the kind the server received, in order.
+    std::vector<Json::Value> paramsOf(uint32_t frameType, int kind) const;
+    // The requests received from `from` on that came before a request sent
+    // now, which the server answers as it is: with it, whatever was sent
+    // before has arrived.
+    std::vector<Received> sentSince(size_t from);
+    static std::vector<int> kindsOf(const std::vector<Received>& requests);
+    // The JSON value of a text, expected to be JSON (null when it is not).
     static Json::Value json(const std::string& text);
+    // The string table's text of kErrorCode.
+    static std::string errorText();
+    // What `get` reads of each element of a list (nothing for null).
+    template <class Element, class Get>
+    static std::vector<int> valuesOf(lumen::Array* list, Get get) {
+        std::vector<int> values;
+        if (list == nullptr) return values;
+        for (lumen::Ref* item : *list) values.push_back(get(static_cast<Element*>(item)));
+        return values;
+    }
 
+    // The newbie-guide value is answered as finished from now on, so that
+    // no guide lies over the screens.
+    void finishGuide();
     // The in-game root made the current screen, its entry road walked: the
     // in-battle query answered with no battle, and every request that
     // follows from it answered too.
@@ -83,7 +150,7 @@ protected:
     }
     // Sends the request and waits for its reply to be dispatched.
     std::optional<Received> send(const Request& request) {
-        return exchange(managerFor(request.frame), request.key, [&] { request.send(logic_); });
+        return ScriptedServerTest::exchange(managerFor(request.frame), request.key, [&] { request.send(logic_); });
     }
     // Expects the request the server received to be this one.
     static void expectSent(const std::optional<Received>& sent, const Request& request) {

@@ -14,6 +14,7 @@
 #include "GameLayer.h"
 #include "GameScene/DropShowViewLayer.h"
 #include "Logic/BattleCopyLogic.h"
+#include "MainScene.h"
 #include "MsgObject/BaseReusltData.h"
 #include "NotificationNames.h"
 #include "PoCpp/battle_copy_chapter_log_pObject.h"
@@ -26,7 +27,7 @@
 #include "server/rules/KindNumbers.h"
 #include "support/DropEntries.h"
 #include "support/NotificationRecorder.h"
-#include "support/ScriptedGameTest.h"
+#include "support/ScriptedServerTest.h"
 
 namespace {
 
@@ -85,10 +86,13 @@ int intOf(lumen::Ref* dictionary, const char* key) {
     return value != nullptr ? value->value() : -1;
 }
 
-class BattleCopyLogicTest : public ScriptedGameTest {
+class BattleCopyLogicTest : public ScriptedServerTest {
 protected:
     void SetUp() override {
-        ScriptedGameTest::SetUp();
+        ScriptedServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        finishGuide();
+        ASSERT_EQ(root()->getCurrLayer(), showGame());
         recorder_ = NotificationRecorder::create(
             {QUERY_BATTLE_COPY_CHATER_LOG_LIST_NOTIFICATION, QUERY_BATTLE_COPY_SECTION_LOG_LIST_NOTIFICATION,
              QUERY_BATTLE_COPY_NODE_LOG_LIST_NOTIFICATION, BATTLECOPYLOGIC_ACTION_AWARD_BATTLE_COPY_NOTIFICAIONT,
@@ -96,7 +100,7 @@ protected:
     }
     // Scripts the kind with `data`, sends, and waits for every reply.
     void exchange(uint32_t frame, int kind, const std::string& data, const std::function<void()>& send) {
-        script(frame, kind, data);
+        script(frame, kind, json(data));
         recorder_->clear();
         send();
         ASSERT_TRUE(settle());
@@ -154,7 +158,7 @@ TEST_F(BattleCopyLogicTest, TheChapterLogsMakeTheListsOfTheThreeTabs) {
         }
         EXPECT_EQ(activity, c.activity);
     }
-    EXPECT_EQ(alerts(), 0u);
+    EXPECT_EQ(alertTexts().size(), 0u);
 }
 
 TEST_F(BattleCopyLogicTest, TheSectionListOpensTheSectionAfterAPassedOne) {
@@ -252,7 +256,7 @@ TEST_F(BattleCopyLogicTest, TenBattlesListGoldAndExperienceFirstAndMergeTheDrops
 }
 
 TEST_F(BattleCopyLogicTest, AStarAwardShowsEveryDropAsksForTheChapterLogsAgainThenPosts) {
-    script(kQuery, kChapterLogs, listReply({chapter(1, 1, 12, true)}));
+    script(kQuery, kChapterLogs, json(listReply({chapter(1, 1, 12, true)})));
     recorder_->onPost = [](const std::string& name, lumen::Ref*) {
         if (name == BATTLECOPYLOGIC_ACTION_AWARD_BATTLE_COPY_NOTIFICAIONT) {
             EXPECT_EQ(rewardPopups(), (std::vector<std::pair<int, size_t>>{{DropShowViewLayer::kGameLayerZ, 3}}));
@@ -300,11 +304,11 @@ TEST_F(BattleCopyLogicTest, AFailedReplyShowsTheAlertKeepsTheListsAndPostsNothin
         const auto sections = sectionsOf(logic()->get_battle_copy_section_list());
         const size_t popups = rewardPopups().size();
         const size_t chapterQueries = paramsOf(kQuery, kChapterLogs).size();
-        const size_t before = alerts();
+        const size_t before = alertTexts().size();
 
         exchange(c.frame, c.kind, R"({"ret": 100002})", [this, &c] { c.send(logic()); });
         EXPECT_TRUE(recorder_->posts().empty());
-        EXPECT_EQ(alerts(), before + 1);
+        EXPECT_EQ(alertTexts().size(), before + 1);
         EXPECT_EQ(chapterIds(logic()->get_battle_copy_chater_list()), chapters);
         EXPECT_EQ(sectionsOf(logic()->get_battle_copy_section_list()), sections);
         EXPECT_EQ(rewardPopups().size(), popups);

@@ -8,7 +8,6 @@
 
 #include "GameData/CoreData.h"
 #include "Logic/CardLogic.h"
-#include "LogicLoopbackTest.h"
 #include "NotificationNames.h"
 #include "PoCpp/card_pObject.h"
 #include "PoCpp/role_card_team_pObject.h"
@@ -18,8 +17,12 @@
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
 #include "support/NotificationRecorder.h"
+#include "support/ScriptedServerTest.h"
 
 namespace {
+
+using gameserver::kAction;
+using gameserver::kQuery;
 
 const std::vector<std::string> kPosts = {
     CARDLOGIC_UPGRADE_TO_TOP_NOTIFICATION, CARDLOGIC_SELL_CARD_TO_SYSTEM_NOTIFICATION,
@@ -40,10 +43,10 @@ int unionType(role_card_union_pObject* unlocked) { return unlocked->get_card_uni
 
 }  // namespace
 
-class CardLogicTest : public LogicLoopbackTest {
+class CardLogicTest : public ScriptedServerTest {
 protected:
     void SetUp() override {
-        LogicLoopbackTest::SetUp();
+        ScriptedServerTest::SetUp();
         logic_ = CardLogic::share();
         posts_ = NotificationRecorder::create({});
         for (const std::string& name : kPosts) posts_->listen(name);
@@ -59,12 +62,12 @@ TEST_F(CardLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays)
     expectReplies(
         {
             {"level to top",
-             {upgrade, true, 40, KIND_KEY(ACTION_UPGRADE_CARD_LEVEL_TO_TOP), kOk},
+             {upgrade, kAction, 40, KIND_KEY(ACTION_UPGRADE_CARD_LEVEL_TO_TOP), kOk},
              R"({"card_id": 7})",
              {CARDLOGIC_UPGRADE_TO_TOP_NOTIFICATION},
              Shown::nothing},
             {"level to top refused: silent",
-             {upgrade, true, 40, KIND_KEY(ACTION_UPGRADE_CARD_LEVEL_TO_TOP), kFailed},
+             {upgrade, kAction, 40, KIND_KEY(ACTION_UPGRADE_CARD_LEVEL_TO_TOP), kFailed},
              R"({"card_id": 7})",
              {},
              Shown::nothing},
@@ -72,41 +75,41 @@ TEST_F(CardLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays)
              {[this] {
                   logic_->action_sell_card_to_system(ids({3, 4}));
               },
-              true, 12, KIND_KEY(ACTION_SELL_CARD_TO_SYSTEM), kOk},
+              kAction, 12, KIND_KEY(ACTION_SELL_CARD_TO_SYSTEM), kOk},
              R"({"card_id_array": [3, 4]})",
              {CARDLOGIC_SELL_CARD_TO_SYSTEM_NOTIFICATION},
              Shown::nothing},
             {"sale refused: silent",
-             {[this] { logic_->action_sell_card_to_system(ids({3})); }, true, 12, KIND_KEY(ACTION_SELL_CARD_TO_SYSTEM),
-              kFailed},
+             {[this] { logic_->action_sell_card_to_system(ids({3})); }, kAction, 12,
+              KIND_KEY(ACTION_SELL_CARD_TO_SYSTEM), kFailed},
              R"({"card_id_array": [3]})",
              {},
              Shown::nothing},
             {"battle-team switch",
-             {switchBattle, true, 39, KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kOk},
+             {switchBattle, kAction, 39, KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kOk},
              R"({"old_card_id": 5, "new_card_id": 6, "id": 1})",
              {CARDLOGIC_SWITCH_CARD_ONE_BY_ONE_NOTIFICATION},
              Shown::nothing},
             {"guard switch",
-             {[this] { logic_->action_switch_team_card_one_by_one_for_guard(5, 6); }, true, 39,
+             {[this] { logic_->action_switch_team_card_one_by_one_for_guard(5, 6); }, kAction, 39,
               KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kOk},
              R"({"old_card_id": 5, "new_card_id": 6, "id": 0})",
              {CARDLOGIC_SWITCH_CARD_ONE_BY_ONE_NOTIFICATION},
              Shown::nothing},
             {"switch refused: the alert",
-             {switchBattle, true, 39, KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kFailed},
+             {switchBattle, kAction, 39, KIND_KEY(ACTION_SWITCH_TEAM_CARD_ONE_BY_ONE), kFailed},
              R"({"old_card_id": 5, "new_card_id": 6, "id": 1})",
              {},
              Shown::alert},
             {"cards by id (the server's own answer), merged into the player's cards",
-             {cardsById, false, 14, KIND_KEY(QUERY_ROLE_CARD_LIST_IDS), nullptr},
+             {cardsById, kQuery, 14, KIND_KEY(QUERY_ROLE_CARD_LIST_IDS), nullptr},
              R"({"id_array": [2]})",
              {CARDLOGIC_QUERY_CARD_LIST_IDS_NOTIFICATION},
              Shown::nothing,
              {},
              [](const NotificationRecorder&) { EXPECT_NE(CoreData::shareCoreData()->get_card_by_id(2), nullptr); }},
             {"cards by id refused: the alert",
-             {cardsById, false, 14, KIND_KEY(QUERY_ROLE_CARD_LIST_IDS), kFailed},
+             {cardsById, kQuery, 14, KIND_KEY(QUERY_ROLE_CARD_LIST_IDS), kFailed},
              R"({"id_array": [2]})",
              {},
              Shown::alert},
@@ -115,12 +118,12 @@ TEST_F(CardLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays)
 }
 
 TEST_F(CardLogicTest, TheTeamListIsKeptAndAsksForTheUnionsWhoseReplyAloneTellsTheTeamScreen) {
-    const Exchange teamList = {[this] { logic_->query_card_team_list(); }, false, kTeamListQuery,
+    const Exchange teamList = {[this] { logic_->query_card_team_list(); }, kQuery, kTeamListQuery,
                                KIND_KEY(QUERY_CARD_TEAM_LIST), nullptr};
 
     // The union list not answered yet: the team list is kept, the union
     // list asked for, nobody told.
-    server_.scriptNoReply(gameserver::kQuery, kUnionListQuery);
+    server_.scriptNoReply(kQuery, kUnionListQuery);
     size_t from = server_.requests().size();
     exchange(teamList);
     EXPECT_TRUE(posts_->posts().empty());
@@ -133,8 +136,7 @@ TEST_F(CardLogicTest, TheTeamListIsKeptAndAsksForTheUnionsWhoseReplyAloneTellsTh
         (std::vector<int>{1, 2, 3}));
 
     // With the union list's reply the screen is told once, the unions kept in reply order.
-    server_.scriptReply(gameserver::kQuery, kUnionListQuery,
-                        parsed(R"({"ret": 0, "list": [{"game_role_card_union": {"0": 1, "1": 10001, "2": 3}},
+    script(kQuery, kUnionListQuery, json(R"({"ret": 0, "list": [{"game_role_card_union": {"0": 1, "1": 10001, "2": 3}},
                                                       {"game_role_card_union": {"0": 2, "1": 10001, "2": 1}}]})"));
     std::vector<int> unionsWhenTold;
     posts_->onPost = [&](const std::string&, lumen::Ref*) {
@@ -155,9 +157,9 @@ TEST_F(CardLogicTest, AFailedTeamOrUnionListKeepsWhatWasKeptAsksNothingMoreAndSh
 
     size_t from = server_.requests().size();
     exchange(
-        {[this] { logic_->query_card_team_list(); }, false, kTeamListQuery, KIND_KEY(QUERY_CARD_TEAM_LIST), kFailed});
+        {[this] { logic_->query_card_team_list(); }, kQuery, kTeamListQuery, KIND_KEY(QUERY_CARD_TEAM_LIST), kFailed});
     EXPECT_EQ(kindsOf(sentSince(from)), (std::vector<int>{kTeamListQuery}));
-    exchange({[this] { logic_->query_card_union_list(); }, false, kUnionListQuery, KIND_KEY(QUERY_CARD_UNION_LIST),
+    exchange({[this] { logic_->query_card_union_list(); }, kQuery, kUnionListQuery, KIND_KEY(QUERY_CARD_UNION_LIST),
               kFailed});
 
     EXPECT_EQ(logic_->get_team_list(), team.get());
@@ -166,7 +168,7 @@ TEST_F(CardLogicTest, AFailedTeamOrUnionListKeepsWhatWasKeptAsksNothingMoreAndSh
     EXPECT_TRUE(alertTexts().empty());
 }
 
-class CardLogicLookupTest : public LogicLoopbackTest {
+class CardLogicLookupTest : public ScriptedServerTest {
 protected:
     static constexpr int kNotHeld = -1;  // the player's card list lacks the card
 

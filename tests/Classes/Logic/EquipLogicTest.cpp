@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Logic/EquipLogic.h"
-#include "LogicLoopbackTest.h"
 #include "NotificationNames.h"
 #include "Protocol/KindMacros.h"
 #include "Protocol/QueryActionManage.h"
 #include "engine/base/Integer.h"
 #include "support/NotificationRecorder.h"
+#include "support/ScriptedServerTest.h"
 
-class EquipLogicTest : public LogicLoopbackTest {};
+class EquipLogicTest : public ScriptedServerTest {};
 
 TEST_F(EquipLogicTest, TheDetailsReplyPostsOrShowsItsError) {
     lumen::RefPtr<NotificationRecorder> posts =
@@ -21,17 +21,17 @@ TEST_F(EquipLogicTest, TheDetailsReplyPostsOrShowsItsError) {
         QueryActionManage::shareManager()->query_equip_list_in_array(ids);
     };
     // Nothing has built it: the reply tells nobody.
-    exchange({send, false, 51, KIND_KEY(QUERY_EQUIP_LIST_IN_ARRAY), nullptr});
+    exchange({send, gameserver::kQuery, 51, KIND_KEY(QUERY_EQUIP_LIST_IN_ARRAY), nullptr});
     EXPECT_TRUE(posts->posts().empty());
 
     EquipLogic::share();
     expectReplies({{"the server's answer",
-                    {send, false, 51, KIND_KEY(QUERY_EQUIP_LIST_IN_ARRAY), nullptr},
+                    {send, gameserver::kQuery, 51, KIND_KEY(QUERY_EQUIP_LIST_IN_ARRAY), nullptr},
                     R"({"id_array": [1]})",
                     {EQUIPLOGIC_QUERY_EQUIP_LIST_IN_ARRAY_NOTIFICATION},
                     Shown::nothing},
                    {"refused",
-                    {send, false, 51, KIND_KEY(QUERY_EQUIP_LIST_IN_ARRAY), kFailed},
+                    {send, gameserver::kQuery, 51, KIND_KEY(QUERY_EQUIP_LIST_IN_ARRAY), kFailed},
                     R"({"id_array": [1]})",
                     {},
                     Shown::alert}},

@@ -9,14 +9,17 @@
 #include "GameData/item_chipObject.h"
 #include "GameData/item_chip_compoundObject.h"
 #include "Logic/ItemLogic.h"
-#include "LogicLoopbackTest.h"
 #include "NotificationNames.h"
 #include "PoCpp/item_chip_pObject.h"
 #include "Protocol/KindMacros.h"
 #include "engine/base/Integer.h"
 #include "support/NotificationRecorder.h"
+#include "support/ScriptedServerTest.h"
 
 namespace {
+
+using gameserver::kAction;
+using gameserver::kQuery;
 
 constexpr int kChipListQuery = 43;
 constexpr int kItemsByIdQuery = 13;
@@ -29,18 +32,18 @@ constexpr const char* kChips = R"({"ret": 0, "list": [
 
 }  // namespace
 
-class ItemLogicTest : public LogicLoopbackTest {
+class ItemLogicTest : public ScriptedServerTest {
 protected:
     void SetUp() override {
-        LogicLoopbackTest::SetUp();
+        ScriptedServerTest::SetUp();
         logic_ = ItemLogic::share();
         posts_ =
             NotificationRecorder::create({ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION, ITEMLOGIC_ITEM_CHIP_SELL_NOTIFICATION,
                                           ITEMLOGIC_ITEM_COMPOSE_NOTIFICATION, ITEMLOGIC_ITEM_SELL_NOTIFICATION});
     }
     Exchange chipList(const char* data) {
-        return {[this] { logic_->query_item_chip_list(); }, false, kChipListQuery, KIND_KEY(QUERY_QUERY_ITEM_CHIP_LIST),
-                data};
+        return {[this] { logic_->query_item_chip_list(); }, kQuery, kChipListQuery,
+                KIND_KEY(QUERY_QUERY_ITEM_CHIP_LIST), data};
     }
 
     ItemLogic* logic_ = nullptr;
@@ -76,17 +79,17 @@ TEST_F(ItemLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorInTheMessageBo
             {"chip list", chipList(kChips), "{}", {ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION}, Shown::nothing},
             {"chip list refused", chipList(kFailed), "{}", {}, Shown::messageBox},
             {"chip sale",
-             {sellChips, true, 45, KIND_KEY(ACTION_ITEM_CHIP_SELL_TO_SYSTEM), kOk},
+             {sellChips, kAction, 45, KIND_KEY(ACTION_ITEM_CHIP_SELL_TO_SYSTEM), kOk},
              R"({"id": 601, "id2": 3})",
              {ITEMLOGIC_ITEM_CHIP_SELL_NOTIFICATION},
              Shown::nothing},
             {"chip sale refused",
-             {sellChips, true, 45, KIND_KEY(ACTION_ITEM_CHIP_SELL_TO_SYSTEM), kFailed},
+             {sellChips, kAction, 45, KIND_KEY(ACTION_ITEM_CHIP_SELL_TO_SYSTEM), kFailed},
              R"({"id": 601, "id2": 3})",
              {},
              Shown::messageBox},
             {"compose: the echoed recipe id",
-             {compose, true, 41, KIND_KEY(ACTION_ITEM_CHIP_COMPOUND), kOk},
+             {compose, kAction, 41, KIND_KEY(ACTION_ITEM_CHIP_COMPOUND), kOk},
              R"({"id": 10016})",
              {ITEMLOGIC_ITEM_COMPOSE_NOTIFICATION},
              Shown::nothing,
@@ -97,12 +100,12 @@ TEST_F(ItemLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorInTheMessageBo
                  EXPECT_EQ(boxed->value(), 10016);
              }},
             {"compose refused",
-             {compose, true, 41, KIND_KEY(ACTION_ITEM_CHIP_COMPOUND), kFailed},
+             {compose, kAction, 41, KIND_KEY(ACTION_ITEM_CHIP_COMPOUND), kFailed},
              R"({"id": 10016})",
              {},
              Shown::messageBox},
             {"item sale refused",
-             {[this] { logic_->action_item_sell(2, 1); }, true, 15, KIND_KEY(ACTION_SELL_ITEM), kFailed},
+             {[this] { logic_->action_item_sell(2, 1); }, kAction, 15, KIND_KEY(ACTION_SELL_ITEM), kFailed},
              R"({"id": 2, "id2": 1})",
              {},
              Shown::messageBox},
@@ -135,13 +138,13 @@ TEST_F(ItemLogicTest, AnItemSaleAsksOnceForThatItemAgainAndAFailedOneAsksNothing
         SCOPED_TRACE(c.data);
         posts_->clear();
         const size_t from = server_.requests().size();
-        exchange({[this] { logic_->action_item_sell(2, 1); }, true, 15, KIND_KEY(ACTION_SELL_ITEM), c.data});
+        exchange({[this] { logic_->action_item_sell(2, 1); }, kAction, 15, KIND_KEY(ACTION_SELL_ITEM), c.data});
         const std::vector<Received> sent = sentSince(from);
         EXPECT_EQ(kindsOf(sent), c.kinds);
         ASSERT_FALSE(sent.empty());
-        EXPECT_EQ(sent[0].json["params"], parsed(R"({"id": 2, "id2": 1})"));
+        EXPECT_EQ(sent[0].json["params"], json(R"({"id": 2, "id2": 1})"));
         if (c.followUp != nullptr) {
-            EXPECT_EQ(sent.back().json["params"], parsed(c.followUp));
+            EXPECT_EQ(sent.back().json["params"], json(c.followUp));
         }
         EXPECT_EQ(posts_->names(), c.posts);
     }

@@ -11,7 +11,6 @@
 #include "ControllScene/NewbieGuideLayer.h"
 #include "GameData/CoreData.h"
 #include "Logic/RoleLogic.h"
-#include "LogicLoopbackTest.h"
 #include "MainScene.h"
 #include "NotificationNames.h"
 #include "PoCpp/role_detail_pObject.h"
@@ -20,8 +19,12 @@
 #include "Util/NodexJson.h"
 #include "support/NotificationRecorder.h"
 #include "support/PlayerTest.h"
+#include "support/ScriptedServerTest.h"
 
 namespace {
+
+using gameserver::kAction;
+using gameserver::kQuery;
 
 constexpr int kSkillListQuery = 8;
 constexpr int kGuideValueQuery = 46;
@@ -34,17 +37,17 @@ int skillId(role_skill_pObject* skill) { return skill->get_id(); }
 
 }  // namespace
 
-class RoleLogicTest : public LogicLoopbackTest {
+class RoleLogicTest : public ScriptedServerTest {
 protected:
     void SetUp() override {
-        LogicLoopbackTest::SetUp();
+        ScriptedServerTest::SetUp();
         logic_ = RoleLogic::share();
         posts_ = NotificationRecorder::create({ROLE_LOGIC_ACTION_SET_ROLE_SKILL_NOTIFICATION,
                                                ROLE_LOGIC_ACTION_UPGRADE_SKILL_NOTIFICATION,
                                                ROLE_LOGIC_QUERY_SKILL_LIST_NOTIFICATION, newbie_guide_over});
     }
     Exchange skillList(const char* data) {
-        return {[this] { logic_->query_role_union_skill_list(); }, false, kSkillListQuery,
+        return {[this] { logic_->query_role_union_skill_list(); }, kQuery, kSkillListQuery,
                 KIND_KEY(QUERY_ROLE_SKILL_LIST), data};
     }
     NewbieGuideLayer* guide() { return dynamic_cast<NewbieGuideLayer*>(root()->childByTag(kNewbieGuideTag)); }
@@ -63,29 +66,29 @@ TEST_F(RoleLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays)
     expectReplies(
         {
             {"set skill",
-             {setSkill, true, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kOk},
+             {setSkill, kAction, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kOk},
              R"({"role_skill_id": 4})",
              {ROLE_LOGIC_ACTION_SET_ROLE_SKILL_NOTIFICATION},
              Shown::nothing},
             {"set skill refused",
-             {setSkill, true, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kFailed},
+             {setSkill, kAction, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kFailed},
              R"({"role_skill_id": 4})",
              {},
              Shown::alert},
             {"set skill refused while the guide runs: no alert",
-             {setSkill, true, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kFailed},
+             {setSkill, kAction, 3, KIND_KEY(ACTION_SET_ROLE_SKILL), kFailed},
              R"({"role_skill_id": 4})",
              {},
              Shown::nothing,
              inGuide},
             {"upgrade skill",
-             {upgradeSkill, true, 4, KIND_KEY(ACTION_UPGRADE_ROLE_SKILL), kOk},
+             {upgradeSkill, kAction, 4, KIND_KEY(ACTION_UPGRADE_ROLE_SKILL), kOk},
              R"({"role_skill_id": 5})",
              {ROLE_LOGIC_ACTION_UPGRADE_SKILL_NOTIFICATION},
              Shown::nothing,
              noGuide},
             {"upgrade skill refused, also while the guide runs",
-             {upgradeSkill, true, 4, KIND_KEY(ACTION_UPGRADE_ROLE_SKILL), kFailed},
+             {upgradeSkill, kAction, 4, KIND_KEY(ACTION_UPGRADE_ROLE_SKILL), kFailed},
              R"({"role_skill_id": 5})",
              {},
              Shown::alert,
@@ -98,20 +101,20 @@ TEST_F(RoleLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays)
              noGuide},
             {"skill list refused", skillList(kFailed), "{}", {}, Shown::alert},
             {"role detail (the server's own answer): kept by the query, nothing to tell",
-             {detail, false, 3, KIND_KEY(QUERY_ROLE_DETAIL), nullptr},
+             {detail, kQuery, 3, KIND_KEY(QUERY_ROLE_DETAIL), nullptr},
              "{}",
              {},
              Shown::nothing,
              {},
              [](const NotificationRecorder&) { EXPECT_NE(CoreData::shareCoreData()->get_my_role_detail(), nullptr); }},
-            {"role detail refused", {detail, false, 3, KIND_KEY(QUERY_ROLE_DETAIL), kFailed}, "{}", {}, Shown::alert},
+            {"role detail refused", {detail, kQuery, 3, KIND_KEY(QUERY_ROLE_DETAIL), kFailed}, "{}", {}, Shown::alert},
             {"guide checkpoint saved",
-             {saveStep, true, 46, KIND_KEY(ACTION_SET_NEW_GUIDE_VALUE), kOk},
+             {saveStep, kAction, 46, KIND_KEY(ACTION_SET_NEW_GUIDE_VALUE), kOk},
              R"({"id": 90})",
              {},
              Shown::nothing},
             {"guide checkpoint refused",
-             {saveStep, true, 46, KIND_KEY(ACTION_SET_NEW_GUIDE_VALUE), kFailed},
+             {saveStep, kAction, 46, KIND_KEY(ACTION_SET_NEW_GUIDE_VALUE), kFailed},
              R"({"id": 90})",
              {},
              Shown::alert},
@@ -145,7 +148,7 @@ TEST_F(RoleLogicTest, TheGuideValueStartsResumesOrEndsTheNewbieGuide) {
         SCOPED_TRACE(c.data);
         posts_->clear();
         const size_t alerts = alertTexts().size();
-        exchange({[this] { logic_->query_new_guide_value(); }, false, kGuideValueQuery,
+        exchange({[this] { logic_->query_new_guide_value(); }, kQuery, kGuideValueQuery,
                   KIND_KEY(QUERY_QUERY_NEW_GUIDE_VALUE), c.data});
         NewbieGuideLayer* layer = guide();
         EXPECT_EQ(layer != nullptr ? layer->get_curr_guide() : 0, c.step);

@@ -8,27 +8,30 @@
 
 #include "GameData/card_take_objectObject.h"
 #include "Logic/ShopLogic.h"
-#include "LogicLoopbackTest.h"
 #include "NotificationNames.h"
 #include "Protocol/KindMacros.h"
 #include "support/NotificationRecorder.h"
+#include "support/ScriptedServerTest.h"
 
 namespace {
+
+using gameserver::kAction;
+using gameserver::kQuery;
 
 constexpr int kNewDraw = 44;
 
 }  // namespace
 
-class ShopLogicTest : public LogicLoopbackTest {
+class ShopLogicTest : public ScriptedServerTest {
 protected:
     void SetUp() override {
-        LogicLoopbackTest::SetUp();
+        ScriptedServerTest::SetUp();
         logic_ = ShopLogic::share();
         posts_ = NotificationRecorder::create({SHOPLOGIC_ADD_ACTIVITY_NOTIFICATION, SHOPLOGIC_ADD_STAMINA_NOTIFICATION,
                                                SHOPLOGIC_TAKE_CARD_NEW_NOTIFICATION, SHOPLOGIC_TAKE_CARD_ERROR});
     }
     Exchange draw(std::function<void()> send, const char* data) {
-        return {std::move(send), true, kNewDraw, KIND_KEY(ACTION_TAKE_CARD_NEW), data};
+        return {std::move(send), kAction, kNewDraw, KIND_KEY(ACTION_TAKE_CARD_NEW), data};
     }
 
     ShopLogic* logic_ = nullptr;
@@ -52,17 +55,21 @@ TEST_F(ShopLogicTest, EachReplyPostsItsNotificationOrShowsItsError) {
     expectReplies(
         {
             {"activity bought",
-             {activity, true, 43, KIND_KEY(ACTION_ADD_ACTIVITY), kOk},
+             {activity, kAction, 43, KIND_KEY(ACTION_ADD_ACTIVITY), kOk},
              "{}",
              {SHOPLOGIC_ADD_ACTIVITY_NOTIFICATION},
              Shown::nothing},
-            {"activity refused", {activity, true, 43, KIND_KEY(ACTION_ADD_ACTIVITY), kFailed}, "{}", {}, Shown::alert},
+            {"activity refused",
+             {activity, kAction, 43, KIND_KEY(ACTION_ADD_ACTIVITY), kFailed},
+             "{}",
+             {},
+             Shown::alert},
             {"stamina bought",
-             {stamina, true, 42, KIND_KEY(ACTION_ADD_STAMINA), kOk},
+             {stamina, kAction, 42, KIND_KEY(ACTION_ADD_STAMINA), kOk},
              "{}",
              {SHOPLOGIC_ADD_STAMINA_NOTIFICATION},
              Shown::nothing},
-            {"stamina refused", {stamina, true, 42, KIND_KEY(ACTION_ADD_STAMINA), kFailed}, "{}", {}, Shown::alert},
+            {"stamina refused", {stamina, kAction, 42, KIND_KEY(ACTION_ADD_STAMINA), kFailed}, "{}", {}, Shown::alert},
             {"one draw: its rows in reply order, an unknown id skipped",
              draw(oneDraw, R"({"ret": 0, "id_array": [3, 999, 1, 3]})"),
              R"({"id": 1, "id2": 0})",

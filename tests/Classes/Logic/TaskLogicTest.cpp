@@ -14,6 +14,7 @@
 #include "GameLayer.h"
 #include "GameScene/DropShowViewLayer.h"
 #include "Logic/TaskLogic.h"
+#include "MainScene.h"
 #include "MsgObject/BaseReusltData.h"
 #include "NotificationNames.h"
 #include "PoCpp/card_exhibit_pObject.h"
@@ -23,7 +24,7 @@
 #include "server/rules/KindNumbers.h"
 #include "support/NotificationRecorder.h"
 #include "support/PlayerTest.h"
-#include "support/ScriptedGameTest.h"
+#include "support/ScriptedServerTest.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ const std::vector<std::pair<int, int>> kEveryChainAtItsHead = {
     {1, 101}, {2, 201}, {3, 301}, {4, 401}, {5, 501}, {6, 601}, {101, 10101},
 };
 
-struct ReplyCase {
+struct TaskReplyCase {
     const char* name;
     uint32_t frame;
     const char* kind;
@@ -61,10 +62,18 @@ struct ReplyCase {
     std::string keptAfter;
 };
 
+// What a post carried: "-" for nothing, the number of a boxed integer,
+// "object" for anything else.
+std::string describe(lumen::Ref* payload) {
+    if (payload == nullptr) return "-";
+    if (auto* number = lumen::as<lumen::Integer>(payload)) return std::to_string(number->value());
+    return "object";
+}
+
 int kindNumber(uint32_t frame, const char* kind) { return frame == kAction ? kinds::action(kind) : kinds::query(kind); }
 
-const std::vector<ReplyCase>& replyCases() {
-    static const std::vector<ReplyCase> cases = {
+const std::vector<TaskReplyCase>& replyCases() {
+    static const std::vector<TaskReplyCase> cases = {
         {"task list", kQuery, "query_task_list", [](TaskLogic* l) { l->query_task_list(); },
          R"({"ret": 0, "list": [{"game_task_log": {"0": 7, "2": 3, "5": 302}}]})", QUERY_TASK_DONE, "-",
          [](TaskLogic* l) { return std::to_string(chainsOf(l).size()); }, "7"},
@@ -112,7 +121,7 @@ const std::vector<ReplyCase>& replyCases() {
          "2"},
         {"mini-game award", kAction, "get_small_game_award",
          [](TaskLogic* l) { EXPECT_TRUE(l->action_get_small_game_award(600)); }, R"({"ret": 0, "drops": [3]})", nullptr,
-         "-", [](TaskLogic*) { return std::to_string(ScriptedGameTest::rewardPopups().size()); }, "1"},
+         "-", [](TaskLogic*) { return std::to_string(ScriptedServerTest::rewardPopups().size()); }, "1"},
         {"completed count", kQuery, "query_task_completed_count", [](TaskLogic* l) { l->query_task_completed_count(); },
          R"({"ret": 0, "completed_task_count": 4})", TASKLOGIC_QUERY_TASK_COMPLETELD_NOTFICATION, "-",
          [](TaskLogic* l) { return std::to_string(l->get_task_completed()); }, "4"},
@@ -120,10 +129,13 @@ const std::vector<ReplyCase>& replyCases() {
     return cases;
 }
 
-class TaskLogicTest : public ScriptedGameTest {
+class TaskLogicTest : public ScriptedServerTest {
 protected:
     void SetUp() override {
-        ScriptedGameTest::SetUp();
+        ScriptedServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        finishGuide();
+        ASSERT_EQ(root()->getCurrLayer(), showGame());
         recorder_ = NotificationRecorder::create(
             {QUERY_TASK_DONE, ACTION_GET_TASK_AWARD_DONE, QUERY_BLESSING_LOG_NOTIFICATION,
              ACTION_BLESSING_LOG_NOTIFICATION, QUERY_ONLINE_AWARD_LOG_NOTIFICATION,
@@ -131,8 +143,8 @@ protected:
              TASKLOGIC_QUERY_TASK_COMPLETELD_NOTFICATION, DropShowViewLayer_Done_Click});
     }
     // Scripts the case's kind with `data`, sends, and waits for the reply.
-    void exchange(const ReplyCase& c, const std::string& data) {
-        script(c.frame, kindNumber(c.frame, c.kind), data);
+    void exchange(const TaskReplyCase& c, const std::string& data) {
+        script(c.frame, kindNumber(c.frame, c.kind), json(data));
         recorder_->clear();
         c.send(TaskLogic::share());
         ASSERT_TRUE(settle());
@@ -147,7 +159,7 @@ protected:
 };
 
 TEST_F(TaskLogicTest, EachReplyIsPostedWithItsPayloadAndKept) {
-    for (const ReplyCase& c : replyCases()) {
+    for (const TaskReplyCase& c : replyCases()) {
         SCOPED_TRACE(c.name);
         exchange(c, c.data);
         const std::vector<std::string> expected =
@@ -160,19 +172,19 @@ TEST_F(TaskLogicTest, EachReplyIsPostedWithItsPayloadAndKept) {
             EXPECT_EQ(c.kept(TaskLogic::share()), c.keptAfter);
         }
     }
-    EXPECT_EQ(alerts(), 0u);
+    EXPECT_EQ(alertTexts().size(), 0u);
 }
 
 TEST_F(TaskLogicTest, AFailedReplyShowsTheAlertKeepsWhatWasKeptAndPostsNothing) {
     const std::string failure = R"({"ret": )" + std::to_string(kErrorCode) + "}";
-    for (const ReplyCase& c : replyCases()) {
+    for (const TaskReplyCase& c : replyCases()) {
         SCOPED_TRACE(c.name);
         exchange(c, c.data);
         const std::string kept = c.kept ? c.kept(TaskLogic::share()) : "";
-        const size_t before = alerts();
+        const size_t before = alertTexts().size();
         exchange(c, failure);
         EXPECT_TRUE(recorder_->posts().empty());
-        EXPECT_EQ(alerts(), before + 1);
+        EXPECT_EQ(alertTexts().size(), before + 1);
         if (c.kept) {
             EXPECT_EQ(c.kept(TaskLogic::share()), kept);
         }
@@ -197,7 +209,7 @@ TEST_F(TaskLogicTest, TheTaskListShowsEveryChainAtItsNextTask) {
     const int kind = kinds::query("query_task_list");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        script(kQuery, kind, std::string(R"({"ret": 0, "list": )") + c.logs + "}");
+        script(kQuery, kind, json(std::string(R"({"ret": 0, "list": )") + c.logs + "}"));
         TaskLogic::share()->query_task_list();
         ASSERT_TRUE(settle());
         EXPECT_EQ(chainsOf(TaskLogic::share()), c.chains);
@@ -251,7 +263,7 @@ TEST_F(TaskLogicTest, AMiniGameScoreSendsItsAwardRowOrNothing) {
 
 TEST_F(TaskLogicTest, AMiniGameAwardShowsItsDropsMergedByDropTypeUntilClosed) {
     // 1 and 6 are gold (200 and 400), 3 an item; "3" and 9999999 are skipped.
-    script(kAction, kinds::action("get_small_game_award"), R"({"ret": 0, "drops": [1, 3, "3", 9999999, 6]})");
+    script(kAction, kinds::action("get_small_game_award"), json(R"({"ret": 0, "drops": [1, 3, "3", 9999999, 6]})"));
     ASSERT_TRUE(TaskLogic::share()->action_get_small_game_award(500));
     ASSERT_TRUE(settle());
     ASSERT_EQ(rewardPopups(), (std::vector<std::pair<int, size_t>>{{DropShowViewLayer::kGameLayerZ, 2}}));
@@ -271,10 +283,10 @@ TEST_F(TaskLogicTest, BothMiniGamesKeepOneLogCountedOnTheLocalDay) {
     constexpr int kMidnight = static_cast<int>(kStartEpoch) + 12 * 3600;
     TaskLogic* logic = TaskLogic::share();
     const int kind = kinds::query("query_small_game_log");
-    script(kQuery, kind, R"({"ret": 0, "game_small_game_log": {"0": 1, "2": 1, "3": 1772330000, "4": 2}})");
+    script(kQuery, kind, json(R"({"ret": 0, "game_small_game_log": {"0": 1, "2": 1, "3": 1772330000, "4": 2}})"));
     logic->query_small_game_log();
     ASSERT_TRUE(settle());
-    script(kQuery, kind, R"({"ret": 0, "game_small_game_log": {"0": 2, "2": 2, "3": 1772330000, "4": 1}})");
+    script(kQuery, kind, json(R"({"ret": 0, "game_small_game_log": {"0": 2, "2": 2, "3": 1772330000, "4": 1}})"));
     logic->query_small_game_log_event();
     ASSERT_TRUE(settle());
     ASSERT_EQ(paramsOf(kQuery, kind).size(), 2u);
@@ -342,7 +354,7 @@ TEST_F(TaskLogicTest, RunningInitAgainEmptiesTheHandbookRereadsTheTablesAndKeeps
     EXPECT_NE(logic->get_task_config_list(), tables.get());
     EXPECT_EQ(logic->get_task_config_list()->count(), tables->count());
 
-    script(kQuery, kinds::query("query_task_completed_count"), R"({"ret": 0, "completed_task_count": 1})");
+    script(kQuery, kinds::query("query_task_completed_count"), json(R"({"ret": 0, "completed_task_count": 1})"));
     logic->query_task_completed_count();
     ASSERT_TRUE(settle());
     EXPECT_EQ(recorder_->count(TASKLOGIC_QUERY_TASK_COMPLETELD_NOTFICATION), 1u);
