@@ -101,10 +101,6 @@ void BattleCopyLogic::release() {
 
 void BattleCopyLogic::init() { handlers().registerAll(this); }
 
-BaseReusltData* BattleCopyLogic::answered(SEL_SInvocation handler, lumen::Ref* result) {
-    return handlers().failed(handler, result) ? nullptr : static_cast<BaseReusltData*>(result);
-}
-
 // --- requests
 
 void BattleCopyLogic::query_battle_copy_chater_log_list() {
@@ -200,7 +196,7 @@ void BattleCopyLogic::query_battle_copy_count() { logic::post(BATTLECOPYLOGIC_QU
 
 void BattleCopyLogic::process_query_battle_copy_chater_log_list(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(BattleCopyLogic::process_query_battle_copy_chater_log_list);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     set_battle_copy_chater_list(logic::records<battle_copy_chapter_log_pObject>(reply->get_reuslt_data(), kChapterLog));
     handlers().post(self);
@@ -235,7 +231,7 @@ lumen::Array* BattleCopyLogic::sectionList(const std::string& payload, const std
 
 void BattleCopyLogic::process_query_battle_copy_section_log_list(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(BattleCopyLogic::process_query_battle_copy_section_log_list);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     lumen::logDebug("%s", reply->get_reuslt_data().c_str());
     set_battle_copy_section_list(sectionList(reply->get_reuslt_data(), reply->get_reuslt_param()));
@@ -244,7 +240,7 @@ void BattleCopyLogic::process_query_battle_copy_section_log_list(lumen::Ref*, lu
 
 void BattleCopyLogic::process_query_battle_copy_node_log_list(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(BattleCopyLogic::process_query_battle_copy_node_log_list);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     int count = 0;
     const std::string& payload = reply->get_reuslt_data();
@@ -260,7 +256,7 @@ void BattleCopyLogic::process_query_battle_copy_node_log_list(lumen::Ref*, lumen
 
 void BattleCopyLogic::process_action_battle_copy_get_award(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(BattleCopyLogic::process_action_battle_copy_get_award);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     const std::string& data = reply->get_reuslt_all_data();
     lumen::logDebug("%s", data.c_str());
@@ -271,7 +267,7 @@ void BattleCopyLogic::process_action_battle_copy_get_award(lumen::Ref*, lumen::R
 
 void BattleCopyLogic::battle_ten_callback(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(BattleCopyLogic::battle_ten_callback);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     const std::string& data = reply->get_reuslt_all_data();
     const int card_exp = NodexJson::parsetToKeyInt(data, kCardExp);

@@ -8,8 +8,6 @@
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
 
-class BaseReusltData;
-
 class BattleCopyLogic : public lumen::Ref {
 public:
     // Chapter types of the chapter table.
@@ -71,9 +69,6 @@ protected:
     ~BattleCopyLogic() override = default;
 
 private:
-    // The reply of a handler that succeeded; null (after showing the error)
-    // when it failed.
-    static BaseReusltData* answered(SEL_SInvocation handler, lumen::Ref* result);
     // The section list of a reply's section logs.
     static lumen::Array* sectionList(const std::string& payload, const std::string& params);
 };

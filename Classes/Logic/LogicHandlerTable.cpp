@@ -10,6 +10,7 @@
 #include "engine/base/Guard.h"
 #include "engine/base/String.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
 
 RequestManager* LogicHandlerTable::managerOf(LogicHandler::Manager manager) {
     if (manager == LogicHandler::action) return ActionManage::shareManager();
@@ -44,6 +45,19 @@ bool LogicHandlerTable::failed(SEL_SInvocation handler, lumen::Ref* result) cons
     if (code == 0) return false;
     logic::showError(code, row != nullptr ? row->error : LogicError::alert);
     return true;
+}
+
+BaseReusltData* LogicHandlerTable::succeeded(SEL_SInvocation handler, lumen::Ref* result) const {
+    return failed(handler, result) ? nullptr : static_cast<BaseReusltData*>(result);
+}
+
+BaseReusltData* LogicHandlerTable::succeeded(SEL_SInvocation handler, lumen::Ref* result,
+                                             const char* missingLine) const {
+    if (result == nullptr) {
+        lumen::logError("%s", missingLine);
+        return nullptr;
+    }
+    return succeeded(handler, result);
 }
 
 void LogicHandlerTable::post(SEL_SInvocation handler, lumen::Ref* payload) const {

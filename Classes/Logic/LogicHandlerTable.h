@@ -60,6 +60,12 @@ public:
     // reply counts as failed), after showing the error as the handler's
     // row says.
     bool failed(SEL_SInvocation handler, lumen::Ref* result) const;
+    // Step 1 of a handler that reads its reply: the reply when it
+    // succeeded; null when it failed (after showing the error).
+    BaseReusltData* succeeded(SEL_SInvocation handler, lumen::Ref* result) const;
+    // The same for a handler that logs its own line, in place of the check
+    // line, when handed no result at all.
+    BaseReusltData* succeeded(SEL_SInvocation handler, lumen::Ref* result, const char* missingLine) const;
     // Step 4: posts the handler's notification (nothing when it has none).
     void post(SEL_SInvocation handler, lumen::Ref* payload = nullptr) const;
     // The whole plain handler: on success post, on an error show it.

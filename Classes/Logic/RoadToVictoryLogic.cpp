@@ -66,18 +66,9 @@ void RoadToVictoryLogic::action_battle_start() {
     ActionManage::shareManager()->action_send_logic_battle_launch_battle(IndianaLogic::kRoadToVictory, 0, 0, 0, 0);
 }
 
-BaseReusltData* RoadToVictoryLogic::succeeded(SEL_SInvocation handler, lumen::Ref* result) {
-    if (result == nullptr) {
-        lumen::logError("%s", kNoResult);
-        return nullptr;
-    }
-    if (handlers().failed(handler, result)) return nullptr;
-    return static_cast<BaseReusltData*>(result);
-}
-
 void RoadToVictoryLogic::process_road_to_victor(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(RoadToVictoryLogic::process_road_to_victor);
-    BaseReusltData* reply = succeeded(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result, kNoResult);
     if (reply == nullptr) return;
     const std::string payload = reply->get_reuslt_data();
     lumen::logDebug("%s", payload.c_str());
@@ -86,12 +77,12 @@ void RoadToVictoryLogic::process_road_to_victor(lumen::Ref*, lumen::Ref* result)
 
 void RoadToVictoryLogic::action_road_to_victor_reset(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(RoadToVictoryLogic::action_road_to_victor_reset);
-    if (succeeded(self, result) != nullptr) handlers().post(self);
+    if (handlers().succeeded(self, result, kNoResult) != nullptr) handlers().post(self);
 }
 
 void RoadToVictoryLogic::action_road_to_victor_award(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(RoadToVictoryLogic::action_road_to_victor_award);
-    BaseReusltData* reply = succeeded(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result, kNoResult);
     if (reply == nullptr) return;
     const std::string data = reply->get_reuslt_all_data();
     lumen::logDebug("%s", data.c_str());

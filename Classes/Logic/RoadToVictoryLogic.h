@@ -7,8 +7,6 @@
 #include "Logic/LogicHandlerTable.h"
 #include "engine/base/Ref.h"
 
-class BaseReusltData;
-
 class RoadToVictoryLogic : public lumen::Ref {
 public:
     // The one instance; the first call builds it and runs init().
@@ -36,9 +34,4 @@ public:
 protected:
     RoadToVictoryLogic() = default;
     ~RoadToVictoryLogic() override = default;
-
-private:
-    // The reply of a handler that succeeded; null (after the error alert,
-    // or the line for a missing result) otherwise.
-    static BaseReusltData* succeeded(SEL_SInvocation handler, lumen::Ref* result);
 };

@@ -103,10 +103,6 @@ void TaskLogic::init() {
     handlers().registerAll(this);
 }
 
-BaseReusltData* TaskLogic::answered(SEL_SInvocation handler, lumen::Ref* result) {
-    return handlers().failed(handler, result) ? nullptr : static_cast<BaseReusltData*>(result);
-}
-
 // --- requests
 
 void TaskLogic::query_task_list() { QueryActionManage::shareManager()->query_send_logic_query_task_list(); }
@@ -256,7 +252,7 @@ void TaskLogic::init_task_list_data() {
 
 void TaskLogic::process_query_task_list(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(TaskLogic::process_query_task_list);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     lumen::Array* elements = lumen::Array::create();
     NodexJson::parserToList(reply->get_reuslt_data(), elements);
@@ -274,7 +270,7 @@ void TaskLogic::process_query_task_list(lumen::Ref*, lumen::Ref* result) {
 
 void TaskLogic::process_action_task_award(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(TaskLogic::process_action_task_award);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     const std::string log = NodexJson::parserToKey(reply->get_reuslt_all_data(), kTaskLog);
     handlers().post(self, lumen::Integer::create(NodexJson::parsetToKeyInt(log, kDoneTask)));
@@ -282,7 +278,7 @@ void TaskLogic::process_action_task_award(lumen::Ref*, lumen::Ref* result) {
 
 void TaskLogic::process_query_blessing_log(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(TaskLogic::process_query_blessing_log);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     set_blessing_log_object(blessing_log_pObject::createFromJson(reply->get_reuslt_data()));
     handlers().post(self);
@@ -290,14 +286,14 @@ void TaskLogic::process_query_blessing_log(lumen::Ref*, lumen::Ref* result) {
 
 void TaskLogic::process_action_blessing_log(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(TaskLogic::process_action_blessing_log);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     handlers().post(self, lumen::Integer::create(NodexJson::parsetToKeyInt(reply->get_reuslt_all_data(), kAddGold)));
 }
 
 void TaskLogic::process_query_online_award_log(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(TaskLogic::process_query_online_award_log);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     set_online_award_object(online_award_log_pObject::createFromJson(reply->get_reuslt_data()));
     handlers().post(self);
@@ -305,14 +301,14 @@ void TaskLogic::process_query_online_award_log(lumen::Ref*, lumen::Ref* result) 
 
 void TaskLogic::process_action_online_award_log(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(TaskLogic::process_action_online_award_log);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     handlers().post(self, lumen::Integer::create(NodexJson::parsetToKeyInt(reply->get_reuslt_all_data(), kAwardId)));
 }
 
 void TaskLogic::process_query_card_exhibit_list(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(TaskLogic::process_query_card_exhibit_list);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     // Entries of the card types this reply leaves out stay.
     for (lumen::Ref* item : *logic::records<card_exhibit_pObject>(reply->get_reuslt_data(), kExhibit)) {
@@ -324,14 +320,15 @@ void TaskLogic::process_query_card_exhibit_list(lumen::Ref*, lumen::Ref* result)
 
 void TaskLogic::process_query_small_game_log(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(TaskLogic::process_query_small_game_log);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     set_small_game_log_object(small_game_log_pObject::createFromJson(reply->get_reuslt_data()));
     handlers().post(self);
 }
 
 void TaskLogic::process_action_get_small_game_award(lumen::Ref*, lumen::Ref* result) {
-    BaseReusltData* reply = answered(sinvocation_selector(TaskLogic::process_action_get_small_game_award), result);
+    BaseReusltData* reply =
+        handlers().succeeded(sinvocation_selector(TaskLogic::process_action_get_small_game_award), result);
     if (reply == nullptr) return;
     const std::string drops = NodexJson::parserToKey(reply->get_reuslt_all_data(), kDrops);
     DropShowViewLayer::showOnGameLayer(DropList::build(drops, DropMerge::byDropType));
@@ -339,7 +336,7 @@ void TaskLogic::process_action_get_small_game_award(lumen::Ref*, lumen::Ref* res
 
 void TaskLogic::process_query_task_completed_count(lumen::Ref*, lumen::Ref* result) {
     const auto self = sinvocation_selector(TaskLogic::process_query_task_completed_count);
-    BaseReusltData* reply = answered(self, result);
+    BaseReusltData* reply = handlers().succeeded(self, result);
     if (reply == nullptr) return;
     set_task_completed(NodexJson::parsetToKeyInt(reply->get_reuslt_data(), kCompletedCount));
     handlers().post(self);

@@ -18,8 +18,6 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 
-class BaseReusltData;
-
 // The task types the continuous-login screens look up.
 enum EM_TASK_TYPE {
     EM_TASK_TYPE_LOGIN_TOTAL = 4,  // days logged in altogether
@@ -113,9 +111,6 @@ protected:
     ~TaskLogic() override = default;
 
 private:
-    // The reply of a handler that succeeded; null (after showing the error)
-    // when it failed.
-    static BaseReusltData* answered(SEL_SInvocation handler, lumen::Ref* result);
     // Builds the logs of the chains the server has not started, gives each
     // log its next task's row, texts and awards, and keeps the logs that
     // have a next task.

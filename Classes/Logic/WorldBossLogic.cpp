@@ -196,18 +196,9 @@ lumen::Ref* WorldBossLogic::awardRow(int id) const {
 
 // --- reply handlers
 
-BaseReusltData* WorldBossLogic::succeeded(SEL_SInvocation handler, lumen::Ref* result, const char* missingLine) {
-    if (result == nullptr) {
-        lumen::logError("%s", missingLine);
-        return nullptr;
-    }
-    if (handlers().failed(handler, result)) return nullptr;
-    return static_cast<BaseReusltData*>(result);
-}
-
 void WorldBossLogic::process_action_world_boss(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(WorldBossLogic::process_action_world_boss);
-    BaseReusltData* reply = succeeded(self, result, kNoResult);
+    BaseReusltData* reply = handlers().succeeded(self, result, kNoResult);
     if (reply == nullptr) return;
     logText(reply->get_reuslt_data());
     Json::Value list;
@@ -224,7 +215,7 @@ void WorldBossLogic::process_action_world_boss(lumen::Ref*, lumen::Ref* result) 
 
 void WorldBossLogic::process_action_world_boss_rank(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(WorldBossLogic::process_action_world_boss_rank);
-    BaseReusltData* reply = succeeded(self, result, kNoResult);
+    BaseReusltData* reply = handlers().succeeded(self, result, kNoResult);
     if (reply == nullptr) return;
     logText(reply->get_reuslt_all_data());
     const std::string top = NodexJson::parserToKey(reply->get_reuslt_all_data(), kTopTen);
@@ -233,7 +224,7 @@ void WorldBossLogic::process_action_world_boss_rank(lumen::Ref*, lumen::Ref* res
 
 void WorldBossLogic::process_action_world_boss_role_rank(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(WorldBossLogic::process_action_world_boss_role_rank);
-    BaseReusltData* reply = succeeded(self, result, kNoResult);
+    BaseReusltData* reply = handlers().succeeded(self, result, kNoResult);
     if (reply == nullptr) return;
     const std::string payload = reply->get_reuslt_data();
     logText(payload);
@@ -243,7 +234,7 @@ void WorldBossLogic::process_action_world_boss_role_rank(lumen::Ref*, lumen::Ref
 
 void WorldBossLogic::process_action_world_boss_role_count(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(WorldBossLogic::process_action_world_boss_role_count);
-    BaseReusltData* reply = succeeded(self, result, kNoResult);
+    BaseReusltData* reply = handlers().succeeded(self, result, kNoResult);
     if (reply == nullptr) return;
     logText(reply->get_reuslt_data());
     handlers().post(self, lumen::Integer::create(NodexJson::parsetToKeyInt(reply->get_reuslt_data(), kMemberCount)));
@@ -251,7 +242,7 @@ void WorldBossLogic::process_action_world_boss_role_count(lumen::Ref*, lumen::Re
 
 void WorldBossLogic::process_action_world_boss_reward(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(WorldBossLogic::process_action_world_boss_reward);
-    BaseReusltData* reply = succeeded(self, result, kNoResult);
+    BaseReusltData* reply = handlers().succeeded(self, result, kNoResult);
     if (reply == nullptr) return;
     const std::string payload = reply->get_reuslt_data();
     logText(payload);
@@ -271,7 +262,7 @@ void WorldBossLogic::process_action_world_boss_reward(lumen::Ref*, lumen::Ref* r
 
 void WorldBossLogic::process_action_world_boss_buff(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(WorldBossLogic::process_action_world_boss_buff);
-    BaseReusltData* reply = succeeded(self, result, kNoResult);
+    BaseReusltData* reply = handlers().succeeded(self, result, kNoResult);
     if (reply == nullptr) return;
     logText(reply->get_reuslt_data());
     if (reply->get_reuslt_data().empty()) {
@@ -291,7 +282,7 @@ void WorldBossLogic::process_action_world_boss_buff(lumen::Ref*, lumen::Ref* res
 
 void WorldBossLogic::process_action_world_boss_reset_CD(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(WorldBossLogic::process_action_world_boss_reset_CD);
-    BaseReusltData* reply = succeeded(self, result, kNoResult);
+    BaseReusltData* reply = handlers().succeeded(self, result, kNoResult);
     if (reply == nullptr) return;
     logText(reply->get_reuslt_all_data());
     handlers().post(self);
@@ -299,7 +290,7 @@ void WorldBossLogic::process_action_world_boss_reset_CD(lumen::Ref*, lumen::Ref*
 
 void WorldBossLogic::world_boss_auto_fight_callback(lumen::Ref*, lumen::Ref* result) {
     const SEL_SInvocation self = sinvocation_selector(WorldBossLogic::world_boss_auto_fight_callback);
-    BaseReusltData* reply = succeeded(self, result, kNoAutoResult);
+    BaseReusltData* reply = handlers().succeeded(self, result, kNoAutoResult);
     if (reply == nullptr) return;
     const std::string data = reply->get_reuslt_all_data();
     logText(data);

@@ -10,8 +10,6 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
-class BaseReusltData;
-
 class WorldBossLogic : public lumen::Ref {
 public:
     // The buff type of the attack cooldown.
@@ -79,10 +77,6 @@ protected:
     ~WorldBossLogic() override = default;
 
 private:
-    // The reply of a handler that succeeded, its payload logged; null (after
-    // the error was shown as its row says, or the line for a missing result
-    // was logged) otherwise.
-    static BaseReusltData* succeeded(SEL_SInvocation handler, lumen::Ref* result, const char* missingLine);
     // The first award row of that id, or null.
     lumen::Ref* awardRow(int id) const;
 
