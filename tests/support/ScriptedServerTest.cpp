@@ -137,11 +137,14 @@ Json::Value ScriptedServerTest::json(const std::string& text) {
 
 std::string ScriptedServerTest::errorText() { return StringConfig::shareConfig()->getString(kErrorCode); }
 
-void ScriptedServerTest::finishGuide() {
+void ScriptedServerTest::showGamePastTheGuide() {
+    if (HasFatalFailure()) return;  // not connected: nothing to show
     Json::Value answer;
     answer["ret"] = 0;
     answer["new_guide_value"] = kGuideFinished;
     script(gameserver::kQuery, gameserver::kinds::query("query_new_guide_value"), answer);
+    GameLayer* game = showGame();
+    ASSERT_EQ(root()->getCurrLayer(), game);
 }
 
 GameLayer* ScriptedServerTest::showGame() {

@@ -27,6 +27,24 @@ class ScriptedServerTest : public GameTest {
 public:
     // The reward popups open on the in-game root: (z, drop objects shown).
     static std::vector<std::pair<int, size_t>> rewardPopups();
+    // What `get` (a function of an element or a member of it) reads of each
+    // element of a list: -1 for an element of another class, nothing when
+    // it is no list.
+    template <class Element, class Get>
+    static std::vector<int> valuesOf(lumen::Ref* list, Get get) {
+        std::vector<int> values;
+        auto* array = dynamic_cast<lumen::Array*>(list);
+        if (array == nullptr) return values;
+        for (lumen::Ref* item : *array) {
+            auto* element = dynamic_cast<Element*>(item);
+            values.push_back(element != nullptr ? std::invoke(get, element) : -1);
+        }
+        return values;
+    }
+    template <class Element>
+    static std::vector<int> valuesOf(lumen::Ref* list, int (Element::*get)() const) {
+        return valuesOf<Element, int (Element::*)() const>(list, get);
+    }
 
 protected:
     using Received = gameserver::TestGameServer::Received;
@@ -99,18 +117,11 @@ protected:
     static Json::Value json(const std::string& text);
     // The string table's text of kErrorCode.
     static std::string errorText();
-    // What `get` reads of each element of a list (nothing for null).
-    template <class Element, class Get>
-    static std::vector<int> valuesOf(lumen::Array* list, Get get) {
-        std::vector<int> values;
-        if (list == nullptr) return values;
-        for (lumen::Ref* item : *list) values.push_back(get(static_cast<Element*>(item)));
-        return values;
-    }
 
-    // The newbie-guide value is answered as finished from now on, so that
-    // no guide lies over the screens.
-    void finishGuide();
+    // showGame() for a player past the newbie guide: the guide value
+    // answered as finished, so that no guide lies over the screens, and the
+    // in-game root expected to be the current screen.
+    void showGamePastTheGuide();
     // The in-game root made the current screen, its entry road walked: the
     // in-battle query answered with no battle, and every request that
     // follows from it answered too.

@@ -14,7 +14,6 @@
 #include "GameLayer.h"
 #include "GameScene/DropShowViewLayer.h"
 #include "Logic/BattleCopyLogic.h"
-#include "MainScene.h"
 #include "MsgObject/BaseReusltData.h"
 #include "NotificationNames.h"
 #include "PoCpp/battle_copy_chapter_log_pObject.h"
@@ -86,17 +85,14 @@ int intOf(lumen::Ref* dictionary, const char* key) {
     return value != nullptr ? value->value() : -1;
 }
 
-class BattleCopyLogicTest : public ScriptedServerTest {
+class BattleCopyLogicTest : public LogicTest<BattleCopyLogic> {
 protected:
     void SetUp() override {
-        ScriptedServerTest::SetUp();
-        if (HasFatalFailure()) return;
-        finishGuide();
-        ASSERT_EQ(root()->getCurrLayer(), showGame());
-        recorder_ = NotificationRecorder::create(
-            {QUERY_BATTLE_COPY_CHATER_LOG_LIST_NOTIFICATION, QUERY_BATTLE_COPY_SECTION_LOG_LIST_NOTIFICATION,
-             QUERY_BATTLE_COPY_NODE_LOG_LIST_NOTIFICATION, BATTLECOPYLOGIC_ACTION_AWARD_BATTLE_COPY_NOTIFICAIONT,
-             BATTLE_TEN_CALLBACK, DropShowViewLayer_Done_Click});
+        LogicTest::SetUp();
+        showGamePastTheGuide();
+        record({QUERY_BATTLE_COPY_CHATER_LOG_LIST_NOTIFICATION, QUERY_BATTLE_COPY_SECTION_LOG_LIST_NOTIFICATION,
+                QUERY_BATTLE_COPY_NODE_LOG_LIST_NOTIFICATION, BATTLECOPYLOGIC_ACTION_AWARD_BATTLE_COPY_NOTIFICAIONT,
+                BATTLE_TEN_CALLBACK, DropShowViewLayer_Done_Click});
     }
     // Scripts the kind with `data`, sends, and waits for every reply.
     void exchange(uint32_t frame, int kind, const std::string& data, const std::function<void()>& send) {
@@ -112,7 +108,6 @@ protected:
     }
 
     BattleCopyLogic* logic() { return BattleCopyLogic::share(); }
-    lumen::RefPtr<NotificationRecorder> recorder_;
 };
 
 TEST_F(BattleCopyLogicTest, TheChapterLogsMakeTheListsOfTheThreeTabs) {

@@ -38,21 +38,14 @@ lumen::Array* ids(std::initializer_list<int> values) {
     return list;
 }
 
-int cardId(card_pObject* card) { return card->get_id(); }
-int unionType(role_card_union_pObject* unlocked) { return unlocked->get_card_union_type(); }
-
 }  // namespace
 
-class CardLogicTest : public ScriptedServerTest {
+class CardLogicTest : public LogicTest<CardLogic> {
 protected:
     void SetUp() override {
-        ScriptedServerTest::SetUp();
-        logic_ = CardLogic::share();
-        posts_ = NotificationRecorder::create({});
-        for (const std::string& name : kPosts) posts_->listen(name);
+        LogicTest::SetUp();
+        record(kPosts);
     }
-    CardLogic* logic_ = nullptr;
-    lumen::RefPtr<NotificationRecorder> posts_;
 };
 
 TEST_F(CardLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays) {
@@ -114,7 +107,7 @@ TEST_F(CardLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays)
              {},
              Shown::alert},
         },
-        posts_.get());
+        recorder_.get());
 }
 
 TEST_F(CardLogicTest, TheTeamListIsKeptAndAsksForTheUnionsWhoseReplyAloneTellsTheTeamScreen) {
@@ -126,27 +119,25 @@ TEST_F(CardLogicTest, TheTeamListIsKeptAndAsksForTheUnionsWhoseReplyAloneTellsTh
     server_.scriptNoReply(kQuery, kUnionListQuery);
     size_t from = server_.requests().size();
     exchange(teamList);
-    EXPECT_TRUE(posts_->posts().empty());
+    EXPECT_TRUE(recorder_->posts().empty());
     EXPECT_EQ(kindsOf(sentSince(from)), (std::vector<int>{kTeamListQuery, kUnionListQuery}));
     lumen::Array* team = logic_->get_team_list();
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(team, CoreData::shareCoreData()->get_my_card_team_list());  // the result step's list itself
-    EXPECT_EQ(
-        valuesOf<role_card_team_pObject>(team, [](role_card_team_pObject* slot) { return slot->get_team_position(); }),
-        (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(valuesOf(team, &role_card_team_pObject::get_team_position), (std::vector<int>{1, 2, 3}));
 
     // With the union list's reply the screen is told once, the unions kept in reply order.
     script(kQuery, kUnionListQuery, json(R"({"ret": 0, "list": [{"game_role_card_union": {"0": 1, "1": 10001, "2": 3}},
                                                       {"game_role_card_union": {"0": 2, "1": 10001, "2": 1}}]})"));
     std::vector<int> unionsWhenTold;
-    posts_->onPost = [&](const std::string&, lumen::Ref*) {
-        unionsWhenTold = valuesOf<role_card_union_pObject>(logic_->get_card_union_list(), unionType);
+    recorder_->onPost = [&](const std::string&, lumen::Ref*) {
+        unionsWhenTold = valuesOf(logic_->get_card_union_list(), &role_card_union_pObject::get_card_union_type);
     };
     logic_->query_card_team_list();
-    ASSERT_TRUE(pumpNetworkUntil([&] { return posts_->count(CARDLOGIC_CARD_TEAM_LIST_NOTIFICATION) == 1; }));
+    ASSERT_TRUE(pumpNetworkUntil([&] { return recorder_->count(CARDLOGIC_CARD_TEAM_LIST_NOTIFICATION) == 1; }));
     EXPECT_EQ(unionsWhenTold, (std::vector<int>{3, 1}));
     EXPECT_EQ(kindsOf(sentSince(from + 3)), (std::vector<int>{kTeamListQuery, kUnionListQuery}));
-    EXPECT_EQ(posts_->names(), (std::vector<std::string>{CARDLOGIC_CARD_TEAM_LIST_NOTIFICATION}));
+    EXPECT_EQ(recorder_->names(), (std::vector<std::string>{CARDLOGIC_CARD_TEAM_LIST_NOTIFICATION}));
 }
 
 TEST_F(CardLogicTest, AFailedTeamOrUnionListKeepsWhatWasKeptAsksNothingMoreAndShowsNothing) {
@@ -164,7 +155,7 @@ TEST_F(CardLogicTest, AFailedTeamOrUnionListKeepsWhatWasKeptAsksNothingMoreAndSh
 
     EXPECT_EQ(logic_->get_team_list(), team.get());
     EXPECT_EQ(logic_->get_card_union_list(), unions.get());
-    EXPECT_TRUE(posts_->posts().empty());
+    EXPECT_TRUE(recorder_->posts().empty());
     EXPECT_TRUE(alertTexts().empty());
 }
 
@@ -210,9 +201,9 @@ TEST_F(CardLogicLookupTest, TheCaptainIsTheLastCaptainEntryThenTheBattleTeamThen
         CardLogic* logic = CardLogic::share();
         card_pObject* captain = logic->get_team_list_for_captain();
         EXPECT_EQ(captain != nullptr ? captain->get_id() : 0, c.captain);
-        EXPECT_EQ(valuesOf<card_pObject>(logic->get_team_list_for_card_pobject(), cardId), c.all);
-        EXPECT_EQ(valuesOf<card_pObject>(logic->get_team_list_for_role_team(), cardId), c.battle);
-        EXPECT_EQ(valuesOf<card_pObject>(logic->get_team_list_for_guard_team(), cardId), c.guards);
+        EXPECT_EQ(valuesOf(logic->get_team_list_for_card_pobject(), &card_pObject::get_id), c.all);
+        EXPECT_EQ(valuesOf(logic->get_team_list_for_role_team(), &card_pObject::get_id), c.battle);
+        EXPECT_EQ(valuesOf(logic->get_team_list_for_guard_team(), &card_pObject::get_id), c.guards);
     }
     EXPECT_TRUE(log_.contains("card_id=6, in_team=2"));
     EXPECT_TRUE(log_.contains("in_team = 3"));

@@ -12,9 +12,6 @@
 
 #include <json/value.h>
 
-#include "Alert/AlertManager.h"
-#include "Alert/AlertOneButtonNode.h"
-#include "GameData/StringConfig.h"
 #include "Logic/FriendsLogic.h"
 #include "MsgObject/BaseReusltData.h"
 #include "NotificationNames.h"
@@ -30,7 +27,6 @@
 #include "Util/NodexJson.h"
 #include "engine/base/WeakPtr.h"
 #include "support/NotificationRecorder.h"
-#include "support/ReplyProbe.h"
 #include "support/ScriptedServerTest.h"
 
 namespace {
@@ -38,16 +34,7 @@ namespace {
 using gameserver::kAction;
 using gameserver::kQuery;
 
-constexpr int kErrorCode = 100002;  // a code with a string-table text
-
-// One request of the object, with the arguments a case sends it with.
-struct Request {
-    uint32_t frame;
-    int kind;
-    const char* key;
-    void (*send)(FriendsLogic*);
-    const char* params;  // what the server must receive
-};
+using Request = LogicRequest<FriendsLogic>;
 
 // clang-format off
 const Request kInvide{kQuery, 30, KIND_KEY(QUERY_QUERY_BATTLE_COPY_INVIDE_CARD_IN_TEAM),
@@ -93,30 +80,6 @@ const Request* const kEveryKind[] = {
     &kInvide,   &kFriends,    &kRecommend, &kByName,      &kRequestCount, &kRequestList, &kOtherTeam, &kMailList,
     &kMailInfo, &kDeleteMail, &kSendMail,  &kCollectGift, &kRemoveFriend, &kAddFriend,   &kAgree,     &kGiveGift};
 
-Json::Value parsed(const std::string& text) {
-    Json::Value value;
-    NodexJson::parse(text, value);
-    return value;
-}
-
-RequestManager* managerOf(const Request& request) {
-    if (request.frame == kAction) return ActionManage::shareManager();
-    return QueryActionManage::shareManager();
-}
-
-// A member of every record of a list (nothing for no list).
-template <class Record>
-std::vector<int> column(lumen::Ref* list, int (Record::*get)() const) {
-    std::vector<int> out;
-    auto* array = dynamic_cast<lumen::Array*>(list);
-    if (array == nullptr) return out;
-    for (lumen::Ref* item : *array) {
-        auto* record = dynamic_cast<Record*>(item);
-        out.push_back(record != nullptr ? (record->*get)() : -1);
-    }
-    return out;
-}
-
 relation_friend_pObject* friendWith(int friend_id, int gift_from = 0, int collected = 0) {
     Json::Value record;
     record["2"] = friend_id;
@@ -133,7 +96,7 @@ lumen::Array* listOf(const std::vector<std::string>& texts) {
 }
 
 std::vector<int> friendIdsOf(FriendsLogic* logic) {
-    return column(logic->get_relation_friends_list(), &relation_friend_pObject::get_friend_id);
+    return ScriptedServerTest::valuesOf(logic->get_relation_friends_list(), &relation_friend_pObject::get_friend_id);
 }
 
 // The handler records a manager holds under a key, live or not.
@@ -144,44 +107,29 @@ size_t recordsUnder(RequestManager* manager, const char* key) {
 
 }  // namespace
 
-class FriendsLogicTest : public ScriptedServerTest {
+class FriendsLogicTest : public LogicTest<FriendsLogic> {
 protected:
     void SetUp() override {
-        ScriptedServerTest::SetUp();
+        LogicTest::SetUp();
         if (HasFatalFailure()) return;
-        logic_ = FriendsLogic::share();
-        posts_ = NotificationRecorder::create(
-            {QUERY_BATTLE_COPY_INVIDE_IN_TEAM_NOTIFICATION, QUERY_RELATION_FRIENDS_LIST_NOTIFICATION,
-             QUERY_RECOMMEND_FRIEND_NOTIFICATION, QUERY_RELATION_REQUEST_NOTIFICATION, QUERY_REQUEST_LIST_NOTIFICATION,
-             QUERY_OTHER_TEAM_CARD_LIST_NOTIFICATION, QUERY_MAIL_LIST_NOTIFICATION, QUERY_MAIL_INFO_NOTIFICATION,
-             ACTION_DELETE_MAIL_NOTIFICATION, ACTION_SEND_MAIL_NOTIFICATION, QUERY_ACIVITY_NOTIFICATION,
-             ACTION_ADD_RELATION_NOTIFICATION});
+        record({QUERY_BATTLE_COPY_INVIDE_IN_TEAM_NOTIFICATION, QUERY_RELATION_FRIENDS_LIST_NOTIFICATION,
+                QUERY_RECOMMEND_FRIEND_NOTIFICATION, QUERY_RELATION_REQUEST_NOTIFICATION,
+                QUERY_REQUEST_LIST_NOTIFICATION, QUERY_OTHER_TEAM_CARD_LIST_NOTIFICATION, QUERY_MAIL_LIST_NOTIFICATION,
+                QUERY_MAIL_INFO_NOTIFICATION, ACTION_DELETE_MAIL_NOTIFICATION, ACTION_SEND_MAIL_NOTIFICATION,
+                QUERY_ACIVITY_NOTIFICATION, ACTION_ADD_RELATION_NOTIFICATION});
     }
 
     // Sends the request with its reply scripted as `data` and waits until
     // the reply was handled; the params the server received.
-    Json::Value exchange(const Request& request, const std::string& data) {
-        server_.scriptReply(request.frame, request.kind, parsed(data));
-        lumen::RefPtr<ReplyProbe> probe =
-            ReplyProbe::create([this](const std::function<bool()>& done) { return pumpNetworkUntil(done); });
-        probe->listen(managerOf(request), request.key);
-        const size_t index = server_.requests().size();
-        request.send(logic_);
-        EXPECT_TRUE(probe->waitFor(1).has_value());
-        auto received = server_.waitForRequest(index);
-        if (!received.has_value()) return Json::Value();
-        EXPECT_EQ(received->frameType, request.frame);
-        EXPECT_EQ(received->json["action_type"].asInt(), request.kind);
-        return received->json["params"];
+    Json::Value exchange(const Request& request, const char* data) {
+        const Received received = ScriptedServerTest::exchange(
+            Exchange{[&] { request.send(logic_); }, request.frame, request.kind, request.key, data});
+        return received.json["params"];
     }
 
     // The alert texts queued since the last call (queue order does not matter).
     std::vector<std::string> newAlerts() {
-        std::vector<std::string> now;
-        if (AlertManager* alerts = AlertManager::existingInstance()) {
-            for (lumen::Ref* item : *alerts->getQueue())
-                now.push_back(static_cast<AlertOneButtonNode*>(item)->contextLabel()->getString());
-        }
+        const std::vector<std::string> now = alertTexts();
         std::vector<std::string> added = now;
         for (const std::string& old : alertsSeen_) {
             auto hit = std::find(added.begin(), added.end(), old);
@@ -212,8 +160,6 @@ protected:
     }
     std::vector<int> friendIds() { return friendIdsOf(logic_); }
 
-    FriendsLogic* logic_ = nullptr;
-    lumen::RefPtr<NotificationRecorder> posts_;
     std::vector<std::string> alertsSeen_;
     size_t boxesSeen_ = 0;
 };
@@ -233,14 +179,16 @@ TEST_F(FriendsLogicTest, EachQueryReplyIsCachedOrPostedAsItsRecords) {
          R"({"ret": 0, "list": {"invide_card_list": [{"role": {"0": 7}}, {"role": {"0": 9}}]}})",
          QUERY_BATTLE_COPY_INVIDE_IN_TEAM_NOTIFICATION,
          false,
-         [](FriendsLogic* l, lumen::Ref*) { return column(l->get_invide_in_team_list(), &other_role_pObject::get_id); },
+         [](FriendsLogic* l, lumen::Ref*) {
+             return valuesOf(l->get_invide_in_team_list(), &other_role_pObject::get_id);
+         },
          {7, 9}},
         {kFriends,
          R"({"ret": 0, "list": [{"game_relation_friend": {"2": 31}}, {"game_relation_friend": {"2": 32}}]})",
          QUERY_RELATION_FRIENDS_LIST_NOTIFICATION,
          false,
          [](FriendsLogic* l, lumen::Ref*) {
-             return column(l->get_relation_friends_list(), &relation_friend_pObject::get_friend_id);
+             return valuesOf(l->get_relation_friends_list(), &relation_friend_pObject::get_friend_id);
          },
          {31, 32}},
         {kRecommend,
@@ -248,7 +196,7 @@ TEST_F(FriendsLogicTest, EachQueryReplyIsCachedOrPostedAsItsRecords) {
          QUERY_RECOMMEND_FRIEND_NOTIFICATION,
          false,
          [](FriendsLogic* l, lumen::Ref*) {
-             return column(l->get_recommend_friend_list(), &other_role_pObject::get_id);
+             return valuesOf(l->get_recommend_friend_list(), &other_role_pObject::get_id);
          },
          {3, 4, 5}},
         // A search that finds nobody empties the recommendations.
@@ -257,7 +205,7 @@ TEST_F(FriendsLogicTest, EachQueryReplyIsCachedOrPostedAsItsRecords) {
          QUERY_RECOMMEND_FRIEND_NOTIFICATION,
          false,
          [](FriendsLogic* l, lumen::Ref*) {
-             return column(l->get_recommend_friend_list(), &other_role_pObject::get_id);
+             return valuesOf(l->get_recommend_friend_list(), &other_role_pObject::get_id);
          },
          {}},
         {kRequestCount,
@@ -271,14 +219,14 @@ TEST_F(FriendsLogicTest, EachQueryReplyIsCachedOrPostedAsItsRecords) {
          QUERY_REQUEST_LIST_NOTIFICATION,
          false,
          [](FriendsLogic* l, lumen::Ref*) {
-             return column(l->get_request_list(), &relation_friend_request_pObject::get_request_account_id);
+             return valuesOf(l->get_request_list(), &relation_friend_request_pObject::get_request_account_id);
          },
          {41}},
         {kOtherTeam,
          R"({"ret": 0, "list": [{"game_card": {"0": 70}}, {"game_card": {"0": 71}}]})",
          QUERY_OTHER_TEAM_CARD_LIST_NOTIFICATION,
          true,
-         [](FriendsLogic*, lumen::Ref* payload) { return column(payload, &card_pObject::get_id); },
+         [](FriendsLogic*, lumen::Ref* payload) { return valuesOf(payload, &card_pObject::get_id); },
          {70, 71}},
         // "pg" and "tpg" sort after "mail_list": the whole data is read.
         {kMailList,
@@ -286,7 +234,7 @@ TEST_F(FriendsLogicTest, EachQueryReplyIsCachedOrPostedAsItsRecords) {
          QUERY_MAIL_LIST_NOTIFICATION,
          false,
          [](FriendsLogic* l, lumen::Ref*) {
-             std::vector<int> read = column(l->get_mail_list(), &mail_list_request_pObject::get_id);
+             std::vector<int> read = valuesOf(l->get_mail_list(), &mail_list_request_pObject::get_id);
              read.push_back(l->get_curr_mail_page());
              read.push_back(l->get_mail_page_count());
              return read;
@@ -304,10 +252,10 @@ TEST_F(FriendsLogicTest, EachQueryReplyIsCachedOrPostedAsItsRecords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request.key);
-        posts_->clear();
-        EXPECT_EQ(exchange(c.request, c.data), parsed(c.request.params));
-        ASSERT_EQ(posts_->names(), std::vector<std::string>{c.notification});
-        lumen::Ref* payload = posts_->posts()[0].object.get();
+        recorder_->clear();
+        EXPECT_EQ(exchange(c.request, c.data), json(c.request.params));
+        ASSERT_EQ(recorder_->names(), std::vector<std::string>{c.notification});
+        lumen::Ref* payload = recorder_->posts()[0].object.get();
         EXPECT_EQ(payload != nullptr, c.payload);
         EXPECT_EQ(c.read(logic_, payload), c.expected);
     }
@@ -318,15 +266,14 @@ TEST_F(FriendsLogicTest, AnErrorOfAnyKindShowsItsTextAndChangesNothing) {
     fillCaches();
     logic_->set_relation_request_count(2);
     logic_->set_curr_mail_page(1);
-    const std::string text = StringConfig::shareConfig()->getString(kErrorCode);
+    const std::string text = errorText();
     ASSERT_FALSE(text.empty());
-    const std::string error = R"({"ret": 100002})";
     for (const Request* request : kEveryKind) {
         SCOPED_TRACE(request->key);
-        exchange(*request, error);
+        exchange(*request, kFailed);
         EXPECT_EQ(newAlerts(), std::vector<std::string>{text});
     }
-    EXPECT_TRUE(posts_->posts().empty());
+    EXPECT_TRUE(recorder_->posts().empty());
     EXPECT_TRUE(newMessageBoxes().empty());
     EXPECT_EQ(friendIds(), (std::vector<int>{31, 32, 32, 33}));
     for (lumen::Ref* item : *logic_->get_relation_friends_list()) {
@@ -334,9 +281,9 @@ TEST_F(FriendsLogicTest, AnErrorOfAnyKindShowsItsTextAndChangesNothing) {
         EXPECT_EQ(friend_->get_last_get_date(), 0);
         EXPECT_EQ(friend_->get_last_give_to_date(), 0);
     }
-    EXPECT_EQ(column(logic_->get_request_list(), &relation_friend_request_pObject::get_request_account_id),
+    EXPECT_EQ(valuesOf(logic_->get_request_list(), &relation_friend_request_pObject::get_request_account_id),
               (std::vector<int>{41, 42}));
-    EXPECT_EQ(column(logic_->get_mail_list(), &mail_list_request_pObject::get_id), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(valuesOf(logic_->get_mail_list(), &mail_list_request_pObject::get_id), (std::vector<int>{5, 6, 7}));
     EXPECT_EQ(logic_->get_relation_request_count(), 2);
     EXPECT_EQ(logic_->get_curr_mail_page(), 1);
     EXPECT_TRUE(logic_->get_invide_in_team_list()->empty());
@@ -357,7 +304,7 @@ TEST_F(FriendsLogicTest, AnActionsSuccessUpdatesTheCachedListsAtOnceAndTellsTheS
          {"删除成功"},
          {},
          [](FriendsLogic* l, int) {
-             EXPECT_EQ(column(l->get_mail_list(), &mail_list_request_pObject::get_id), (std::vector<int>{5, 7}));
+             EXPECT_EQ(valuesOf(l->get_mail_list(), &mail_list_request_pObject::get_id), (std::vector<int>{5, 7}));
          }},
         // A mail the cached page does not hold: the screens are told all the same.
         {kDeleteMissingMail,
@@ -365,7 +312,7 @@ TEST_F(FriendsLogicTest, AnActionsSuccessUpdatesTheCachedListsAtOnceAndTellsTheS
          {"删除成功"},
          {},
          [](FriendsLogic* l, int) {
-             EXPECT_EQ(column(l->get_mail_list(), &mail_list_request_pObject::get_id), (std::vector<int>{5, 6, 7}));
+             EXPECT_EQ(valuesOf(l->get_mail_list(), &mail_list_request_pObject::get_id), (std::vector<int>{5, 6, 7}));
          }},
         {kSendMail, {ACTION_SEND_MAIL_NOTIFICATION}, {"发送成功"}, {}, nullptr},
         {kAddFriend, {ACTION_ADD_RELATION_NOTIFICATION}, {"申请成功"}, {}, nullptr},
@@ -375,7 +322,7 @@ TEST_F(FriendsLogicTest, AnActionsSuccessUpdatesTheCachedListsAtOnceAndTellsTheS
          {},
          {},
          [](FriendsLogic* l, int now) {
-             EXPECT_EQ(column(l->get_relation_friends_list(), &relation_friend_pObject::get_last_get_date),
+             EXPECT_EQ(valuesOf(l->get_relation_friends_list(), &relation_friend_pObject::get_last_get_date),
                        (std::vector<int>{0, now, 0, 0}));
          }},
         // Giving marks every friend of that id.
@@ -384,7 +331,7 @@ TEST_F(FriendsLogicTest, AnActionsSuccessUpdatesTheCachedListsAtOnceAndTellsTheS
          {},
          {},
          [](FriendsLogic* l, int now) {
-             EXPECT_EQ(column(l->get_relation_friends_list(), &relation_friend_pObject::get_last_give_to_date),
+             EXPECT_EQ(valuesOf(l->get_relation_friends_list(), &relation_friend_pObject::get_last_give_to_date),
                        (std::vector<int>{0, now, now, 0}));
          }},
         {kRemoveFriend,
@@ -399,7 +346,7 @@ TEST_F(FriendsLogicTest, AnActionsSuccessUpdatesTheCachedListsAtOnceAndTellsTheS
          {"添加好友成功"},
          {},
          [](FriendsLogic* l, int) {
-             EXPECT_EQ(column(l->get_request_list(), &relation_friend_request_pObject::get_request_account_id),
+             EXPECT_EQ(valuesOf(l->get_request_list(), &relation_friend_request_pObject::get_request_account_id),
                        (std::vector<int>{41}));
          }},
         // A requester the list does not hold: nothing removed, still told.
@@ -408,16 +355,16 @@ TEST_F(FriendsLogicTest, AnActionsSuccessUpdatesTheCachedListsAtOnceAndTellsTheS
          {"拒绝添加好友"},
          {},
          [](FriendsLogic* l, int) {
-             EXPECT_EQ(column(l->get_request_list(), &relation_friend_request_pObject::get_request_account_id),
+             EXPECT_EQ(valuesOf(l->get_request_list(), &relation_friend_request_pObject::get_request_account_id),
                        (std::vector<int>{41, 42}));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request.params);
         fillCaches();
-        posts_->clear();
-        EXPECT_EQ(exchange(c.request, R"({"ret": 0})"), parsed(c.request.params));
-        EXPECT_EQ(posts_->names(), c.posts);
+        recorder_->clear();
+        EXPECT_EQ(exchange(c.request, kOk), json(c.request.params));
+        EXPECT_EQ(recorder_->names(), c.posts);
         EXPECT_EQ(newAlerts(), c.alerts);
         EXPECT_EQ(newMessageBoxes(), c.boxes);
         if (c.check) c.check(logic_, static_cast<int>(clock().wallTime().seconds));
@@ -433,7 +380,7 @@ TEST_F(FriendsLogicTest, RemovingAnEnemyShowsItsTextAndLeavesTheFriendsAlone) {
         BaseReusltData::create(R"({"action_type": 25, "params": {"id": 2, "id2": 32}, "data": {"ret": 0}})"));
     EXPECT_EQ(newMessageBoxes(), std::vector<std::string>{"取消敌人关系"});
     EXPECT_EQ(friendIds(), (std::vector<int>{31, 32, 32, 33}));
-    EXPECT_EQ(posts_->names(), std::vector<std::string>{QUERY_RELATION_FRIENDS_LIST_NOTIFICATION});
+    EXPECT_EQ(recorder_->names(), std::vector<std::string>{QUERY_RELATION_FRIENDS_LIST_NOTIFICATION});
 }
 
 TEST_F(FriendsLogicTest, TheGiftsWaitingAreThoseGivenTodayAndNotYetCollectedToday) {
@@ -460,14 +407,14 @@ TEST_F(FriendsLogicTest, TheGiftsWaitingAreThoseGivenTodayAndNotYetCollectedToda
     }
     logic_->set_relation_friends_list(friends);
     lumen::Array* list = logic_->get_acivity_list();
-    EXPECT_EQ(column(list, &relation_friend_pObject::get_friend_id), waiting);
+    EXPECT_EQ(valuesOf(list, &relation_friend_pObject::get_friend_id), waiting);
     EXPECT_NE(list, logic_->get_relation_friends_list());
 
     // The next local day, nothing given yesterday waits any more.
     setNow(midnight + 24 * 3600);
     EXPECT_TRUE(logic_->get_acivity_list()->empty());
     setNow(midnight + 24 * 3600 - 1);
-    EXPECT_EQ(column(logic_->get_acivity_list(), &relation_friend_pObject::get_friend_id), waiting);
+    EXPECT_EQ(valuesOf(logic_->get_acivity_list(), &relation_friend_pObject::get_friend_id), waiting);
 }
 
 TEST_F(FriendsLogicTest, OnlyTheRequestCountIsSentWithoutTheWaitingOverlay) {
@@ -513,6 +460,6 @@ TEST_F(FriendsLogicTest, TheInstanceIsRegisteredUnderEveryKindUntilItIsReleased)
     EXPECT_EQ(recordsUnder(QueryActionManage::shareManager(), kFriends.key), 1u);
     logic_ = fresh;
     exchange(kFriends, R"({"ret": 0, "list": [{"game_relation_friend": {"2": 31}}]})");
-    EXPECT_EQ(posts_->count(QUERY_RELATION_FRIENDS_LIST_NOTIFICATION), 1u);
+    EXPECT_EQ(recorder_->count(QUERY_RELATION_FRIENDS_LIST_NOTIFICATION), 1u);
     EXPECT_EQ(friendIds(), std::vector<int>{31});
 }

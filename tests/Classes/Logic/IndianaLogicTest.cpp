@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "GameData/LoadConfig.h"
-#include "GameData/StringConfig.h"
 #include "GameLayer.h"
 #include "GameScene/Battle/BattlefieldSceneLayer.h"
 #include "Logic/IndianaLogic.h"
@@ -30,7 +29,6 @@ namespace {
 using gameserver::kAction;
 using gameserver::kQuery;
 
-constexpr int kErrorCode = 100002;  // a code with a string-table text
 constexpr int kMinute = 60;
 constexpr int kHour = 3600;
 
@@ -73,19 +71,6 @@ const Request kLaunchArena{kAction, 100, KIND_KEY(ACTION_BATTLE_LAUNCH_BATTLE),
     [](IndianaLogic* l) { l->action_battle_arena(77); },
     R"({"battle_type": 5, "battle_target": 77, "invide_account_id": 0, "role_rob": 0, "rob_tp": 0})"};
 // clang-format on
-
-// The ids of a list's records, in order (nothing for no list).
-template <class Record>
-std::vector<int> ids(lumen::Ref* list) {
-    std::vector<int> out;
-    auto* array = dynamic_cast<lumen::Array*>(list);
-    if (array == nullptr) return out;
-    for (lumen::Ref* item : *array) {
-        auto* record = dynamic_cast<Record*>(item);
-        out.push_back(record != nullptr ? record->get_id() : -1);
-    }
-    return out;
-}
 
 // The battle pages on the in-game root.
 std::vector<BattlefieldSceneLayer*> battlePages(GameLayer* game) {
@@ -141,20 +126,20 @@ TEST_F(IndianaLogicTest, EachReplyIsCachedAndPosted) {
          BATTLE_ROB_NOTIFICATION,
          [](IndianaLogic* l, lumen::Ref* payload) {
              EXPECT_EQ(payload, nullptr);
-             EXPECT_EQ(ids<other_role_pObject>(l->get_rob_role_list()), (std::vector<int>{7, 8}));
+             EXPECT_EQ(valuesOf(l->get_rob_role_list(), &other_role_pObject::get_id), (std::vector<int>{7, 8}));
          }},
         {kTowerRank,
          R"({"ret": 0, "list": [{"game_battle_pass_level_rank": {"0": 31, "2": 1}},
                                 {"game_battle_pass_level_rank": {"0": 32, "2": 2}}]})",
          BATTLE_PASS_LEVEL_RANK_NOTIFICATION,
          [](IndianaLogic* l, lumen::Ref* payload) {
-             EXPECT_EQ(ids<battle_pass_level_rank_pObject>(l->get_battle_pass_level_rank_list()),
+             EXPECT_EQ(valuesOf(l->get_battle_pass_level_rank_list(), &battle_pass_level_rank_pObject::get_id),
                        (std::vector<int>{31, 32}));
              EXPECT_EQ(payload, l->get_battle_pass_level_rank_list());
          }},
         {kEnemies, R"({"ret": 0, "list": [{"role": {"0": 4}}, {"role": {"0": 5}}]})", RELATION_ENEMY_NOTIFICATION,
          [](IndianaLogic* l, lumen::Ref*) {
-             EXPECT_EQ(ids<other_role_pObject>(l->get_relation_enemy_list()), (std::vector<int>{4, 5}));
+             EXPECT_EQ(valuesOf(l->get_relation_enemy_list(), &other_role_pObject::get_id), (std::vector<int>{4, 5}));
          }},
         // The opponents A, B, C are kept as C, B, A.
         {kArena,
@@ -163,7 +148,7 @@ TEST_F(IndianaLogicTest, EachReplyIsCachedAndPosted) {
                                  {"role": {"0": 3, "1": "C"}}]}})",
          ARENA_CHALLAGE_NOTIFICATION,
          [](IndianaLogic* l, lumen::Ref*) {
-             EXPECT_EQ(ids<other_role_pObject>(l->get_arena_challange()), (std::vector<int>{3, 2, 1}));
+             EXPECT_EQ(valuesOf(l->get_arena_challange(), &other_role_pObject::get_id), (std::vector<int>{3, 2, 1}));
              ASSERT_NE(l->get_arena_role_object(), nullptr);
              EXPECT_EQ(l->get_arena_role_object()->get_current_rank(), 17);
          }},
@@ -172,7 +157,7 @@ TEST_F(IndianaLogicTest, EachReplyIsCachedAndPosted) {
          R"({"ret": 0, "list": [{"role": {"0": 1, "5": 5}}, {"role": {"0": 2, "5": 9}}, {"role": {"0": 3, "5": 7}}]})",
          ARENA_TOP_NOTIFICATION,
          [](IndianaLogic* l, lumen::Ref*) {
-             EXPECT_EQ(ids<other_role_pObject>(l->get_arena_top_list()), (std::vector<int>{2, 3, 1}));
+             EXPECT_EQ(valuesOf(l->get_arena_top_list(), &other_role_pObject::get_id), (std::vector<int>{2, 3, 1}));
          }},
         {kRankAward, R"({"ret": 0})", rank_reward_callback,
          [](IndianaLogic*, lumen::Ref* payload) { EXPECT_EQ(payload, nullptr); }},
@@ -207,7 +192,7 @@ TEST_F(IndianaLogicTest, AFailedReplyShowsTheAlertKeepsTheCacheAndGoesNoFurther)
 
     const Request* requests[] = {&kTowerLog,   &kSnatch,  &kTowerRank, &kLaunchCopy, &kReset,    &kSweep,
                                  &kSweepAward, &kEnemies, &kArena,     &kArenaTop,   &kInBattle, &kRankAward};
-    const std::string text = StringConfig::shareConfig()->getString(kErrorCode);
+    const std::string text = errorText();
     size_t shown = 0;
     for (const Request* request : requests) {
         SCOPED_TRACE(request->key);

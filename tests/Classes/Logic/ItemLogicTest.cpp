@@ -32,22 +32,17 @@ constexpr const char* kChips = R"({"ret": 0, "list": [
 
 }  // namespace
 
-class ItemLogicTest : public ScriptedServerTest {
+class ItemLogicTest : public LogicTest<ItemLogic> {
 protected:
     void SetUp() override {
-        ScriptedServerTest::SetUp();
-        logic_ = ItemLogic::share();
-        posts_ =
-            NotificationRecorder::create({ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION, ITEMLOGIC_ITEM_CHIP_SELL_NOTIFICATION,
-                                          ITEMLOGIC_ITEM_COMPOSE_NOTIFICATION, ITEMLOGIC_ITEM_SELL_NOTIFICATION});
+        LogicTest::SetUp();
+        record({ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION, ITEMLOGIC_ITEM_CHIP_SELL_NOTIFICATION,
+                ITEMLOGIC_ITEM_COMPOSE_NOTIFICATION, ITEMLOGIC_ITEM_SELL_NOTIFICATION});
     }
     Exchange chipList(const char* data) {
         return {[this] { logic_->query_item_chip_list(); }, kQuery, kChipListQuery,
                 KIND_KEY(QUERY_QUERY_ITEM_CHIP_LIST), data};
     }
-
-    ItemLogic* logic_ = nullptr;
-    lumen::RefPtr<NotificationRecorder> posts_;
 };
 
 TEST_F(ItemLogicTest, TheChipRowsAreKeptByChipIdAndEveryRecipeWithItsChipRow) {
@@ -110,15 +105,14 @@ TEST_F(ItemLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorInTheMessageBo
              {},
              Shown::messageBox},
         },
-        posts_.get());
+        recorder_.get());
 }
 
 TEST_F(ItemLogicTest, TheChipListIsKeptInReplyOrderUntilASuccessfulReplyReplacesIt) {
     exchange(chipList(kChips));
     lumen::Array* kept = logic_->get_item_chip_list();
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(valuesOf<item_chip_pObject>(kept, [](item_chip_pObject* stack) { return stack->get_item_type(); }),
-              (std::vector<int>{604, 605, 604}));
+    EXPECT_EQ(valuesOf(kept, &item_chip_pObject::get_item_type), (std::vector<int>{604, 605, 604}));
 
     exchange(chipList(kFailed));
     EXPECT_EQ(logic_->get_item_chip_list(), kept);
@@ -136,7 +130,7 @@ TEST_F(ItemLogicTest, AnItemSaleAsksOnceForThatItemAgainAndAFailedOneAsksNothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
-        posts_->clear();
+        recorder_->clear();
         const size_t from = server_.requests().size();
         exchange({[this] { logic_->action_item_sell(2, 1); }, kAction, 15, KIND_KEY(ACTION_SELL_ITEM), c.data});
         const std::vector<Received> sent = sentSince(from);
@@ -146,7 +140,7 @@ TEST_F(ItemLogicTest, AnItemSaleAsksOnceForThatItemAgainAndAFailedOneAsksNothing
         if (c.followUp != nullptr) {
             EXPECT_EQ(sent.back().json["params"], json(c.followUp));
         }
-        EXPECT_EQ(posts_->names(), c.posts);
+        EXPECT_EQ(recorder_->names(), c.posts);
     }
 }
 

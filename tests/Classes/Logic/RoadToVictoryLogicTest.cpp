@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "GameData/ItemConfig.h"
-#include "GameData/StringConfig.h"
 #include "GameData/drop_objectObject.h"
 #include "GameLayer.h"
 #include "GameScene/Battle/BattlefieldSceneLayer.h"
@@ -26,8 +25,6 @@ namespace {
 
 using gameserver::kAction;
 using gameserver::kQuery;
-
-constexpr int kErrorCode = 100002;  // a code with a string-table text
 
 using Request = LogicRequest<RoadToVictoryLogic>;
 
@@ -104,7 +101,7 @@ TEST_F(RoadToVictoryLogicTest, TheBattleLaunchIsOpenedByTheBattleLogic) {
 }
 
 TEST_F(RoadToVictoryLogicTest, AFailedReplyShowsTheAlertAndPostsNothing) {
-    const std::string text = StringConfig::shareConfig()->getString(kErrorCode);
+    const std::string text = errorText();
     const Request* requests[] = {&kInfo, &kReset, &kAward};
     size_t shown = 0;
     for (const Request* request : requests) {

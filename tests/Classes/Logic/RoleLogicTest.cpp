@@ -33,27 +33,20 @@ constexpr const char* kSkills = R"({"ret": 0, "list": [
     {"game_role_skill": {"0": 11, "1": 10001, "2": 2, "3": 1}},
     {"game_role_skill": {"0": 12, "1": 10001, "2": 1, "3": 3}}]})";
 
-int skillId(role_skill_pObject* skill) { return skill->get_id(); }
-
 }  // namespace
 
-class RoleLogicTest : public ScriptedServerTest {
+class RoleLogicTest : public LogicTest<RoleLogic> {
 protected:
     void SetUp() override {
-        ScriptedServerTest::SetUp();
-        logic_ = RoleLogic::share();
-        posts_ = NotificationRecorder::create({ROLE_LOGIC_ACTION_SET_ROLE_SKILL_NOTIFICATION,
-                                               ROLE_LOGIC_ACTION_UPGRADE_SKILL_NOTIFICATION,
-                                               ROLE_LOGIC_QUERY_SKILL_LIST_NOTIFICATION, newbie_guide_over});
+        LogicTest::SetUp();
+        record({ROLE_LOGIC_ACTION_SET_ROLE_SKILL_NOTIFICATION, ROLE_LOGIC_ACTION_UPGRADE_SKILL_NOTIFICATION,
+                ROLE_LOGIC_QUERY_SKILL_LIST_NOTIFICATION, newbie_guide_over});
     }
     Exchange skillList(const char* data) {
         return {[this] { logic_->query_role_union_skill_list(); }, kQuery, kSkillListQuery,
                 KIND_KEY(QUERY_ROLE_SKILL_LIST), data};
     }
     NewbieGuideLayer* guide() { return dynamic_cast<NewbieGuideLayer*>(root()->childByTag(kNewbieGuideTag)); }
-
-    RoleLogic* logic_ = nullptr;
-    lumen::RefPtr<NotificationRecorder> posts_;
 };
 
 TEST_F(RoleLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays) {
@@ -119,17 +112,17 @@ TEST_F(RoleLogicTest, EachReplyPostsItsNotificationOrShowsItsErrorAsItsKindSays)
              {},
              Shown::alert},
         },
-        posts_.get());
+        recorder_.get());
 }
 
 TEST_F(RoleLogicTest, TheSkillListIsKeptInReplyOrderAndAFailedReplyKeepsIt) {
     exchange(skillList(kSkills));
     lumen::Array* kept = logic_->get_role_skill_list();
-    EXPECT_EQ(valuesOf<role_skill_pObject>(kept, skillId), (std::vector<int>{11, 12}));
+    EXPECT_EQ(valuesOf(kept, &role_skill_pObject::get_id), (std::vector<int>{11, 12}));
     exchange(skillList(kFailed));
     EXPECT_EQ(logic_->get_role_skill_list(), kept);
     exchange(skillList(R"({"ret": 0, "list": []})"));
-    EXPECT_EQ(valuesOf<role_skill_pObject>(logic_->get_role_skill_list(), skillId), std::vector<int>{});
+    EXPECT_EQ(valuesOf(logic_->get_role_skill_list(), &role_skill_pObject::get_id), std::vector<int>{});
 }
 
 TEST_F(RoleLogicTest, TheGuideValueStartsResumesOrEndsTheNewbieGuide) {
@@ -146,14 +139,14 @@ TEST_F(RoleLogicTest, TheGuideValueStartsResumesOrEndsTheNewbieGuide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
-        posts_->clear();
+        recorder_->clear();
         const size_t alerts = alertTexts().size();
         exchange({[this] { logic_->query_new_guide_value(); }, kQuery, kGuideValueQuery,
                   KIND_KEY(QUERY_QUERY_NEW_GUIDE_VALUE), c.data});
         NewbieGuideLayer* layer = guide();
         EXPECT_EQ(layer != nullptr ? layer->get_curr_guide() : 0, c.step);
         EXPECT_EQ(root()->getNewbieGuide(), c.step != 0);
-        EXPECT_EQ(posts_->names(), c.posts);
+        EXPECT_EQ(recorder_->names(), c.posts);
         EXPECT_EQ(alertTexts().size(), alerts + (c.alert ? 1 : 0));
         if (layer != nullptr) root()->removeChild(layer, true);
         root()->setNewbieGuide(false);

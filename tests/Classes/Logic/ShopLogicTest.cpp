@@ -22,20 +22,16 @@ constexpr int kNewDraw = 44;
 
 }  // namespace
 
-class ShopLogicTest : public ScriptedServerTest {
+class ShopLogicTest : public LogicTest<ShopLogic> {
 protected:
     void SetUp() override {
-        ScriptedServerTest::SetUp();
-        logic_ = ShopLogic::share();
-        posts_ = NotificationRecorder::create({SHOPLOGIC_ADD_ACTIVITY_NOTIFICATION, SHOPLOGIC_ADD_STAMINA_NOTIFICATION,
-                                               SHOPLOGIC_TAKE_CARD_NEW_NOTIFICATION, SHOPLOGIC_TAKE_CARD_ERROR});
+        LogicTest::SetUp();
+        record({SHOPLOGIC_ADD_ACTIVITY_NOTIFICATION, SHOPLOGIC_ADD_STAMINA_NOTIFICATION,
+                SHOPLOGIC_TAKE_CARD_NEW_NOTIFICATION, SHOPLOGIC_TAKE_CARD_ERROR});
     }
     Exchange draw(std::function<void()> send, const char* data) {
         return {std::move(send), kAction, kNewDraw, KIND_KEY(ACTION_TAKE_CARD_NEW), data};
     }
-
-    ShopLogic* logic_ = nullptr;
-    lumen::RefPtr<NotificationRecorder> posts_;
 };
 
 TEST_F(ShopLogicTest, EachReplyPostsItsNotificationOrShowsItsError) {
@@ -47,9 +43,7 @@ TEST_F(ShopLogicTest, EachReplyPostsItsNotificationOrShowsItsError) {
         return [ids](const NotificationRecorder& posts) {
             auto* list = lumen::as<lumen::Array>(posts.posts().at(0).object.get());
             ASSERT_NE(list, nullptr);
-            EXPECT_EQ(valuesOf<card_take_objectObject>(
-                          list, [](card_take_objectObject* row) { return row->getcard_take_object_id(); }),
-                      ids);
+            EXPECT_EQ(valuesOf(list, &card_take_objectObject::getcard_take_object_id), ids);
         };
     };
     expectReplies(
@@ -97,5 +91,5 @@ TEST_F(ShopLogicTest, EachReplyPostsItsNotificationOrShowsItsError) {
              {},
              rows({2})},
         },
-        posts_.get());
+        recorder_.get());
 }

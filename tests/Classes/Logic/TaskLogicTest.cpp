@@ -14,7 +14,6 @@
 #include "GameLayer.h"
 #include "GameScene/DropShowViewLayer.h"
 #include "Logic/TaskLogic.h"
-#include "MainScene.h"
 #include "MsgObject/BaseReusltData.h"
 #include "NotificationNames.h"
 #include "PoCpp/card_exhibit_pObject.h"
@@ -31,8 +30,6 @@ namespace {
 using gameserver::kAction;
 using gameserver::kQuery;
 namespace kinds = gameserver::kinds;
-
-constexpr int kErrorCode = 100002;  // a code with a string-table text
 
 // (type, next task) of each prepared log, in order.
 std::vector<std::pair<int, int>> chainsOf(TaskLogic* logic) {
@@ -129,18 +126,16 @@ const std::vector<TaskReplyCase>& replyCases() {
     return cases;
 }
 
-class TaskLogicTest : public ScriptedServerTest {
+class TaskLogicTest : public LogicTest<TaskLogic> {
 protected:
     void SetUp() override {
-        ScriptedServerTest::SetUp();
-        if (HasFatalFailure()) return;
-        finishGuide();
-        ASSERT_EQ(root()->getCurrLayer(), showGame());
-        recorder_ = NotificationRecorder::create(
-            {QUERY_TASK_DONE, ACTION_GET_TASK_AWARD_DONE, QUERY_BLESSING_LOG_NOTIFICATION,
-             ACTION_BLESSING_LOG_NOTIFICATION, QUERY_ONLINE_AWARD_LOG_NOTIFICATION,
-             ACTION_ONLINE_AWARD_LOG_NOTIFICATION, QUERY_CARD_EXHIBIT_NOTIFICATION, QUERY_SMALL_GAME_LOG_NOTIFICATION,
-             TASKLOGIC_QUERY_TASK_COMPLETELD_NOTFICATION, DropShowViewLayer_Done_Click});
+        LogicTest::SetUp();
+        showGamePastTheGuide();
+        record({QUERY_TASK_DONE, ACTION_GET_TASK_AWARD_DONE, QUERY_BLESSING_LOG_NOTIFICATION,
+                ACTION_BLESSING_LOG_NOTIFICATION, QUERY_ONLINE_AWARD_LOG_NOTIFICATION,
+                ACTION_ONLINE_AWARD_LOG_NOTIFICATION, QUERY_CARD_EXHIBIT_NOTIFICATION,
+                QUERY_SMALL_GAME_LOG_NOTIFICATION, TASKLOGIC_QUERY_TASK_COMPLETELD_NOTFICATION,
+                DropShowViewLayer_Done_Click});
     }
     // Scripts the case's kind with `data`, sends, and waits for the reply.
     void exchange(const TaskReplyCase& c, const std::string& data) {
@@ -154,8 +149,6 @@ protected:
             if (post.name == name) return describe(post.object.get());
         return "not posted";
     }
-
-    lumen::RefPtr<NotificationRecorder> recorder_;
 };
 
 TEST_F(TaskLogicTest, EachReplyIsPostedWithItsPayloadAndKept) {
@@ -176,13 +169,12 @@ TEST_F(TaskLogicTest, EachReplyIsPostedWithItsPayloadAndKept) {
 }
 
 TEST_F(TaskLogicTest, AFailedReplyShowsTheAlertKeepsWhatWasKeptAndPostsNothing) {
-    const std::string failure = R"({"ret": )" + std::to_string(kErrorCode) + "}";
     for (const TaskReplyCase& c : replyCases()) {
         SCOPED_TRACE(c.name);
         exchange(c, c.data);
         const std::string kept = c.kept ? c.kept(TaskLogic::share()) : "";
         const size_t before = alertTexts().size();
-        exchange(c, failure);
+        exchange(c, kFailed);
         EXPECT_TRUE(recorder_->posts().empty());
         EXPECT_EQ(alertTexts().size(), before + 1);
         if (c.kept) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "GameData/StringConfig.h"
 #include "GameData/boss_battle_awardObject.h"
 #include "Logic/WorldBossLogic.h"
 #include "MsgObject/BaseReusltData.h"
@@ -28,8 +27,6 @@ namespace {
 
 using gameserver::kAction;
 using gameserver::kQuery;
-
-constexpr int kErrorCode = 100002;  // a code with a string-table text
 
 using Request = LogicRequest<WorldBossLogic>;
 
@@ -161,7 +158,7 @@ TEST_F(WorldBossLogicTest, EachReplyIsPostedWithItsPayload) {
 }
 
 TEST_F(WorldBossLogicTest, AFailedReplyShowsTheAlertExceptAFailedAttackWhichTellsNothing) {
-    const std::string text = StringConfig::shareConfig()->getString(kErrorCode);
+    const std::string text = errorText();
     const Request* shown[] = {&kBosses, &kRank, &kOwnRank, &kPlayers, &kReward, &kBuffs, &kResetCooldown};
     for (const Request* request : shown) {
         SCOPED_TRACE(request->key);
