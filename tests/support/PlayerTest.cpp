@@ -109,7 +109,14 @@ bool PlayerTest::walkLoginRoad() {
     // page of every test is built at the same date, the server's.
     setNow(server_.now());
     root()->replayerLayer(GameLayer::create());
-    return root()->getCurrLayer() == GameLayer::shareScene() || failed("the in-game root is not the current screen");
+    if (root()->getCurrLayer() != GameLayer::shareScene()) return failed("the in-game root is not the current screen");
+    // The in-game root's entry requests (whether a battle runs, and what
+    // follows from the answer) are answered before the test begins, which
+    // starts at the server's date again.
+    if (!pumpNetworkUntil([sockets] { return sockets->overlayCount() == 0; }))
+        return failed("the in-game root's entry requests were not answered");
+    setNow(server_.now());
+    return true;
 }
 
 bool PlayerTest::loadPlayer() {

@@ -16,9 +16,8 @@
 #include "Protocol/SocketManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
-#include "server/testmode/TestGameServer.h"
-#include "support/GameTest.h"
 #include "support/NotificationRecorder.h"
+#include "support/ScriptedServerTest.h"
 
 namespace {
 
@@ -75,16 +74,8 @@ const char* keyOf(const KindEntry (&entries)[N], int number) {
 
 }  // namespace
 
-class KindRoundTripTest : public GameTest {
+class KindRoundTripTest : public ScriptedServerTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        launch();
-        SocketManager* sockets = SocketManager::getInstance();
-        sockets->connectionIPAndPort("127.0.0.1", server_.port());
-        ASSERT_TRUE(pumpNetworkUntil([&] { return sockets->get_is_connection(); }));
-        ASSERT_TRUE(server_.waitForConnections(1));
-    }
     // Sends every kind of a table and checks each one's request and reply.
     template <class Manager, size_t N>
     void roundTrips(Manager* manager, const std::vector<KindCase>& cases, const KindEntry (&entries)[N],
@@ -118,7 +109,6 @@ protected:
             }
         }
     }
-    gameserver::TestGameServer server_;
 };
 
 TEST_F(KindRoundTripTest, EveryActionKind) {
