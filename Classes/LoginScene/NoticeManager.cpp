@@ -43,9 +43,7 @@ void NoticeManager::ensureScheduled() {
 
 void NoticeManager::loadWaitNotice(lumen::Array* notices) {
     if (notices == nullptr) return;
-    for (lumen::Ref* item : *notices) {
-        if (dynamic_cast<NoticeObject*>(item) != nullptr) toShowLayerWait(item);
-    }
+    for (lumen::Ref* item : *notices) toShowLayerWait(item);  // it skips what is not a notice
 }
 
 void NoticeManager::toShowLayerWait(lumen::Ref* object) {

@@ -20,7 +20,7 @@ public:
     // Strip height and font size, in points before the content scale.
     static constexpr float kStripHeight = 12;
     static constexpr float kFontSize = 10;
-    // The text crosses the window in 1/kSpeedDivisor of its width a second.
+    // The text moves by the window's width / kSpeedDivisor a second.
     static constexpr float kSpeedDivisor = 5;
 
     // Null for a null notice. The layer keeps the notice.
