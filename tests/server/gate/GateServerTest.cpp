@@ -2,6 +2,10 @@
 // packages with their length and ranges, and 404 for anything else.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+
 #include <httplib.h>
 
 #include <string>
@@ -36,6 +40,22 @@ bool writeRoot(const TempDir& dir) {
     TempDir::writeFile(dir.path() + "/packages/.hidden", "hidden");
     TempDir::writeFile(dir.path() + "/secret.txt", "secret");
     return true;
+}
+
+// An IPv4 address of this machine outside 127.0.0.0/8; empty when it has none.
+std::string outsideAddress() {
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return {};
+    std::string found;
+    for (ifaddrs* entry = list; entry != nullptr && found.empty(); entry = entry->ifa_next) {
+        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET) continue;
+        const in_addr address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr;
+        if ((ntohl(address.s_addr) >> 24) == 127) continue;
+        char text[INET_ADDRSTRLEN] = {};
+        if (::inet_ntop(AF_INET, &address, text, sizeof text) != nullptr) found = text;
+    }
+    ::freeifaddrs(list);
+    return found;
 }
 
 class GateServerTest : public ServerThreadTest {
@@ -135,4 +155,13 @@ TEST_F(GateServerTest, AnythingButAPlainPackageThatIsThereGets404) {
         ASSERT_TRUE(head);
         EXPECT_EQ(head->status, 404);
     }
+}
+
+TEST_F(GateServerTest, ItCannotBeReachedFromOutsideTheLoopback) {
+    const std::string outside = outsideAddress();
+    if (outside.empty()) GTEST_SKIP() << "this machine has no address outside the loopback";
+    httplib::Client stranger(outside, gate_.port());
+    stranger.set_connection_timeout(1, 0);
+    EXPECT_FALSE(stranger.Get("/get_server_list?c_app_ver=1"));
+    EXPECT_TRUE(client_.Get("/get_server_list?c_app_ver=1"));
 }
