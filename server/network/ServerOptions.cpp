@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "server/base/CommandLine.h"
+
 namespace gameserver {
 
 namespace {
@@ -23,12 +25,7 @@ bool readNumber(const std::string& text, unsigned long long least, unsigned long
 
 constexpr unsigned long long kMostConnections = 2147483647;
 
-ServerOptions failed(std::string why) {
-    ServerOptions options;
-    options.action = ServerOptions::Action::Fail;
-    options.error = std::move(why);
-    return options;
-}
+ServerOptions failed(std::string why) { return CommandLine::refuse<ServerOptions>(std::move(why)); }
 }  // namespace
 
 const char* ServerOptions::usage() {
@@ -52,15 +49,9 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
             options.action = Action::Help;
             return options;
         }
-        std::string name = arg, value;
-        const size_t equals = arg.find('=');
-        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
-            name = arg.substr(0, equals);
-            value = arg.substr(equals + 1);
-        } else if (arg == "--port" || arg == "--data" || arg == "--tables" || arg == "--max-connections") {
-            if (k + 1 >= args.size()) return failed(arg + " needs a value");
-            value = args[++k];
-        }
+        std::string name, value;
+        if (!CommandLine::next(args, k, {"--port", "--data", "--tables", "--max-connections"}, name, value))
+            return failed(arg + " needs a value");
         if (name == "--port") {
             if (portGiven) return failed("--port given twice");
             unsigned long long port = 0;

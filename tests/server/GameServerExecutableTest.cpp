@@ -15,13 +15,6 @@
 #include "support/TempDir.h"
 
 namespace {
-// The port of a server that printed its listening line; 0 when it did not.
-int listeningPort(ServerProcess& server) {
-    const std::string line = server.read(true);
-    const std::string prefix = "listening on 127.0.0.1:";
-    if (line.rfind(prefix, 0) != 0) return 0;
-    return std::atoi(line.c_str() + prefix.size());
-}
 
 // One request's reply "data"; null when none came.
 Json::Value ask(LoopbackClient& client, uint32_t type, uint32_t number, int kind, const std::string& params) {
@@ -38,7 +31,7 @@ TEST(GameServerExecutableTest, ItListensServesAndExitsCleanlyOnASignal) {
         TempDir data;
         ServerProcess server({"--port", "0", "--data", data.path() + "/store"});
         ASSERT_TRUE(server.started());
-        const int port = listeningPort(server);
+        const int port = server.listeningPort();
         ASSERT_GT(port, 0);
 
         LoopbackClient client(static_cast<uint16_t>(port));
@@ -62,7 +55,7 @@ TEST(GameServerExecutableTest, AnAnsweredActionSurvivesAKill) {
     {
         ServerProcess server(args);
         ASSERT_TRUE(server.started());
-        const int port = listeningPort(server);
+        const int port = server.listeningPort();
         ASSERT_GT(port, 0);
         LoopbackClient client(static_cast<uint16_t>(port));
         ASSERT_EQ(ask(client, gameserver::kAction, 1, 1, login)["ret"], gameserver::kRetNoRole);
@@ -73,7 +66,7 @@ TEST(GameServerExecutableTest, AnAnsweredActionSurvivesAKill) {
     }
     ServerProcess again(args);
     ASSERT_TRUE(again.started());
-    const int port = listeningPort(again);
+    const int port = again.listeningPort();
     ASSERT_GT(port, 0);
     LoopbackClient client(static_cast<uint16_t>(port));
     EXPECT_EQ(ask(client, gameserver::kAction, 1, 1, login)["ret"], 0);
@@ -86,7 +79,7 @@ TEST(GameServerExecutableTest, ASecondServerOnTheSameDataFolderRefusesToStart) {
     const std::vector<std::string> args = {"--port", "0", "--data", data.path() + "/store"};
     ServerProcess first(args);
     ASSERT_TRUE(first.started());
-    const int port = listeningPort(first);
+    const int port = first.listeningPort();
     ASSERT_GT(port, 0);
 
     ServerProcess second(args, ServerProcess::Errors::Captured);
@@ -123,7 +116,7 @@ TEST(GameServerExecutableTest, ItServesNoMoreClientsThanItsConnectionLimit) {
     TempDir data;
     ServerProcess server({"--port", "0", "--data", data.path() + "/store", "--max-connections", "1"});
     ASSERT_TRUE(server.started());
-    const int port = listeningPort(server);
+    const int port = server.listeningPort();
     ASSERT_GT(port, 0);
     LoopbackClient first(static_cast<uint16_t>(port));
     ASSERT_FALSE(ask(first, gameserver::kQuery, 1, 1, "{}").isNull());  // taken and served

@@ -7,19 +7,21 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 extern char** environ;
 
-// game_server with its standard output on a pipe, and its standard error
+// game_server (or another program, such as gate_server) with its standard output on a pipe, and its standard error
 // too when asked (otherwise it is the test's own: a pipe nobody reads
 // could fill and stop the server).
 class ServerProcess {
 public:
     enum class Errors { Shown, Captured };
 
-    explicit ServerProcess(const std::vector<std::string>& args, Errors errors = Errors::Shown) {
+    explicit ServerProcess(const std::vector<std::string>& args, Errors errors = Errors::Shown,
+                           const char* program = GAME_SERVER_PATH) {
         int pipe[2];
         if (::pipe2(pipe, O_CLOEXEC) != 0) return;
         int errorPipe[2] = {-1, -1};
@@ -32,12 +34,12 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
         if (errorPipe[1] >= 0) posix_spawn_file_actions_adddup2(&actions, errorPipe[1], STDERR_FILENO);
-        std::vector<std::string> line = {GAME_SERVER_PATH};
+        std::vector<std::string> line = {program};
         line.insert(line.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& arg : line) argv.push_back(arg.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&pid_, GAME_SERVER_PATH, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        if (posix_spawn(&pid_, program, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipe[1]);
         out_ = pipe[0];
@@ -56,6 +58,15 @@ public:
     }
 
     bool started() const { return pid_ > 0; }
+
+    // The port of the first line, "listening on 127.0.0.1:N"; 0 when the
+    // first line is another.
+    int listeningPort() {
+        const std::string line = read(true);
+        const std::string prefix = "listening on 127.0.0.1:";
+        if (line.rfind(prefix, 0) != 0) return 0;
+        return std::atoi(line.c_str() + prefix.size());
+    }
     void signal(int number) { ::kill(pid_, number); }
 
     // Standard output up to the end of a line, or up to the program's end
