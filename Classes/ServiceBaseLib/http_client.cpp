@@ -10,6 +10,7 @@
 #include "ServiceBaseLib/ST_EVENT.h"
 #include "ServiceBaseLib/check_version_records.h"
 #include "Util/TimeUtil.h"
+#include "engine/base/Guard.h"
 
 static_assert(std::is_same<curl_off_t, int64_t>::value, "the progress callback takes libcurl's counts as they are");
 
@@ -70,7 +71,8 @@ void http_client::clear_string() {
 
 int http_client::get_remote_string_result(const std::string& address, std::string& out, size_t buffer_size) {
     out.clear();
-    if (buffer_size == 0) return CURLE_WRITE_ERROR;
+    // The buffer holds at least the terminating zero.
+    LM_GUARD(buffer_size > 0, static_cast<int>(CURLE_WRITE_ERROR));
     CURL* handle = curl_easy_init();
     if (handle == nullptr) return CURLE_FAILED_INIT;
     init_string(buffer_size);

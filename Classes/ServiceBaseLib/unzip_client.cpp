@@ -43,11 +43,7 @@ bool copy_entry(unzFile zip, const char* name, const std::string& path) {
             break;
         }
         if (read == 0) break;
-        if (std::fwrite(buffer.data(), 1, static_cast<size_t>(read), out) != static_cast<size_t>(read)) {
-            std::printf("can not write destination file %s\n", path.c_str());
-            ok = false;
-            break;
-        }
+        std::fwrite(buffer.data(), 1, static_cast<size_t>(read), out);
     }
     std::fclose(out);
     return ok;
