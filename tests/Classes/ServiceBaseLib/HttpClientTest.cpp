@@ -156,9 +156,17 @@ TEST_F(HttpClientTest, AGateThatIsSilentOrAbsentFailsTheTextRequestWithinASecond
 }
 
 TEST_F(HttpClientTest, TheSizeIsTheHeaderLengthOrMinusOne) {
+    http_.server().Get("/packages/chunked.zip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/zip", [](size_t, httplib::DataSink& sink) {
+            sink.write("zip", 3);
+            sink.done();
+            return true;
+        });
+    });
     ASSERT_TRUE(http_.start());
     http_client client(nullptr);
     EXPECT_EQ(10000.0, client.get_download_file_length(http_.url(kPackage)));
+    EXPECT_EQ(-1.0, client.get_download_file_length(http_.url("/packages/chunked.zip")));  // no length given
     EXPECT_EQ(-1.0, client.get_download_file_length("http://127.0.0.1:1/packages/res_2.zip"));
     std::lock_guard<std::mutex> lock(mutex_);
     EXPECT_TRUE(ranges_.empty());  // a header-only request
