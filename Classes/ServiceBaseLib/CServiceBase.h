@@ -33,6 +33,8 @@ public:
     // Stops the thread and waits for it (the end of the program, tests).
     void StopService();
     bool IsStarted() const { return started_; }
+    // The service is being stopped: long work on its thread gives up.
+    bool IsStopping() const { return stopping_; }
 
     // Whether the event was queued (a refused event is printed).
     virtual bool PostEvent(int32_t sender, int32_t type, int32_t length, const void* data, int32_t p1 = 0,
