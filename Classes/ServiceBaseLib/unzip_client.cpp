@@ -3,6 +3,7 @@
 #include <minizip/unzip.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +21,8 @@ void post_progress(CServiceBase* service, int index, int count, const char* name
     std::memset(&info, 0, sizeof info);
     info.index = index;
     info.count = count;
-    std::strncpy(info.name, name, sizeof info.name - 1);
+    // The name cut to what the record holds, its zero already there.
+    std::memcpy(info.name, name, std::min(std::strlen(name), sizeof info.name - 1));
     if (CServiceBase* logic = CServiceBase::Find(SERVICE_LOGIC)) {
         logic->PostEvent(0, EVENT_UNZIP_PROGRESS, static_cast<int32_t>(sizeof info), &info);
     }
