@@ -13,12 +13,15 @@
 
 #include "GameData/global_config.h"
 #include "LoginScene/GameNoticeBoardNode.h"
+#include "LoginScene/LoginLayer.h"
 #include "LoginScene/check_version_test_node.h"
+#include "MainScene.h"
 #include "ServiceBaseLib/CFSocketConnectLog.h"
 #include "ServiceBaseLib/ST_EVENT.h"
 #include "ServiceBaseLib/check_version_service.h"
 #include "Util/NodexJson.h"
 #include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "support/QuietNotifier.h"
 
 namespace {
@@ -467,4 +470,19 @@ TEST_F(UpdatePopupTest, TheBoardOnTheSameLayoutOnlyCloses) {
     EXPECT_EQ(board->parent(), scene());
     stepFrames(20);
     EXPECT_EQ(board->parent(), nullptr);
+}
+
+// The login screen as the game starts it.
+class LoginUpdatePopupTest : public GameTest {};
+
+TEST_F(LoginUpdatePopupTest, TheLoginScreenLaysThePopupOverItselfAsTheUpdateNotifier) {
+    launch();
+    auto* login = dynamic_cast<LoginLayer*>(root()->getCurrLayer());
+    ASSERT_NE(login, nullptr);
+    auto* popup = findFirst<check_version_test_node>(login);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->parent(), login);
+    EXPECT_EQ(login->children().back(), popup);  // over everything of the screen
+    EXPECT_EQ(CFSocketConnectLog::CreateNew()->GetNotifier(), popup);
+    EXPECT_NE(popup->progressBar(), nullptr);
 }
