@@ -3,12 +3,24 @@
 // as a push, on a seeded player state, the way the reply pump hands over
 // what the server sent. Each goes through its kind's result step (the
 // query steps write the player state), the change set, and the handlers
-// registered under the reply keys and on a push receiver.
+// registered under the reply keys and on a push receiver: a screen's, and
+// every feature logic object's, which parse what their kinds carry.
 #include <cstdint>
 #include <string>
 
 #include "GameData/CoreData.h"
+#include "Logic/BattleCopyLogic.h"
+#include "Logic/CardLogic.h"
+#include "Logic/EquipLogic.h"
+#include "Logic/FriendsLogic.h"
+#include "Logic/IndianaLogic.h"
+#include "Logic/ItemLogic.h"
 #include "Logic/Push/BattPushLogic.h"
+#include "Logic/RoadToVictoryLogic.h"
+#include "Logic/RoleLogic.h"
+#include "Logic/ShopLogic.h"
+#include "Logic/TaskLogic.h"
+#include "Logic/WorldBossLogic.h"
 #include "MsgObject/BaseReusltData.h"
 #include "MsgObject/PushData.h"
 #include "Protocol/ActionManage.h"
@@ -67,6 +79,19 @@ void listen(ActionManage* actions, QueryActionManage* queries) {
         queries->register_target_query_role_detail(r.listener.get(), heard);
         queries->register_target_query_role_in_battle(r.listener.get(), heard);
     }
+    // Each logic object registers its handlers when it is first made (and
+    // again after a reset).
+    CardLogic::share();
+    ItemLogic::share();
+    EquipLogic::share();
+    RoleLogic::share();
+    ShopLogic::share();
+    IndianaLogic::share();
+    WorldBossLogic::share();
+    RoadToVictoryLogic::share();
+    TaskLogic::share();
+    BattleCopyLogic::share();
+    FriendsLogic::share();
     if (SocketManager::getInstance()->get_pushList()->count() == 0) {
         // A receiver registers itself when it is made.
         r.receiver = BattPushLogic::create();

@@ -15,8 +15,11 @@
 #include "DesktopHost.h"
 #include "GameLayer.h"
 #include "GameStartup.h"
+#include "LoginScene/NoticeManager.h"
+#include "LoginScene/NoticeObject.h"
 #include "MainScene.h"
 #include "Protocol/SocketManager.h"
+#include "Util/TimeUtil.h"
 #include "engine/lumen.h"
 
 namespace {
@@ -30,6 +33,7 @@ struct Options {
     bool verbose = false;
     std::string assets = GAME_RESOURCES_DIR;
     std::string writable;
+    std::string notice;  // a marquee text shown at launch
 };
 
 void usage(FILE* out) {
@@ -43,6 +47,7 @@ void usage(FILE* out) {
                  "  --verbose        print the game's debug lines\n"
                  "  --assets DIR     the packaged resources (default: the repository's Resources)\n"
                  "  --writable DIR   the writable folder (default: demo-writable next to the program)\n"
+                 "  --notice TEXT    scroll this notice across the top once, at launch\n"
                  "  --help           this text\n");
 }
 
@@ -114,6 +119,8 @@ int main(int argc, char** argv) {
             options.assets = argv[++i];
         } else if (std::strcmp(arg, "--writable") == 0 && hasValue) {
             options.writable = argv[++i];
+        } else if (std::strcmp(arg, "--notice") == 0 && hasValue) {
+            options.notice = argv[++i];
         } else {
             std::fprintf(stderr, "game_host: bad option or value: %s\n", arg);
             usage(stderr);
@@ -143,6 +150,14 @@ int main(int argc, char** argv) {
     }
     // The writable folder is the game's to fill (downloads, settings).
     engine->files().createDirectory(options.writable);
+    if (!options.notice.empty()) {
+        // One notice, shown once while the host runs.
+        NoticeObject* notice = NoticeObject::create();
+        notice->setText(options.notice);
+        notice->setEndTime(TimeUtil::get_system_tick_m() + static_cast<int>(options.seconds) + 1);
+        notice->setRepeatCount(1);
+        NoticeManager::shareManager()->toShowLayerWait(notice);
+    }
 
     const double frame = 1.0 / 60;
     std::string shown;
