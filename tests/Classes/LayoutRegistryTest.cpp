@@ -15,6 +15,11 @@ namespace {
 
 using Kind = LayoutProbe::Kind;
 
+const std::vector<LayoutProbe::Binding>& none() {
+    static const std::vector<LayoutProbe::Binding> empty;
+    return empty;
+}
+
 const LayoutProbe::Binding* findBinding(const std::vector<LayoutProbe::Binding>& bindings, Kind kind,
                                         const std::string& name) {
     for (const auto& binding : bindings) {
@@ -32,8 +37,10 @@ bool fileHasMember(const lumen::LayoutFileReport& file, const std::string& name)
 
 // What one file and the class of its root disagree on. A name in a file is
 // offered to that file's root only (a nested file's names to the nested
-// root), so it must be bound by that root's class.
-void addFaults(const lumen::LayoutFileReport& file, std::vector<std::string>& faults) {
+// root), so it must be bound by that root's class, or, for a file that
+// several classes are built from, by one of the others (`shared`).
+void addFaults(const lumen::LayoutFileReport& file, const std::vector<LayoutProbe::Binding>& shared,
+               std::vector<std::string>& faults) {
     const std::string where = file.file + " as " + file.root->kindName() + ": ";
     std::vector<LayoutProbe::Binding> bindings = LayoutProbe::bindingsOf(file.root.get());
     for (const auto& binding : bindings) {
@@ -45,6 +52,7 @@ void addFaults(const lumen::LayoutFileReport& file, std::vector<std::string>& fa
     for (const auto& member : file.members) {
         const LayoutProbe::Binding* binding = findBinding(bindings, Kind::Member, member.name);
         if (binding == nullptr) {
+            if (findBinding(shared, Kind::Member, member.name) != nullptr) continue;
             faults.push_back(where + "no class binds member \"" + member.name + "\"");
         } else if (!binding->accepts(member.node.get())) {
             faults.push_back(where + "member \"" + member.name + "\" is a " + member.node->kindName() + ", bound as " +
@@ -56,13 +64,28 @@ void addFaults(const lumen::LayoutFileReport& file, std::vector<std::string>& fa
 }
 
 // Builds the entry the way the game does and lists every fault of the files
-// it read (its own and the nested ones).
-std::vector<std::string> layoutFaults(const LayoutRegistry::Entry& entry) {
+// it read (its own and the nested ones). `shared`: what the other classes
+// built from the entry's own file bind.
+std::vector<std::string> layoutFaults(const LayoutRegistry::Entry& entry,
+                                      const std::vector<LayoutProbe::Binding>& shared = {}) {
     lumen::LayoutReportCollector reads;
-    if (entry.build() == nullptr) return {entry.file + ": " + entry.className + " cannot be built from it"};
+    lumen::Node* built = entry.build();
+    if (built == nullptr) return {entry.file + ": " + entry.className + " cannot be built from it"};
     std::vector<std::string> faults;
-    for (const auto& file : reads.reports()) addFaults(file, faults);
+    for (const auto& file : reads.reports()) addFaults(file, file.root.get() == built ? shared : none(), faults);
     return faults;
+}
+
+// The bindings of the other registered classes built from the same file,
+// read as the same class name.
+std::vector<LayoutProbe::Binding> bindingsOfOthers(const LayoutRegistry::Entry& entry) {
+    std::vector<LayoutProbe::Binding> bindings;
+    for (const LayoutRegistry::Entry& other : LayoutRegistry::entries()) {
+        if (other.className == entry.className || other.file != entry.file || other.readAs != entry.readAs) continue;
+        lumen::RefPtr<lumen::Node> node = other.build();
+        for (const auto& binding : LayoutProbe::bindingsOf(node.get())) bindings.push_back(binding);
+    }
+    return bindings;
 }
 
 // --- a small screen in the game's pattern that nests a card
@@ -109,6 +132,28 @@ public:
     lumen::RefPtr<lumen::Sprite> m_icon;
     lumen::RefPtr<CheckedCard> m_card;
 };
+
+// A second class built from the screen's file that binds none of its members.
+class CheckedBoard : public LayoutNode<CheckedBoard, lumen::Layer> {
+public:
+    LAYOUT_CREATE(CheckedBoard)
+    lumen::SEL_Control resolveButtonHandler(lumen::Ref* target, const std::string& name) override {
+        LAYOUT_HANDLERS_OF(target);
+        LAYOUT_HANDLER("on_back_click", CheckedBoard::on_back_click);
+        return nullptr;
+    }
+    lumen::SEL_CallFuncN resolveCallback(lumen::Ref* target, const std::string& name) override {
+        LAYOUT_HANDLERS_OF(target);
+        LAYOUT_CALLBACK("call_back_end", CheckedBoard::call_back_end);
+        return nullptr;
+    }
+    void on_back_click(lumen::Ref*, unsigned) {}
+    void call_back_end(lumen::Node*) {}
+};
+
+const LayoutRegistry::Entry kCheckedBoard = {
+    "CheckedBoard", "CheckedScreen", "CheckedScreen", "createCCBNodeAndAnmitionmanage",
+    []() -> lumen::Node* { return CheckedBoard::createCCBNodeAndAnmitionmanage("CheckedScreen", "CheckedScreen"); }};
 
 const LayoutRegistry::Entry kCheckedScreen = {
     "CheckedScreen", "CheckedScreen", "CheckedScreen", "createCCBNodeAndAnmitionmanage",
@@ -211,6 +256,22 @@ TEST_F(LayoutFaultsTest, EachDisagreementOfAFileAndItsClassIsFound) {
     }
 }
 
+TEST_F(LayoutFaultsTest, AFileOfTwoClassesNeedsEachNameBoundByOneOfThem) {
+    lumen::RefPtr<CheckedScreen> screen = CheckedScreen::create();
+    const std::vector<LayoutProbe::Binding> screenBinds = LayoutProbe::bindingsOf(screen.get());
+    const std::string board = "CheckedScreen.ccbi as CheckedBoard: ";
+
+    writeLayout("CheckedScreen", screenFile({kTitle, kIcon, kBack}, "call_back_end"));
+    EXPECT_EQ(layoutFaults(kCheckedBoard, screenBinds), std::vector<std::string>{});
+    EXPECT_EQ(layoutFaults(kCheckedBoard).size(), 2u);  // alone, the board binds neither
+
+    writeLayout("CheckedScreen", screenFile({kTitle, kIcon, kBack, kCard, R"({"kind": "Node", "name": "table_node"})"},
+                                            "call_back_end"));
+    engine().files().purgeCache();
+    EXPECT_EQ(layoutFaults(kCheckedBoard, screenBinds),
+              std::vector<std::string>{board + "no class binds member \"table_node\""});
+}
+
 TEST_F(LayoutFaultsTest, AClassWhoseFileIsMissingCannotBeBuilt) {
     EXPECT_EQ(layoutFaults(kCheckedScreen),
               std::vector<std::string>{"CheckedScreen: CheckedScreen cannot be built from it"});
@@ -242,7 +303,7 @@ TEST_P(PackagedLayoutsTest, EveryRegisteredClassAgreesWithItsLayoutFile) {
     ASSERT_FALSE(LayoutRegistry::entries().empty());
     for (const LayoutRegistry::Entry& entry : LayoutRegistry::entries()) {
         SCOPED_TRACE(entry.className + " by " + entry.factory + "(\"" + entry.file + "\", \"" + entry.readAs + "\")");
-        EXPECT_EQ(layoutFaults(entry), std::vector<std::string>{});
+        EXPECT_EQ(layoutFaults(entry, bindingsOfOthers(entry)), std::vector<std::string>{});
     }
 }
 
