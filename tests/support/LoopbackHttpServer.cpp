@@ -2,7 +2,9 @@
 
 #include "support/RunsThreads.h"
 
-LoopbackHttpServer::~LoopbackHttpServer() {
+LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
+
+void LoopbackHttpServer::stop() {
     server_.stop();
     if (thread_.joinable()) thread_.join();
 }

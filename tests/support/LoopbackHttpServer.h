@@ -18,6 +18,9 @@ public:
     // Binds (connections queue from here on) and starts answering; false
     // when no port could be had.
     bool start();
+    // Stops answering and waits until every handler has returned (so that
+    // what a handler uses may go); the destructor does the same.
+    void stop();
     // "http://127.0.0.1:<port>" + path.
     std::string url(const std::string& path) const;
 

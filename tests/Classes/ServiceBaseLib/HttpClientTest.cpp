@@ -240,7 +240,11 @@ TEST_F(HttpClientTest, ProgressComesEveryTwoSecondsOnTheEngineClockAndNotAtTheEn
     ASSERT_TRUE(http_.start());
     http_client client(check_version_service::CreateNew());
     std::string path = dir_.path() + "/slow.zip";
-    ASSERT_EQ(0, client.download_file(http_.url("/packages/slow.zip"), path, false));
+    const int result = client.download_file(http_.url("/packages/slow.zip"), path, false);
+    // The handler may still be returning from its last write, which the
+    // client has read already: it uses this test's locals.
+    http_.stop();
+    ASSERT_EQ(0, result);
     EXPECT_EQ(body, readFile(path));
 
     takeProgress(reports);
