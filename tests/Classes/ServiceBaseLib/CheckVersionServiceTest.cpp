@@ -5,6 +5,7 @@
 #include <json/value.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -390,12 +391,51 @@ TEST_F(CheckVersionServiceTest, PermissionBeforeACheckOnlyLogs) {
 TEST_F(CheckVersionServiceTest, ATableFromAnUnpackedPackageReplacesThePackagedOneAtTheNextLookup) {
     engine().files().setSearchPaths(AppDelegate::searchPathsFor(lumen::Size(320, 480)));  // the game's lookup order
     writeTable("Json/tip.json", R"([{"str": "packaged"}])");
-    EXPECT_EQ(LoadConfig::loadTips(), "packaged");
+    EXPECT_EQ(LoadConfig::loadTips(), "packaged");  // the file layer now knows where "tip.json" is
     scriptVersion(package(2, "res_2.zip"));
     scriptPackage("res_2.zip", {{"Json/", ""}, {"Json/tip.json", R"([{"str": "unpacked"}])"}});
+    // No popup listens, so nothing else (storing the version) touches the
+    // file layer; and no frame runs between the package's status and the
+    // lookup.
+    logic_->SetNotifier(nullptr);
     check(config());
     allow();
-    settle();
-    ASSERT_EQ(notifier_.calls.at(3), "10/0 2");
+    auto installed = [&] {
+        return std::any_of(statuses_.begin(), statuses_.end(),
+                           [](const Status& s) { return s.status == 10 && s.code == 0; });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!installed() && std::chrono::steady_clock::now() < deadline) {
+        logic_->Pump().Wait(100);
+        relay();
+    }
+    ASSERT_TRUE(installed());
     EXPECT_EQ(LoadConfig::loadTips(), "unpacked");
+    settle();
+}
+
+TEST_F(CheckVersionServiceTest, TheServerListEndsTheRoadWithItsTextOrWhyItFailed) {
+    scriptVersion("");
+    struct Case {
+        const char* what;
+        Answer answer;
+        int code;
+    };
+    const Case cases[] = {
+        {"the list", text(kServerList), 0},
+        {"too long for the reply buffer", text("[" + std::string(1100, ' ') + "]"), 1},
+        {"not JSON", text("<html>servers</html>"), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        statuses_.clear();
+        gate_.script("/get_server_list", c.answer);
+        check(config());
+        settle();
+        ASSERT_FALSE(statuses_.empty());
+        EXPECT_EQ(statuses_.back().status, 11);
+        EXPECT_EQ(statuses_.back().code, c.code);
+        EXPECT_EQ(statuses_.back().text, c.code == 0 ? std::string(kServerList) : "");
+        EXPECT_EQ(notifier_.calls.back(), c.code == 0 ? "11/0 1" : "11/" + std::to_string(c.code));
+    }
 }
