@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -124,9 +125,8 @@ protected:
     void scriptPackage(const std::string& file, const std::vector<ZipMaker::Entry>& entries) {
         const std::string zip = dir_.path() + "/" + file;
         ASSERT_TRUE(ZipMaker::write(zip, entries));
-        std::ifstream in(zip, std::ios::binary);
         Answer answer;
-        answer.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        answer.body = readFile(zip);
         gate_.script("/packages/" + file, answer);
     }
 
@@ -160,23 +160,26 @@ protected:
             logic_->OnProcessEventPump(event, handled);
         }
     }
+    // Relays statuses until `done` holds. The service's thread runs on the
+    // wall clock, so the wait is bounded by it, waking at each event queued
+    // for the logic service; with `frames`, a frame runs after each relay.
+    bool relayUntil(const std::function<bool()>& done, bool frames) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            logic_->Pump().Wait(100);
+            relay();
+            if (frames) stepFrames(1);
+        }
+        return done();
+    }
     // Runs until the service has handled everything posted before: a
-    // progress record posted now comes back as status 7 after it. The
-    // service's thread runs on the wall clock, so the wait is bounded by
-    // it, waking at each event queued for the logic service.
+    // progress record posted now comes back as status 7 after it.
     void settle() {
         const std::string marker = "fence " + std::to_string(++fences_);
         post(EVENT_DOWNLOAD_PROGRESS, marker);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        auto fenced = [&] {
-            return !statuses_.empty() && statuses_.back().status == 7 && statuses_.back().text == marker;
-        };
-        while (!fenced() && std::chrono::steady_clock::now() < deadline) {
-            logic_->Pump().Wait(100);
-            relay();
-            stepFrames(1);
-        }
-        ASSERT_TRUE(fenced());
+        ASSERT_TRUE(relayUntil(
+            [&] { return !statuses_.empty() && statuses_.back().status == 7 && statuses_.back().text == marker; },
+            true));
         statuses_.pop_back();
     }
     // The paths the gate was asked for with GET, in order.
@@ -404,12 +407,7 @@ TEST_F(CheckVersionServiceTest, ATableFromAnUnpackedPackageReplacesThePackagedOn
         return std::any_of(statuses_.begin(), statuses_.end(),
                            [](const Status& s) { return s.status == 10 && s.code == 0; });
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!installed() && std::chrono::steady_clock::now() < deadline) {
-        logic_->Pump().Wait(100);
-        relay();
-    }
-    ASSERT_TRUE(installed());
+    ASSERT_TRUE(relayUntil(installed, false));
     EXPECT_EQ(LoadConfig::loadTips(), "unpacked");
     settle();
 }
