@@ -12,10 +12,13 @@
 #include "Alert/AlertOneButtonNode.h"
 #include "GameData/StringConfig.h"
 #include "GameData/global_config.h"
+#include "ServiceBaseLib/check_version_keys.h"
 #include "ServiceBaseLib/icheck_version_notifier.h"
 #include "Util/NodexJson.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+
+namespace keys = check_version_keys;
 
 namespace {
 
@@ -50,12 +53,12 @@ std::string textOf(const Json::Value& object, const char* key) {
 template <class Record>
 bool readVersion(const Json::Value& v, Record& out) {
     uint32_t ver = 0;
-    if (!v.isObject() || !wordOf(v, "ver", INT32_MAX, ver)) return false;
+    if (!v.isObject() || !wordOf(v, keys::kVer, INT32_MAX, ver)) return false;
     out.ver = static_cast<int>(ver);
-    out.is_debug = intOf(v, "is_debug");
-    out.show_ver = textOf(v, "show_ver");
-    out.desc = textOf(v, "desc");
-    out.download_url = textOf(v, "download_url");
+    out.is_debug = intOf(v, keys::kIsDebug);
+    out.show_ver = textOf(v, keys::kShowVer);
+    out.desc = textOf(v, keys::kDesc);
+    out.download_url = textOf(v, keys::kDownloadUrl);
     return true;
 }
 
@@ -64,14 +67,14 @@ bool readServers(const Json::Value& list, std::vector<ST_CHECK_VERSION_SERVER_IN
     for (const auto& v : list) {
         if (!v.isObject()) continue;
         ST_CHECK_VERSION_SERVER_INFO server;
-        if (!wordOf(v, "id", UINT32_MAX, server.id)) return false;
-        server.name = textOf(v, "name");
-        server.address = textOf(v, "address");
-        server.port = intOf(v, "port");
-        server.recommand_status = intOf(v, "recommand_status");
-        server.open_status = intOf(v, "open_status");
-        server.req_min_client_app_ver = intOf(v, "req_min_client_app_ver");
-        server.req_max_client_app_ver = intOf(v, "req_max_client_app_ver");
+        if (!wordOf(v, keys::kId, UINT32_MAX, server.id)) return false;
+        server.name = textOf(v, keys::kName);
+        server.address = textOf(v, keys::kAddress);
+        server.port = intOf(v, keys::kPort);
+        server.recommand_status = intOf(v, keys::kRecommandStatus);
+        server.open_status = intOf(v, keys::kOpenStatus);
+        server.req_min_client_app_ver = intOf(v, keys::kReqMinClientAppVer);
+        server.req_max_client_app_ver = intOf(v, keys::kReqMaxClientAppVer);
         out.push_back(server);
     }
     return true;
@@ -204,8 +207,8 @@ void CLogicService::on_check_version_status(int status, int detail, const std::s
             std::string errorFile;
             if (NodexJson::parse(text, root) && root.isObject()) {
                 uint32_t installed = 0;
-                if (wordOf(root, "n_l_res_ver", INT32_MAX, installed)) version = static_cast<int>(installed);
-                errorFile = textOf(root, "error_file_n");
+                if (wordOf(root, keys::kNewLocalResVer, INT32_MAX, installed)) version = static_cast<int>(installed);
+                errorFile = textOf(root, keys::kErrorFile);
             }
             if (detail == 0) global_config::share()->set_local_res_ver(version);
             notifier_->on_upgrade_res_version_result(detail, errorFile, version);
