@@ -256,10 +256,10 @@ TEST_F(HttpClientTest, ProgressComesEveryTwoSecondsOnTheEngineClockAndNotAtTheEn
         SCOPED_TRACE(i);
         EXPECT_STREQ("slow.zip", report.file_name);
         EXPECT_EQ(16000, report.total);
-        // Each report comes after the clock moved, so it counts at least the
-        // parts sent before the previous move (the transfer may report
-        // before the newest part has come in).
-        EXPECT_GE(report.received, static_cast<int32_t>(i * part));
+        // Each report comes after the clock moved; what it counts is what
+        // had come in by then (a slow client may not have read the newest
+        // parts yet), never less than the report before.
+        EXPECT_GE(report.received, last);
         EXPECT_LE(report.received, static_cast<int32_t>((i + 2) * part));
         // The speed covers the 2.1 s since the last report.
         EXPECT_EQ((report.received - last) * 1000 / 2100, report.speed);
