@@ -7,6 +7,7 @@
 #include "GameData/global_config.h"
 #include "ServiceBaseLib/CFSocketConnectLog.h"
 #include "ServiceBaseLib/ST_EVENT.h"
+#include "ServiceBaseLib/check_version_keys.h"
 #include "ServiceBaseLib/check_version_service.h"
 #include "ServiceBaseLib/http_client.h"
 #include "Util/NodexJson.h"
@@ -16,14 +17,6 @@
 #include "platform_info.h"
 
 namespace {
-
-// The members of the configuration that starts the version check.
-const char* const kAppVer = "l_app_ver";
-const char* const kResVer = "l_res_ver";
-const char* const kPlatformType = "l_platform_type";
-const char* const kPlatformId = "l_platform_id";
-const char* const kGateHost = "gate_host";
-const char* const kWritableDir = "writable_dir";
 
 const float kBarSeconds = 0.5f;
 
@@ -69,12 +62,12 @@ void check_version_test_node::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
     // gate is and where packages go.
     global_config* config = global_config::share();
     Json::Value root(Json::objectValue);
-    root[kAppVer] = config->l_app_ver == 0 ? 1 : config->l_app_ver;
-    root[kResVer] = config->l_res_ver == 0 ? 1 : config->l_res_ver;
-    root[kPlatformType] = static_cast<unsigned>(config->l_platform_type);
-    root[kPlatformId] = static_cast<unsigned>(config->l_platform_id);
-    root[kGateHost] = config->gate_host;
-    root[kWritableDir] = config->writable_dir;
+    root[check_version_keys::kLocalAppVer] = config->l_app_ver == 0 ? 1 : config->l_app_ver;
+    root[check_version_keys::kLocalResVer] = config->l_res_ver == 0 ? 1 : config->l_res_ver;
+    root[check_version_keys::kLocalPlatformType] = static_cast<unsigned>(config->l_platform_type);
+    root[check_version_keys::kLocalPlatformId] = static_cast<unsigned>(config->l_platform_id);
+    root[check_version_keys::kGateHost] = config->gate_host;
+    root[check_version_keys::kWritableDir] = config->writable_dir;
     std::string text = NodexJson::compactText(root);
     check_version_service::CreateNew()->PostEvent(0, EVENT_CHECK_VERSION, static_cast<int32_t>(text.size() + 1),
                                                   text.c_str());

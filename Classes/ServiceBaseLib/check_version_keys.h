@@ -1,7 +1,8 @@
 #pragma once
 
 // The JSON keys of the update road: the popup's configuration, the gate's
-// replies and the package results.
+// replies and the package results; and the gate's questions. The bundled
+// gate reads and writes the same keys.
 namespace check_version_keys {
 constexpr const char* kAppVer = "app_ver";
 constexpr const char* kResVerList = "res_ver_list";
@@ -29,4 +30,11 @@ constexpr const char* kGateHost = "gate_host";
 constexpr const char* kWritableDir = "writable_dir";
 constexpr const char* kRemoteAppVer = "r_app_ver";
 constexpr const char* kRemoteResVer = "r_res_ver";
+// The gate's questions and their parameters.
+constexpr const char* kGetVersion = "get_version";
+constexpr const char* kGetServerList = "get_server_list";
+constexpr const char* kClientAppVer = "c_app_ver";
+constexpr const char* kClientResVer = "c_res_ver";
+constexpr const char* kClientPlatformType = "c_platform_type";
+constexpr const char* kClientPlatformId = "c_platform_id";
 }  // namespace check_version_keys

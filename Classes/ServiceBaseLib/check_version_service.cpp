@@ -124,11 +124,11 @@ void check_version_service::begin_check_version(const std::string& config) {
         }
         if (!read_config(root)) send_error(CVE_CONFIG_WRONG_TYPE);
 
-        const std::string address = local_info_.gate_host +
-                                    "get_version?c_app_ver=" + std::to_string(local_info_.l_app_ver) +
-                                    "&c_res_ver=" + std::to_string(local_info_.l_res_ver) +
-                                    "&c_platform_type=" + std::to_string(local_info_.l_platform_type) +
-                                    "&c_platform_id=" + std::to_string(local_info_.l_platform_id);
+        const std::string address = local_info_.gate_host + std::string(keys::kGetVersion) + "?" + keys::kClientAppVer +
+                                    "=" + std::to_string(local_info_.l_app_ver) + "&" + keys::kClientResVer + "=" +
+                                    std::to_string(local_info_.l_res_ver) + "&" + keys::kClientPlatformType + "=" +
+                                    std::to_string(local_info_.l_platform_type) + "&" + keys::kClientPlatformId + "=" +
+                                    std::to_string(local_info_.l_platform_id);
         lumen::logDebug("request gate server: %s", address.c_str());
         std::string reply;
         if (http_client(this).get_remote_string_result(address, reply, kReplyBufferBytes) != 0) {
@@ -226,8 +226,8 @@ bool check_version_service::install(const ST_CHECK_VERSION_RES_VERSION_INFO& pac
 }
 
 void check_version_service::begin_download_server_list() {
-    const std::string address =
-        local_info_.gate_host + "get_server_list?c_app_ver=" + std::to_string(local_info_.l_app_ver);
+    const std::string address = local_info_.gate_host + keys::kGetServerList + "?" + keys::kClientAppVer + "=" +
+                                std::to_string(local_info_.l_app_ver);
     std::string reply;
     if (http_client(this).get_remote_string_result(address, reply, kReplyBufferBytes) != 0) {
         send_result_status(CVS_SERVER_LIST_RESULT, CVL_REQUEST_FAILED, "");
