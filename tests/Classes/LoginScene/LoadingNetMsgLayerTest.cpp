@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Label.h"
 #include "server/rules/KindNumbers.h"
+#include "server/store/RecordKeys.h"
 #include "support/ScriptedServerTest.h"
 
 namespace {
@@ -75,7 +76,7 @@ protected:
     }
     static Json::Value listReply(const Json::Value& ids) {
         Json::Value data = json(kOk);
-        data["list"] = ids;
+        data[gameserver::keys::reply::kList] = ids;
         return data;
     }
     // The card-details requests are answered in turn with these "data";
