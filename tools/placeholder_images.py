@@ -19,6 +19,9 @@ IMAGES = {
     "loading_ring.png": (48, 48, (220, 220, 255, 255)),
     "number_image.png": (240, 32, (230, 40, 40, 255)),
     "beibao_image.png": (60, 30, (120, 120, 120, 255)),
+    "create_role_card.png": (90, 130, (90, 120, 170, 255)),
+    "create_role_glow.png": (130, 170, (255, 240, 160, 255)),
+    "create_role_image.png": (160, 32, (235, 225, 200, 255)),
 }
 
 
