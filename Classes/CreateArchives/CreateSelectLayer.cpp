@@ -106,7 +106,7 @@ void CreateSelectLayer::selectSpriteImageChanage(int index) {
     const float seconds = moveSeconds();
     lumen::Node* centre = (this->*arrangement.centre).get();
     placeCard(centre, place(kCentreX, kCentreY), kCentreScale, seconds);
-    if (centre != nullptr && centre->parent() != nullptr) centre->setZ(kCentreZ);
+    if (centre != nullptr) centre->setZ(kCentreZ);
     placeCard((this->*arrangement.right).get(), place(kRightX, kSideY), kSideScale, seconds);
     placeCard((this->*arrangement.left).get(), place(kLeftX, kSideY), kSideScale, seconds);
 }
