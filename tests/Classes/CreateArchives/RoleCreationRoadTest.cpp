@@ -13,6 +13,7 @@
 #include "GameData/LoadConfig.h"
 #include "GameData/StringConfig.h"
 #include "GameData/create_role_cardObject.h"
+#include "GameLayer.h"
 #include "LoginScene/LoadingNetMsgLayer.h"
 #include "MainScene.h"
 #include "Protocol/ActionManage.h"
@@ -71,6 +72,11 @@ protected:
         finishTimelines(name_);
         ASSERT_NE(name_->nameBox(), nullptr);
     }
+    // The loading screen took over; by now it may have gone on to the game.
+    bool wentOnToLoading() {
+        lumen::Layer* shown = root()->getCurrLayer();
+        return dynamic_cast<LoadingNetMsgLayer*>(shown) != nullptr || dynamic_cast<GameLayer*>(shown) != nullptr;
+    }
     void typeName(const std::string& name) {
         name_->nameBox()->setText("");
         editBoxType(name_->nameBox(), name);
@@ -93,16 +99,6 @@ protected:
     }
 
     // The texts of the alerts shown or waiting.
-    std::vector<std::string> alertTexts() const {
-        std::vector<std::string> texts;
-        AlertManager* manager = AlertManager::existingInstance();
-        if (manager == nullptr) return texts;
-        for (lumen::Ref* item : *manager->getQueue()) {
-            auto* alert = dynamic_cast<AlertOneButtonNode*>(item);
-            texts.push_back(alert != nullptr ? alert->contextLabel()->getString() : "(another alert)");
-        }
-        return texts;
-    }
     // Runs frames until the alert is on the screen, then presses its button.
     void dismissAlert() {
         lumen::Node* alert = nullptr;
@@ -133,7 +129,7 @@ TEST_F(RoleCreationRoadTest, TheTypedNameAndTheChosenCardCreateTheRoleAndLoading
     reply = ear->waitFor(2);
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->ret, gameserver::kRetOk);
-    EXPECT_NE(dynamic_cast<LoadingNetMsgLayer*>(root()->getCurrLayer()), nullptr);
+    EXPECT_TRUE(wentOnToLoading());
     EXPECT_EQ(storedRole(kTicket), std::make_pair(std::string("Ranger"), cardTypeOf(1)));
 }
 
@@ -178,7 +174,7 @@ TEST_F(RoleCreationRoadTest, ARefusedNameShowsItsTextAndKeepsTheNameStepForAnoth
     auto reply = ear->waitFor(++replies);
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->ret, gameserver::kRetOk);
-    EXPECT_NE(dynamic_cast<LoadingNetMsgLayer*>(root()->getCurrLayer()), nullptr);
+    EXPECT_TRUE(wentOnToLoading());
     EXPECT_EQ(storedRole(kTicket), std::make_pair(drawn, cardTypeOf(0)));
 }
 
@@ -200,7 +196,7 @@ TEST_F(RoleCreationRoadTest, DonePressedTwiceSendsTheActionTwice) {
     EXPECT_EQ(ear->replies()[0].ret, gameserver::kRetOk);
     EXPECT_EQ(ear->replies()[1].ret, gameserver::kRetConditions);
     EXPECT_EQ(ear->replies()[0].params, ear->replies()[1].params);
-    EXPECT_NE(dynamic_cast<LoadingNetMsgLayer*>(root()->getCurrLayer()), nullptr);
+    EXPECT_TRUE(wentOnToLoading());
     EXPECT_TRUE(alertTexts().empty());
     EXPECT_EQ(storedRole(kTicket), std::make_pair(std::string("Twice"), cardTypeOf(2)));
 }
