@@ -55,6 +55,11 @@ public:
     void on_card_list_change_callback(lumen::Ref* object);
     // Nothing on the page depends on the card list yet.
     void upload_value() {}
+    // Stops the buildings' idle animation (the layout's "no" timeline).
+    void stop_animation() { runTimeline("no"); }
+    // The daily login award is shown by its own entry node, not here.
+    void loadDayLoginAward() {}
+    void showDayLoginAward() {}
 
     virtual world_boss_object* get_world_boss_obj() const { return world_boss_obj_.get(); }
     virtual void set_world_boss_obj(world_boss_object* boss) { world_boss_obj_ = boss; }
