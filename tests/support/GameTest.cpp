@@ -16,6 +16,8 @@ void GameTest::SetUp() {
 
 void GameTest::launch(int width, int height) { GameStartup::surfaceCreated(width, height); }
 
+void GameTest::setAsideLoginScreen() { root()->replayerLayer(lumen::Layer::create()); }
+
 MainScene* GameTest::root() { return MainScene::shareScene(); }
 
 lumen::Layer* GameTest::currentPage() {

@@ -12,6 +12,10 @@ protected:
     void SetUp() override;
 
     void launch(int width = 320, int height = 480);
+    // Puts an empty screen in the login screen's place, for a test that
+    // opens the connection itself: the login screen sends its login on
+    // every connection that comes up.
+    void setAsideLoginScreen();
     MainScene* root();
     // The current page of the in-game root (null before it exists).
     lumen::Layer* currentPage();
