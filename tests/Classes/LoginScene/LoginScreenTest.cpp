@@ -25,6 +25,7 @@
 #include "platform_info.h"
 #include "server/testmode/TestGameServer.h"
 #include "support/GameTest.h"
+#include "support/NotificationRecorder.h"
 #include "support/ReplyProbe.h"
 
 namespace {
@@ -140,7 +141,7 @@ protected:
 };
 
 TEST_F(LoginScreenTest, TheScreenPlaysItsMusicAndLaysTheBackgroundThePanelAndThePopupInOrder) {
-    engine().userDefaults().setInteger(LoginLayer::kServiceIdKey, 2);
+    engine().userDefaults().setInteger(LoginLayer::kServiceIdKey, 1);
     launch();
     ASSERT_NE(login(), nullptr);
     const std::vector<std::string> audio = engine().audio().calls();
@@ -158,9 +159,9 @@ TEST_F(LoginScreenTest, TheScreenPlaysItsMusicAndLaysTheBackgroundThePanelAndThe
 
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panel()->position(), lumen::Point(160, 0.3f * 480));
-    EXPECT_EQ(panelName(), "流光二区");
+    EXPECT_EQ(panelName(), "星火一区");
     ASSERT_NE(panel()->get_address_object(), nullptr);
-    EXPECT_EQ(panel()->get_address_object()->get_service_id(), 2);
+    EXPECT_EQ(panel()->get_address_object()->get_service_id(), 1);
 }
 
 TEST_F(LoginScreenTest, ThePanelHidesTheAccountAndPasswordBoxesItPutsInPlaceOfTheirButtons) {
@@ -267,6 +268,14 @@ TEST_F(LoginScreenTest, AChoiceIsStoredAtOnceAndShownOnThePanel) {
         engine().userDefaults().reload();
         EXPECT_EQ(engine().userDefaults().getInteger(LoginLayer::kServiceIdKey), c.chosen);
     }
+}
+
+TEST_F(LoginScreenTest, TheSelectButtonAsksTheScreenForTheServerListOnce) {
+    openLoginScreen();
+    lumen::RefPtr<NotificationRecorder> asked = NotificationRecorder::create({ON_SELECT_CLICK});
+    ASSERT_TRUE(press(panel(), "onSelectServiceClick"));
+    EXPECT_EQ(asked->count(ON_SELECT_CLICK), 1u);
+    EXPECT_EQ(asked->posts().at(0).object, nullptr);
 }
 
 TEST_F(LoginScreenTest, WithoutAServerThePanelShowsNoNameAndTheLoginPressOnlyAlerts) {
