@@ -21,6 +21,8 @@ IMAGES = {
     "beibao_image.png": (60, 30, (120, 120, 120, 255)),
     "login_image.png": (160, 30, (235, 225, 200, 255)),
     "login_label.png": (60, 20, (180, 180, 190, 255)),
+    "server_board.png": (175, 155, (20, 24, 36, 255)),
+    "server_status.png": (120, 20, (90, 170, 90, 255)),
 }
 
 

@@ -16,6 +16,9 @@ protected:
     // opens the connection itself: the login screen sends its login on
     // every connection that comes up.
     void setAsideLoginScreen();
+    // The game quits and is started again on the same folders (see
+    // restartEngine): what it stored and flushed is there at the new start.
+    void relaunch(int width = 320, int height = 480);
     MainScene* root();
     // The current page of the in-game root (null before it exists).
     lumen::Layer* currentPage();
@@ -23,4 +26,7 @@ protected:
     // for the service threads' events in between; false after `realSeconds`
     // of real time without it.
     bool pumpNetworkUntil(const std::function<bool()>& done, double realSeconds = 5);
+
+private:
+    void usePaths();
 };
