@@ -11,6 +11,7 @@
 #include "BackgroundLayer.h"
 #include "CreateArchives/CreateArchivesLayer.h"
 #include "GameData/StringConfig.h"
+#include "LoginScene/GameServiceListLayer.h"
 #include "LoginScene/LoadingNetMsgLayer.h"
 #include "LoginScene/LoginLayer.h"
 #include "LoginScene/LoginNode.h"
@@ -270,12 +271,25 @@ TEST_F(LoginScreenTest, AChoiceIsStoredAtOnceAndShownOnThePanel) {
     }
 }
 
-TEST_F(LoginScreenTest, TheSelectButtonAsksTheScreenForTheServerListOnce) {
+TEST_F(LoginScreenTest, TheSelectButtonOpensTheListWhoseRowBecomesTheChosenServer) {
     openLoginScreen();
-    lumen::RefPtr<NotificationRecorder> asked = NotificationRecorder::create({ON_SELECT_CLICK});
+    lumen::RefPtr<NotificationRecorder> posts = NotificationRecorder::create({ON_SELECT_CLICK, SELECT_SERVICE_ID});
     ASSERT_TRUE(press(panel(), "onSelectServiceClick"));
-    EXPECT_EQ(asked->count(ON_SELECT_CLICK), 1u);
-    EXPECT_EQ(asked->posts().at(0).object, nullptr);
+    auto* popup = findFirst<GameServiceListLayer>(login());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->get_table_list(), login()->getServiceList());
+    lumen::RefPtr<GameServiceListLayer> keep = popup;
+    finishTimelines(popup);  // "open" shows the rows
+    lumen::Node* first = cellRow(popup->tableView(), 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(press(first, "onSelectClick"));
+    EXPECT_EQ(posts->names(), (std::vector<std::string>{ON_SELECT_CLICK, SELECT_SERVICE_ID}));
+    EXPECT_EQ(panelName(), "星火一区");
+    engine().userDefaults().reload();
+    EXPECT_EQ(engine().userDefaults().getInteger(LoginLayer::kServiceIdKey), 1);
+    ASSERT_TRUE(runUntil([&] { return keep->parent() == nullptr; }));  // "close" played
+    pressLogin();                                                      // the panel takes touches again
+    EXPECT_EQ(signInsOpened(), 1u);
 }
 
 TEST_F(LoginScreenTest, WithoutAServerThePanelShowsNoNameAndTheLoginPressOnlyAlerts) {
