@@ -9,15 +9,14 @@
 #include "Alert/AlertManager.h"
 #include "Alert/AlertOneButtonNode.h"
 #include "BackgroundLayer.h"
-#include "CreateArchives/CreateArchivesLayer.h"
 #include "GameData/StringConfig.h"
 #include "LoginScene/GameServiceListLayer.h"
-#include "LoginScene/LoadingNetMsgLayer.h"
 #include "LoginScene/LoginLayer.h"
 #include "LoginScene/LoginNode.h"
 #include "LoginScene/check_version_test_node.h"
 #include "MainScene.h"
 #include "NotificationNames.h"
+#include "Protocol/ActionManage.h"
 #include "Protocol/KindMacros.h"
 #include "Protocol/QueryActionManage.h"
 #include "Protocol/SocketManager.h"
@@ -411,7 +410,22 @@ TEST_F(LoginScreenTest, AHostTooLongForTheConnectOrderFailsAsAConnectAndThePress
 struct LoginReplyCase {
     const char* name;
     int ret;
-    bool kept;  // the connection, and the screen that follows
+    const char* next;  // the current screen once the reply was handled
+    bool kept;         // the connection
+};
+
+// What follows the login reply at once: the current screen and the alerts,
+// read by a handler registered after the login screen's, so in the same
+// dispatch (the screen that follows may move on as soon as its own
+// requests are answered).
+class ScreenAtLoginReply : public lumen::Ref {
+public:
+    void heard(lumen::Ref*, lumen::Ref*) {
+        screens.push_back(MainScene::shareScene()->getCurrLayer()->kindName());
+        alertsShown.push_back(alerts().size());
+    }
+    std::vector<std::string> screens;
+    std::vector<size_t> alertsShown;
 };
 
 class LoginReplyTest : public LoginScreenTest, public testing::WithParamInterface<LoginReplyCase> {
@@ -433,28 +447,27 @@ TEST_P(LoginReplyTest, TheReplyLeadsOnOrShowsItsErrorAndClosesTheConnection) {
     server_.scriptReply(gameserver::kAction, kLoginKind, reply);
     openLoginScreen();
     lumen::RefPtr<LoginLayer> screen = login();
+    lumen::RefPtr<LoginNode> loginPanel = panel();
+    lumen::RefPtr<ScreenAtLoginReply> ear = lumen::make<ScreenAtLoginReply>();
+    ActionManage::shareManager()->register_target_action_login(ear.get(),
+                                                               sinvocation_selector(ScreenAtLoginReply::heard));
     logIn();
-    ASSERT_TRUE(pumpNetworkUntil([&] { return root()->getCurrLayer() != screen.get() || !alerts().empty(); }));
-    lumen::Layer* now = root()->getCurrLayer();
-    switch (c.ret) {
-        case LoginLayer::kLoginOk: EXPECT_NE(dynamic_cast<LoadingNetMsgLayer*>(now), nullptr); break;
-        case LoginLayer::kLoginNoRole: EXPECT_NE(dynamic_cast<CreateArchivesLayer*>(now), nullptr); break;
-        default:
-            EXPECT_EQ(now, screen.get());
-            EXPECT_EQ(alerts(), (std::vector<AlertText>{{"提示", text(c.ret)}}));
-            break;
-    }
+    ASSERT_TRUE(pumpNetworkUntil([&] { return !ear->screens.empty(); }));
+    EXPECT_EQ(ear->screens, std::vector<std::string>{c.next});
     if (c.kept) {
+        EXPECT_EQ(ear->alertsShown, std::vector<size_t>{0});
         EXPECT_TRUE(stillConnected());
-        EXPECT_EQ(alerts().size(), 0u);
-        // The login screen is gone with everything it listened to.
-        screen = nullptr;
-        EXPECT_EQ(engine().notifications().observerCount(SELECT_SERVICE_ID), 0u);
-        EXPECT_EQ(engine().notifications().observerCount(SERVICE_CONNECTION_STATUS), 0u);
+        // The login screen left the stage with everything it listened to.
+        lumen::NotificationCenter& center = engine().notifications();
+        EXPECT_FALSE(center.isObserving(screen.get(), SELECT_SERVICE_ID));
+        EXPECT_FALSE(center.isObserving(screen.get(), ON_SELECT_CLICK));
+        EXPECT_FALSE(center.isObserving(loginPanel.get(), SERVICE_CONNECTION_STATUS));
         return;
     }
+    EXPECT_EQ(alerts(), (std::vector<AlertText>{{"提示", text(c.ret)}}));
     EXPECT_TRUE(server_.waitForClosed(1));
     // The screen stays, and the next press connects again.
+    EXPECT_EQ(root()->getCurrLayer(), screen.get());
     pressLogin();
     signIn();
     EXPECT_TRUE(server_.waitForConnections(2));
@@ -462,7 +475,8 @@ TEST_P(LoginReplyTest, TheReplyLeadsOnOrShowsItsErrorAndClosesTheConnection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, LoginReplyTest,
-                         testing::Values(LoginReplyCase{"Loading", LoginLayer::kLoginOk, true},
-                                         LoginReplyCase{"RoleCreation", LoginLayer::kLoginNoRole, true},
-                                         LoginReplyCase{"Error", kRetUnknown, false}),
+                         testing::Values(LoginReplyCase{"Loading", LoginLayer::kLoginOk, "LoadingNetMsgLayer", true},
+                                         LoginReplyCase{"RoleCreation", LoginLayer::kLoginNoRole, "CreateArchivesLayer",
+                                                        true},
+                                         LoginReplyCase{"Error", kRetUnknown, "LoginLayer", false}),
                          [](const testing::TestParamInfo<LoginReplyCase>& info) { return info.param.name; });
