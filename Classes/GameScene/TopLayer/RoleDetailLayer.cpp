@@ -53,9 +53,9 @@ void RoleDetailLayer::onEnter() {
 }
 
 void RoleDetailLayer::onExit() {
-    QueryActionManage* queries = QueryActionManage::shareManager();
-    queries->un_register_target_query_role_detail(this);
-    queries->un_register_target_query_role_buff_list(this);
+    // Both query handlers go (the managers may be gone already when the
+    // game ends).
+    RequestManager::removeTargetEverywhere(this);
     LayoutNode::onExit();
 }
 
