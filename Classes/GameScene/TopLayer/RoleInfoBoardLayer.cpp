@@ -13,9 +13,6 @@
 
 namespace {
 
-// The experience bar's running move, stopped when a newer one starts.
-constexpr int kExpBarActionTag = 0xE4B;
-
 void show(lumen::Label* label, const std::string& text) {
     if (label != nullptr) label->setString(text);
 }
@@ -29,16 +26,18 @@ int upgradeExpOf(const role_pObject* role) {
     return row != nullptr ? row->getrole_exp_upgrade_exp() : 0;
 }
 
-}  // namespace
-
-RoleInfoBoardLayer::~RoleInfoBoardLayer() = default;
-
-float RoleInfoBoardLayer::expPercent(const role_pObject* role) {
+// The role's experience as a share of its level's upgrade experience, in
+// percent; 0 when the level row asks for none.
+float expPercent(const role_pObject* role) {
     if (role == nullptr) return 0;
     const int upgrade = upgradeExpOf(role);
     if (upgrade == 0) return 0;
     return static_cast<float>(static_cast<double>(role->get_exp()) / upgrade * 100.0);
 }
+
+}  // namespace
+
+RoleInfoBoardLayer::~RoleInfoBoardLayer() = default;
 
 void RoleInfoBoardLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
     if (name_ttf_) {
@@ -100,11 +99,7 @@ void RoleInfoBoardLayer::updateInfo() {
     show(activity_ttf_.get(), ofMaximum(role->get_activity(), role->get_max_activity()));
     show(jinglingshi_ttf_.get(), number(role->get_stone()));
     if (exp_bar_) {
-        exp_bar_->stopActionByTag(kExpBarActionTag);
-        lumen::ProgressFromTo* move =
-            lumen::ProgressFromTo::create(kExpBarSeconds, exp_bar_->percent(), expPercent(role));
-        move->setTag(kExpBarActionTag);
-        exp_bar_->runAction(move);
+        exp_bar_->runAction(lumen::ProgressFromTo::create(kExpBarSeconds, exp_bar_->percent(), expPercent(role)));
     }
     if (fight_label_) fight_label_->upload_value(role->get_f_capacity());
 }

@@ -15,8 +15,6 @@
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
 
-class role_pObject;
-
 class RoleInfoBoardLayer : public LayoutNode<RoleInfoBoardLayer, lumen::Layer> {
 public:
     // Where its popups go on the in-game root: above both bars.
@@ -43,10 +41,6 @@ public:
     void onExit() override;
     bool assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) override;
     lumen::SEL_Control resolveButtonHandler(lumen::Ref* target, const std::string& name) override;
-
-    // The experience of the role as a share of its level's upgrade
-    // experience, in percent; 0 when the level row asks for none.
-    static float expPercent(const role_pObject* role);
 
 protected:
     ~RoleInfoBoardLayer() override;
