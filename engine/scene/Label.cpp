@@ -15,9 +15,14 @@ Label* Label::create(const std::string& text, const std::string& font, float siz
 
 Label* Label::createWithDefinition(const std::string& text, const TextDefinition& definition) {
     Label* label = create(text, definition.fontName, definition.fontSize);
-    label->definition_ = definition;
-    label->Node::setColor(definition.fillColor);
+    label->setTextDefinition(definition);
     return label;
+}
+
+void Label::setTextDefinition(const TextDefinition& definition) {
+    definition_ = definition;
+    Node::setColor(definition.fillColor);
+    resize();
 }
 
 void Label::setString(const std::string& text) {

@@ -28,6 +28,8 @@ public:
     void setFixedSize(Size size);
     Size fixedSize() const { return fixed_; }
     const TextDefinition& definition() const { return definition_; }
+    // Font, size, fill colour and shadow at once; the text stays.
+    void setTextDefinition(const TextDefinition& definition);
     void setColor(Color3B c) override;
 
     static Size measure(const std::string& text, float fontSize);

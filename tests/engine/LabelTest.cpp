@@ -68,3 +68,18 @@ TEST_F(LabelTest, DefinitionIsKeptAndTheColourIsItsFill) {
     EXPECT_TRUE(label->definition().shadowEnabled);  // the rest untouched
     EXPECT_NE(lumen::dumpTree(label).find("text=\"Hi\""), std::string::npos) << lumen::dumpTree(label);
 }
+
+TEST_F(LabelTest, ANewDefinitionKeepsTheTextAndTakesTheRest) {
+    Label* label = Label::create("Hero", "old.ttf", 10);
+    label->setColor(Color3B(10, 20, 30));
+    lumen::TextDefinition definition;
+    definition.fontName = "new.ttf";
+    definition.fontSize = 20;
+    definition.shadowEnabled = true;
+    label->setTextDefinition(definition);
+    EXPECT_EQ(label->getString(), "Hero");
+    EXPECT_EQ(label->fontName(), "new.ttf");
+    EXPECT_EQ(label->contentSize(), Size(40, 24));  // measured at the new size
+    EXPECT_EQ(label->color(), Color3B());           // the definition's fill
+    EXPECT_TRUE(label->definition().shadowEnabled);
+}

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/GiftCodeInputNode.h"
+
+GiftCodeInputNode::~GiftCodeInputNode() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/NewInstanceLayer.h"
+
+NewInstanceLayer::~NewInstanceLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/ShopAcitityLayer.h"
+
+ShopAcitityLayer::~ShopAcitityLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/ShopLayer.h"
+
+ShopLayer::~ShopLayer() = default;

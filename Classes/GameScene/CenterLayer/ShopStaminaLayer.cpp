@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/ShopStaminaLayer.h"
+
+ShopStaminaLayer::~ShopStaminaLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/TaskLayer.h"
+
+TaskLayer::~TaskLayer() = default;

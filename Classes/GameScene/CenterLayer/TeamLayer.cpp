@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/TeamLayer.h"
+
+TeamLayer::~TeamLayer() = default;

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "LayoutPopup.h"
+
+// The least form of a popup whose own screen is not written yet: its
+// layout (a title and a back button), swallowing the touches below it,
+// closed by "on_back_click". The screen's own class replaces it whole.
+template <class T>
+class LeastPopup : public LayoutPopup<T> {
+public:
+    void on_back_click(lumen::Ref*, unsigned) { this->closePopup(); }
+
+    lumen::SEL_Control resolveButtonHandler(lumen::Ref* target, const std::string& name) override {
+        LAYOUT_HANDLERS_OF(target);
+        LAYOUT_HANDLER("on_back_click", LeastPopup::on_back_click);
+        return nullptr;
+    }
+
+protected:
+    ~LeastPopup() override = default;
+};
