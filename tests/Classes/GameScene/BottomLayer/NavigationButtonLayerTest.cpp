@@ -71,6 +71,9 @@ TEST_F(NavigationButtonLayerTest, EachButtonSwapsInANewPageAtItsZ) {
     GameLayer* game = GameLayer::shareScene();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handler);
+        // A page that asks the server on entering (the home page) lays the
+        // waiting overlay over the bar until it is answered.
+        ASSERT_TRUE(settle());
         lumen::RefPtr<lumen::Layer> before = currentPage();
         ASSERT_TRUE(press(bar(), c.handler));
         advance(GameLayer::kSwapSeconds);
