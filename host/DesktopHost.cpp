@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include <json/value.h>
+
+#include "Util/NodexJson.h"
 #include "platform_info.h"
 
 namespace {
@@ -37,8 +40,10 @@ void DesktopHost::update(double now) {
             waiting.push_back(due);
             continue;
         }
-        ++signIns_;
-        std::string result = "{\"result\": 0, \"sid\": \"desktop-" + std::to_string(signIns_) + "\"}";
+        Json::Value answer(Json::objectValue);
+        answer["result"] = 0;
+        answer["sid"] = ticketOf(player_);
+        std::string result = NodexJson::compactText(answer);
         // The channel answers on a thread of its own, as on the phone.
         std::thread channel([result] { platform_info::post_login_result(result); });
         channel.join();

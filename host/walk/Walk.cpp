@@ -1,0 +1,51 @@
+#include "host/walk/Walk.h"
+
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "ServiceBaseLib/CFSocketConnectLog.h"
+
+namespace {
+// How long a frame waits at most for the service threads to post an event.
+constexpr uint32_t kWaitMillis = 4;
+
+std::string seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+}  // namespace
+
+Walk::Walk(std::vector<WalkStep> steps, Frame frame, Report report)
+    : steps_(std::move(steps)), frame_(std::move(frame)), report_(std::move(report)) {}
+
+Walk::Result Walk::run(lumen::Engine& engine) {
+    stoppedAt_.clear();
+    for (const WalkStep& step : steps_) {
+        report_("step: " + step.name());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(step.limitSeconds());
+        for (;;) {
+            WalkStep::Outcome outcome = step.attempt(engine);
+            if (outcome == WalkStep::Outcome::Done) break;
+            if (outcome == WalkStep::Outcome::Skipped) {
+                report_("skipped: " + step.name() + " (on " + WalkStep::currentScreen() + ")");
+                break;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                stoppedAt_ = step.name();
+                report_("failed: " + step.name() + " not done within " + seconds(step.limitSeconds()) + " s (on " +
+                        WalkStep::currentScreen() + ")");
+                return Result::Failed;
+            }
+            CFSocketConnectLog::CreateNew()->Pump().Wait(kWaitMillis);
+            if (!frame_()) {
+                stoppedAt_ = step.name();
+                report_("stopped: " + step.name() + " not done when the run ended");
+                return Result::Stopped;
+            }
+        }
+    }
+    report_("the walk is done");
+    return Result::Finished;
+}
