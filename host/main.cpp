@@ -188,6 +188,8 @@ int main(int argc, char** argv) {
         }
     }
     if (options.writable.empty()) options.writable = programFolder(argv[0]) + "/demo-writable";
+    // Line by line, so the lines keep their order beside the service threads' own.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     bool verbose = options.verbose;
     lumen::setLogSink([verbose](const lumen::LogRecord& record) {
