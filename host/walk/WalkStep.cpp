@@ -117,12 +117,12 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root) const {
     switch (kind_) {
         case Kind::Press: {
             lumen::RefPtr<lumen::Node> button = findShowing(root, [this](lumen::Node* node) {
-                auto* control = dynamic_cast<lumen::Button*>(node);
-                return control != nullptr && control->enabled() && namedSo(node, control_);
+                return dynamic_cast<lumen::Button*>(node) != nullptr && namedSo(node, control_);
             });
             if (!button) return false;
-            // A real touch where the button stands: a layer over it that
-            // swallows touches takes it instead, and the step tries again.
+            // A real touch where the button stands: when a layer over it
+            // takes the touch, or the button is disabled, the step tries
+            // again at the next frame.
             lumen::Point at = centreOf(button.get());
             std::vector<lumen::Ref*> claimed = touches.touchBegan(kFinger, at);
             touches.touchEnded(kFinger, at);
