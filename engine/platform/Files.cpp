@@ -77,9 +77,13 @@ void Files::setSearchPaths(const std::vector<std::string>& paths) {
     for (const auto& p : paths) {
         searchPaths_.push_back(withSlash(!p.empty() && p[0] == '/' ? p : assetRoot_ + p));
     }
-    bool haveRoot = false;
-    for (const auto& entry : searchPaths_) haveRoot = haveRoot || entry == assetRoot_;
-    if (!haveRoot) searchPaths_.push_back(assetRoot_);
+    // The two folders themselves close the list, a file at the writable
+    // root (a deployment's settings) hiding the packaged one.
+    for (const std::string* root : {&writable_, &assetRoot_}) {
+        bool listed = false;
+        for (const auto& entry : searchPaths_) listed = listed || entry == *root;
+        if (!listed) searchPaths_.push_back(*root);
+    }
 }
 
 bool Files::isSafeName(const std::string& name) { return !name.empty() && name[0] != '/' && !hasDotDot(name); }

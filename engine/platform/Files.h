@@ -46,8 +46,9 @@ public:
 
     // Rebuilds the lookup list: every path under the writable directory (an
     // absolute path is kept as given), then every path under the asset root,
-    // then the asset root itself unless an entry already equals it. Clears
-    // the resolved-path cache (as changing either folder does).
+    // then the writable directory itself and the asset root itself, each
+    // unless an entry already equals it. Clears the resolved-path cache (as
+    // changing either folder does).
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 

@@ -28,7 +28,7 @@ TEST_F(StartupTest, LaunchSetsUpTheFrameSearchPathsAndTheOneScene) {
         expected.push_back(writable_ + p);
     }
     auto paths = engine().files().searchPaths();
-    ASSERT_EQ(paths.size(), 27u);  // 13 writable, 13 packaged, the asset root
+    ASSERT_EQ(paths.size(), 28u);  // 13 writable, 13 packaged, the two roots
     EXPECT_EQ(std::vector<std::string>(paths.begin(), paths.begin() + 13), expected);
     EXPECT_EQ(paths[13], std::string(GAME_RESOURCES_DIR) + "/ccbResources/resources-ipad/");
     EXPECT_EQ(director.contentScale(), 2.0f);

@@ -12,7 +12,7 @@ protected:
     lumen::Files& files() { return engine().files(); }
 };
 
-TEST_F(FilesTest, SearchListIsWritableThenAssetsThenTheAssetRoot) {
+TEST_F(FilesTest, SearchListIsWritableThenAssetsThenTheTwoRoots) {
     files().setSearchPaths({"ccbResources/resources-ipad/", "Json", "/opt/absolute"});
     const std::vector<std::string> expected = {
         writable_ + "ccbResources/resources-ipad/",
@@ -21,24 +21,28 @@ TEST_F(FilesTest, SearchListIsWritableThenAssetsThenTheAssetRoot) {
         assets_ + "ccbResources/resources-ipad/",
         assets_ + "Json/",
         "/opt/absolute/",
+        writable_,
         assets_,
     };
     EXPECT_EQ(files().searchPaths(), expected);
 
-    // The asset root is not added twice when a given path already is it.
+    // A root is not added again when a given path already is it.
     files().setSearchPaths({assets_});
-    EXPECT_EQ(files().searchPaths(), (std::vector<std::string>{assets_, assets_}));
+    EXPECT_EQ(files().searchPaths(), (std::vector<std::string>{assets_, assets_, writable_}));
 }
 
 TEST_F(FilesTest, DownloadedFileHidesThePackagedOne) {
     writeAsset("Json/card.json", "packaged");
     writeAsset("Json/only_packaged.json", "old");
     writeAsset("root.json", "at the root");
+    writeAsset("settings.json", "packaged settings");
+    writeWritable("settings.json", "deployed settings");
     writeWritable("Json/card.json", "downloaded");
     files().setSearchPaths({"Json"});
     EXPECT_EQ(files().readAll("card.json"), "downloaded");
     EXPECT_EQ(files().readAll("only_packaged.json"), "old");
     EXPECT_EQ(files().readAll("root.json"), "at the root");
+    EXPECT_EQ(files().readAll("settings.json"), "deployed settings");
     EXPECT_EQ(files().readAll("missing.json"), "");
     EXPECT_FALSE(files().exists("missing.json"));
     EXPECT_EQ(files().resolve("card.json"), writable_ + "Json/card.json");

@@ -19,11 +19,15 @@ bool anyServiceStarted() {
 
 void EngineTest::SetUp() {
     lumen::setTimeZone(kTimeZone);
-    engine_ = std::make_unique<lumen::Engine>(std::make_shared<lumen::ManualClock>(kStartEpoch));
     assets_ = root_.path() + "/assets/";
     writable_ = root_.path() + "/writable/";
     TempDir::makeDirs(assets_);
     TempDir::makeDirs(writable_);
+    makeEngine(kStartEpoch);
+}
+
+void EngineTest::makeEngine(int64_t epoch) {
+    engine_ = std::make_unique<lumen::Engine>(std::make_shared<lumen::ManualClock>(epoch));
     engine_->files().setAssetRoot(assets_);
     engine_->files().setWritablePath(writable_);
     engine_->files().setSearchPaths({});
@@ -33,14 +37,24 @@ void EngineTest::SetUp() {
     engine_->setHost(host_);
 }
 
-void EngineTest::TearDown() {
+void EngineTest::restartEngine() {
+    const int64_t now = engine_->clock().deviceSeconds();
+    endEngine(false);  // the log is checked once, at the end of the test
+    makeEngine(now);
+}
+
+void EngineTest::TearDown() { endEngine(true); }
+
+void EngineTest::endEngine(bool checkLog) {
     if (anyServiceStarted()) RunsThreads::expectActive("the game's network");
     // What the test let go goes first, while the singletons it may leave
     // (an endpoint leaving the socket manager) still exist; the resets run
     // while the engine exists, as releasing a singleton may autorelease.
     engine_->drainPool();
     Singletons::resetAll();
-    for (const std::string& fault : log_.checkFaults()) ADD_FAILURE() << fault;
+    if (checkLog) {
+        for (const std::string& fault : log_.checkFaults()) ADD_FAILURE() << fault;
+    }
     engine_.reset();
     if (anyServiceStarted()) {
         ADD_FAILURE() << "an object freed with the engine built the network again after the reset";

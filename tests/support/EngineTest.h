@@ -32,6 +32,10 @@ protected:
     void advance(double seconds) { engine_->advance(seconds); }
     void stepFrames(int n, double frame = 1.0 / 60);
     void setNow(int64_t epoch) { clock().setNow(epoch); }
+    // The process ends and starts again: every singleton goes, then a new
+    // engine on the same folders and host, its clock where the old one was.
+    // What was not flushed to the user defaults is lost.
+    void restartEngine();
 
     // Files under the two folders.
     std::string writeAsset(const std::string& name, const std::string& bytes);
@@ -126,6 +130,9 @@ protected:
     LogCapture log_;
 
 private:
+    void makeEngine(int64_t epoch);
+    void endEngine(bool checkLog);
+
     std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
     std::unique_ptr<lumen::Engine> engine_;
 };

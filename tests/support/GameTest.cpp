@@ -10,11 +10,25 @@
 
 void GameTest::SetUp() {
     ThreadedEngineTest::SetUp();
+    // The update road's gate: a port where nothing listens, so the check
+    // fails at once whatever runs on this machine (a test that plays the
+    // road writes its own settings).
+    writeWritable("game_settings.json", "{\"gate_host\": \"http://127.0.0.1:1/\"}");
+    usePaths();
+}
+
+void GameTest::usePaths() {
     GameStartup::setPaths(GAME_RESOURCES_DIR, writable_);
     GameStartup::setHost(nullptr);  // keep the fixture's host
 }
 
 void GameTest::launch(int width, int height) { GameStartup::surfaceCreated(width, height); }
+
+void GameTest::relaunch(int width, int height) {
+    restartEngine();
+    usePaths();
+    launch(width, height);
+}
 
 MainScene* GameTest::root() { return MainScene::shareScene(); }
 

@@ -12,6 +12,9 @@ protected:
     void SetUp() override;
 
     void launch(int width = 320, int height = 480);
+    // The game quits and is started again on the same folders (see
+    // restartEngine): what it stored and flushed is there at the new start.
+    void relaunch(int width = 320, int height = 480);
     MainScene* root();
     // The current page of the in-game root (null before it exists).
     lumen::Layer* currentPage();
@@ -19,4 +22,7 @@ protected:
     // for the service threads' events in between; false after `realSeconds`
     // of real time without it.
     bool pumpNetworkUntil(const std::function<bool()>& done, double realSeconds = 5);
+
+private:
+    void usePaths();
 };
