@@ -11,7 +11,7 @@ gate_server="$3"
 work="$4"
 
 rm -rf "$work"
-mkdir -p "$work/writable/Json"
+mkdir -p "$work/writable"
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait' EXIT
 
@@ -41,8 +41,8 @@ gate_port="$PORT"
 # The writable folder's copies win over the packaged files: one server, the
 # test's, and the test's gate.
 printf '[{"address": "127.0.0.1", "id": 1, "live": 1, "name": "walk", "port": %s, "status": 1}]\n' "$game_port" \
-  >"$work/writable/Json/service_list.json"
-printf '{"gate_host": "http://127.0.0.1:%s/"}\n' "$gate_port" >"$work/writable/Json/game_settings.json"
+  >"$work/writable/service_list.json"
+printf '{"gate_host": "http://127.0.0.1:%s/"}\n' "$gate_port" >"$work/writable/game_settings.json"
 
 status=0
 # Runs the host's walk into OUT; fails the test unless it ends with status 0
