@@ -7,7 +7,6 @@
 // happen in time.
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -120,16 +119,16 @@ public:
         : engine_(engine), host_(host), realtime_(options.realtime) {}
 
     double now() const { return static_cast<double>(engine_.elapsedMicros()) / 1e6; }
-    void print(const std::string& line) const { std::printf("[%6.2fs] %s\n", now(), line.c_str()); }
+    // After the screen change, if there was one since the last line.
+    void print(const std::string& line) {
+        noteScreen();
+        printLine(line);
+    }
 
     // One frame, unless the game ended itself or the time is up (false).
     bool run(double until) {
         if (host_.exitRequested() || now() >= until) return false;
-        std::string shown = whatIsShown();
-        if (shown != shown_) {
-            print("screen: " + shown);
-            shown_ = shown;
-        }
+        noteScreen();
         GameStartup::drawFrame(kFrame);
         host_.update(now());
         if (realtime_) std::this_thread::sleep_for(std::chrono::microseconds(16667));
@@ -137,6 +136,14 @@ public:
     }
 
 private:
+    void printLine(const std::string& line) const { std::printf("[%6.2fs] %s\n", now(), line.c_str()); }
+    void noteScreen() {
+        std::string shown = whatIsShown();
+        if (shown == shown_) return;
+        printLine("screen: " + shown);
+        shown_ = shown;
+    }
+
     lumen::Engine& engine_;
     DesktopHost& host_;
     bool realtime_;
@@ -241,11 +248,7 @@ int main(int argc, char** argv) {
             [&frames](const std::string& line) { frames.print("walk: " + line); });
         Walk::Result result = walk.run(*engine);
         if (result == Walk::Result::Failed) status = 1;
-        if (result == Walk::Result::Finished) {
-            const double end = std::min(until, frames.now() + kAfterWalkSeconds);
-            while (frames.run(end)) {
-            }
-        }
+        if (result == Walk::Result::Finished) walk.settle(*engine, kAfterWalkSeconds);
     } else {
         while (frames.run(until)) {
         }

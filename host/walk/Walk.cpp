@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ServiceBaseLib/CFSocketConnectLog.h"
+#include "engine/core/Engine.h"
 
 namespace {
 // How long a frame waits at most for the service threads to post an event.
@@ -23,29 +24,43 @@ Walk::Walk(std::vector<WalkStep> steps, Frame frame, Report report)
 Walk::Result Walk::run(lumen::Engine& engine) {
     stoppedAt_.clear();
     for (const WalkStep& step : steps_) {
-        report_("step: " + step.name());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(step.limitSeconds());
         for (;;) {
             WalkStep::Outcome outcome = step.attempt(engine);
-            if (outcome == WalkStep::Outcome::Done) break;
+            if (outcome == WalkStep::Outcome::Done) {
+                report_(step.name());
+                break;
+            }
             if (outcome == WalkStep::Outcome::Skipped) {
-                report_("skipped: " + step.name() + " (on " + WalkStep::currentScreen() + ")");
+                report_(step.name() + ": skipped on " + WalkStep::currentScreen());
                 break;
             }
             if (std::chrono::steady_clock::now() > deadline) {
                 stoppedAt_ = step.name();
-                report_("failed: " + step.name() + " not done within " + seconds(step.limitSeconds()) + " s (on " +
-                        WalkStep::currentScreen() + ")");
+                report_(step.name() + ": failed, not done within " + seconds(step.limitSeconds()) + " s on " +
+                        WalkStep::currentScreen());
                 return Result::Failed;
             }
-            CFSocketConnectLog::CreateNew()->Pump().Wait(kWaitMillis);
-            if (!frame_()) {
+            if (!frame()) {
                 stoppedAt_ = step.name();
-                report_("stopped: " + step.name() + " not done when the run ended");
+                report_(step.name() + ": stopped, not done when the run ended");
                 return Result::Stopped;
             }
         }
     }
     report_("the walk is done");
     return Result::Finished;
+}
+
+bool Walk::settle(lumen::Engine& engine, double seconds) {
+    const int64_t until = engine.elapsedMicros() + static_cast<int64_t>(seconds * 1e6);
+    while (engine.elapsedMicros() < until) {
+        if (!frame()) return false;
+    }
+    return true;
+}
+
+bool Walk::frame() {
+    CFSocketConnectLog::CreateNew()->Pump().Wait(kWaitMillis);
+    return frame_();
 }

@@ -21,16 +21,23 @@ public:
     // Runs one frame; false when the caller ends the run (its time is up,
     // the game ended itself).
     using Frame = std::function<bool()>;
-    // Each line the walk reports (the step begun, done, skipped, failed).
+    // Each line the walk reports: a step done (its name), skipped, failed.
     using Report = std::function<void(const std::string& line)>;
 
     Walk(std::vector<WalkStep> steps, Frame frame, Report report);
 
     Result run(lumen::Engine& engine);
+    // Runs frames as a waiting step does, until the engine's clock has moved
+    // on by `seconds` (what the last screen asks on entering is answered
+    // meanwhile); false when the run ended first.
+    bool settle(lumen::Engine& engine, double seconds);
     // The step the walk failed or stopped on ("" when it finished).
     const std::string& stoppedAt() const { return stoppedAt_; }
 
 private:
+    // One frame after the service threads had a few milliseconds to post.
+    bool frame();
+
     std::vector<WalkStep> steps_;
     Frame frame_;
     Report report_;

@@ -11,7 +11,7 @@ gate_server="$3"
 work="$4"
 
 rm -rf "$work"
-mkdir -p "$work/writable"
+mkdir -p "$work/writable/Json"
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait' EXIT
 
@@ -41,7 +41,7 @@ gate_port="$PORT"
 # The writable folder's copies win over the packaged files: one server, the
 # test's, and the test's gate.
 printf '[{"address": "127.0.0.1", "id": 1, "live": 1, "name": "walk", "port": %s, "status": 1}]\n' "$game_port" \
-  >"$work/writable/service_list.json"
+  >"$work/writable/Json/service_list.json"
 printf '{"gate_host": "http://127.0.0.1:%s/"}\n' "$gate_port" >"$work/writable/game_settings.json"
 
 status=0
@@ -71,7 +71,7 @@ walk() {
 
 walk "$work/first.log" "reply: action 1 ret 1" "screen: CreateArchivesLayer" "reply: action 2 ret 0" \
   "screen: LoadingNetMsgLayer" "screen: GameLayer" "walk: the walk is done"
-walk "$work/second.log" "reply: action 1 ret 0" "walk: skipped: look at the next card" \
+walk "$work/second.log" "reply: action 1 ret 0" "walk: look at the next card: skipped on " \
   "NOT:screen: CreateArchivesLayer" "NOT:request: action 2" "screen: GameLayer" "walk: the walk is done"
 if [ "$status" -ne 0 ]; then
   cat "$work/first.log" "$work/second.log"

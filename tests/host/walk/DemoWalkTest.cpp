@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         server_.setNow(kStartEpoch);
-        writeWritable("service_list.json",
+        writeWritable("Json/service_list.json",
                       "[{\"address\": \"127.0.0.1\", \"id\": 1, \"live\": 1, \"name\": \"walk\", "
                       "\"port\": " +
                           std::to_string(server_.port()) + ", \"status\": 1}]");
@@ -82,7 +82,8 @@ protected:
         EXPECT_TRUE(finished) << lines;
         skipped_.clear();
         for (const std::string& line : reports) {
-            if (line.rfind("skipped: ", 0) == 0) skipped_.push_back(line.substr(9, line.find(" (on ") - 9));
+            size_t skip = line.find(": skipped on ");
+            if (skip != std::string::npos) skipped_.push_back(line.substr(0, skip));
         }
         return finished;
     }

@@ -121,8 +121,7 @@ TEST_F(WalkTest, APressTouchesTheButtonNamedByItsMemberOrHandlerWhereItStands) {
                     WalkStep::press("again by handler", "onLeftClick")}),
               Walk::Result::Finished);
     EXPECT_EQ(screen_->presses, (std::vector<std::string>{"right_btn", "left_btn", "left_btn"}));
-    EXPECT_EQ(reports_, (std::vector<std::string>{"step: by handler", "step: by member", "step: again by handler",
-                                                  "the walk is done"}));
+    EXPECT_EQ(reports_, (std::vector<std::string>{"by handler", "by member", "again by handler", "the walk is done"}));
 }
 
 TEST_F(WalkTest, APressTriesAgainWhileALayerOverTheButtonTakesTheTouch) {
@@ -191,9 +190,8 @@ TEST_F(WalkTest, StepsWaitForTheirScreenAndAreSkippedOnTheirSkipScreens) {
     EXPECT_EQ(other->presses, std::vector<std::string>{"go_btn"});
     EXPECT_TRUE(screen_->presses.empty());
     EXPECT_EQ(reports_,
-              (std::vector<std::string>{"step: go on the other screen", "step: back on the first screen",
-                                        "step: skipped on the first screen",
-                                        "skipped: skipped on the first screen (on Screen)", "the walk is done"}));
+              (std::vector<std::string>{"go on the other screen", "back on the first screen",
+                                        "skipped on the first screen: skipped on Screen", "the walk is done"}));
 }
 
 TEST_F(WalkTest, AStepPastItsLimitFailsTheWalkAndAnEndedRunStopsIt) {
@@ -202,12 +200,12 @@ TEST_F(WalkTest, AStepPastItsLimitFailsTheWalkAndAnEndedRunStopsIt) {
                                          WalkStep::press("a later press", "onLaterClick")};
     EXPECT_EQ(walk(steps), Walk::Result::Failed);
     EXPECT_EQ(stoppedAt_, "reach a screen never shown");
-    EXPECT_EQ(reports_.back(), "failed: reach a screen never shown not done within 0.0 s (on Screen)");
+    EXPECT_EQ(reports_.back(), "reach a screen never shown: failed, not done within 0.0 s on Screen");
 
     reports_.clear();
     EXPECT_EQ(walk({WalkStep::screen("reach a screen never shown", "OtherScreen")}, 3), Walk::Result::Stopped);
     EXPECT_EQ(stoppedAt_, "reach a screen never shown");
-    EXPECT_EQ(reports_.back(), "stopped: reach a screen never shown not done when the run ended");
+    EXPECT_EQ(reports_.back(), "reach a screen never shown: stopped, not done when the run ended");
     EXPECT_TRUE(screen_->presses.empty());  // no step after the one that did not happen
 }
 
