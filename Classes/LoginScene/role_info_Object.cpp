@@ -1,0 +1,1 @@
+#include "LoginScene/role_info_Object.h"
