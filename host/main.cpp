@@ -150,11 +150,6 @@ private:
     std::string shown_;
 };
 
-// "action 1", "query 12".
-std::string kindOf(const RequestManager::Passage& passage) {
-    return std::string(passage.query ? "query " : "action ") + std::to_string(passage.number);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -235,9 +230,9 @@ int main(int argc, char** argv) {
     Frames frames(*engine, *host, options);
     RequestManager::setWatcher([&frames](const RequestManager::Passage& passage) {
         if (passage.reply) {
-            frames.print("reply: " + kindOf(passage) + " ret " + std::to_string(passage.ret));
+            frames.print("reply: " + passage.kind() + " ret " + std::to_string(passage.ret));
         } else {
-            frames.print("request: " + kindOf(passage));
+            frames.print("request: " + passage.kind());
         }
     });
     const double until = timed ? options.seconds : std::numeric_limits<double>::infinity();

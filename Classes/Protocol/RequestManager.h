@@ -25,6 +25,8 @@ public:
         bool reply = false;  // a reply dispatched, else a request sent
         int number = 0;      // the kind's number
         int ret = 0;         // the reply's "ret" (0 for a request)
+        // "action 1", "query 12".
+        std::string kind() const { return (query ? "query " : "action ") + std::to_string(number); }
     };
     using Watcher = std::function<void(const Passage&)>;
     // One watcher at a time, called on the engine thread; an empty one stops.

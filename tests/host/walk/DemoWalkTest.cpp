@@ -37,10 +37,6 @@ constexpr size_t kSwipedCard = 0;
 const std::vector<std::string> kLoading = {"query 12", "query 2",  "query 5", "query 11",
                                            "query 3",  "query 50", "query 14"};
 
-std::string kindOf(const RequestManager::Passage& passage) {
-    return std::string(passage.query ? "query " : "action ") + std::to_string(passage.number);
-}
-
 }  // namespace
 
 class DemoWalkTest : public GameTest {
@@ -57,7 +53,7 @@ protected:
         };
         RequestManager::setWatcher([this](const RequestManager::Passage& passage) {
             (passage.reply ? replies_ : requests_)
-                .push_back(kindOf(passage) + (passage.reply ? " ret " + std::to_string(passage.ret) : ""));
+                .push_back(passage.kind() + (passage.reply ? " ret " + std::to_string(passage.ret) : ""));
         });
     }
     void TearDown() override {
