@@ -7,6 +7,7 @@
 // happen in time.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -204,11 +205,12 @@ int main(int argc, char** argv) {
     auto host = std::make_shared<DesktopHost>(options.player);
     GameStartup::setHost(host);
     GameStartup::setPaths(options.assets, options.writable);
+    if (options.seconds < 0 && !options.walk) options.seconds = kNoWalkSeconds;
     const bool timed = options.seconds >= 0;
-    if (!timed && !options.walk) options.seconds = kNoWalkSeconds;
+    const double until = timed ? options.seconds : std::numeric_limits<double>::infinity();
     std::printf("frame %dx%d, player %s, %s", options.frameWidth, options.frameHeight, options.player.c_str(),
                 options.walk ? "walking into the game" : "staying on the login screen");
-    if (timed || !options.walk) std::printf(", for %.1f simulated seconds at most", options.seconds);
+    if (timed) std::printf(", for %.1f simulated seconds at most", options.seconds);
     std::printf("\n");
     GameStartup::surfaceCreated(options.frameWidth, options.frameHeight);
     lumen::Engine* engine = lumen::Engine::current();
@@ -222,7 +224,7 @@ int main(int argc, char** argv) {
         // One notice, shown once while the host runs.
         NoticeObject* notice = NoticeObject::create();
         notice->setText(options.notice);
-        notice->setEndTime(TimeUtil::get_system_tick_m() + static_cast<int>(timed ? options.seconds : 60) + 1);
+        notice->setEndTime(TimeUtil::get_system_tick_m() + static_cast<int>(std::min(until, 60.0)) + 1);
         notice->setRepeatCount(1);
         NoticeManager::shareManager()->toShowLayerWait(notice);
     }
@@ -235,14 +237,17 @@ int main(int argc, char** argv) {
             frames.print("request: " + passage.kind());
         }
     });
-    const double until = timed ? options.seconds : std::numeric_limits<double>::infinity();
     int status = 0;
+    std::string walkFailure;
     if (options.walk) {
         Walk walk(
             DemoWalk::steps(), [&frames, until] { return frames.run(until); },
             [&frames](const std::string& line) { frames.print("walk: " + line); });
         Walk::Result result = walk.run(*engine);
-        if (result == Walk::Result::Failed) status = 1;
+        if (result == Walk::Result::Failed) {
+            status = 1;
+            walkFailure = walk.stoppedAt();
+        }
         if (result == Walk::Result::Finished) walk.settle(*engine, kAfterWalkSeconds);
     } else {
         while (frames.run(until)) {
@@ -251,7 +256,7 @@ int main(int argc, char** argv) {
     RequestManager::setWatcher(nullptr);
     if (options.tree) std::printf("%s", lumen::dumpTree(engine->director().runningScene()).c_str());
     if (host->exitRequested()) std::printf("[host] the game ended itself\n");
-    if (status != 0) std::fprintf(stderr, "game_host: the walk failed\n");
+    if (status != 0) std::fprintf(stderr, "game_host: the walk failed at the step: %s\n", walkFailure.c_str());
     SocketManager::shutdown();
     GameStartup::shutdown();
     lumen::setLogSink(nullptr);
