@@ -21,6 +21,9 @@ IMAGES = {
     "beibao_image.png": (60, 30, (120, 120, 120, 255)),
     "server_board.png": (175, 155, (20, 24, 36, 255)),
     "server_status.png": (120, 20, (90, 170, 90, 255)),
+    "create_role_card.png": (90, 130, (90, 120, 170, 255)),
+    "create_role_glow.png": (130, 170, (255, 240, 160, 255)),
+    "create_role_image.png": (160, 32, (235, 225, 200, 255)),
 }
 
 

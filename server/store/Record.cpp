@@ -8,6 +8,11 @@ namespace gameserver {
 
 int Record::get(const char* key) const { return JsonField::integer(value_, key); }
 
+int64_t Record::seconds(const char* key) const {
+    const Json::Value& value = value_[key];
+    return value.isInt64() ? value.asInt64() : 0;
+}
+
 void Record::set(const char* key, const Json::Value& value) {
     if (value_[key] == value) return;
     value_[key] = value;

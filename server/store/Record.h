@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -11,6 +12,8 @@ class Record {
 public:
     const Json::Value& value() const { return value_; }
     int get(const char* key) const;
+    // A time in seconds since the epoch under `key`; 0 when there is none.
+    int64_t seconds(const char* key) const;
     void set(const char* key, const Json::Value& value);
     void add(const char* key, int amount) { set(key, get(key) + amount); }
     void reset(Json::Value value);  // a whole new record, nothing changed

@@ -7,6 +7,7 @@
 #include "server/base/ServerCodes.h"
 #include "server/base/ServerLog.h"
 #include "server/rules/card/CardMath.h"
+#include "server/rules/team/Regeneration.h"
 #include "server/store/RecordKeys.h"
 
 namespace gameserver {
@@ -18,6 +19,9 @@ RoleEdit::RoleEdit(GameWorld& world, const ConnectionState& connection)
     const RoleState* role = world.role(account_);
     if (role == nullptr) return;
     state_ = *role;
+    // What came back with time is part of every edit, so it is saved and
+    // answered together with the edit's own changes.
+    Regeneration::credit(state_, world.now());
     ok_ = true;
 }
 

@@ -13,9 +13,11 @@
 namespace gameserver {
 
 // One action of the role logged in on a connection: rules change a copy of
-// the role's state; commit() saves the changes in one transaction and
-// answers with the change set the client applies. An edit dropped without
-// commit() changes nothing, so a refused action leaves no trace.
+// the role's state, in which the stamina and activity that came back since
+// their check times are already credited (Regeneration); commit() saves
+// the changes in one transaction and answers with the change set the
+// client applies. An edit dropped without commit() changes nothing, so a
+// refused action leaves no trace, its credit included.
 class RoleEdit {
 public:
     RoleEdit(GameWorld& world, const ConnectionState& connection);

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "Alert/AlertManager.h"
+#include "Alert/AlertOneButtonNode.h"
 #include "GameLayer.h"
 #include "GameStartup.h"
 #include "MainScene.h"
@@ -46,4 +48,16 @@ bool GameTest::pumpNetworkUntil(const std::function<bool()>& done, double realSe
         engine().step(SocketManager::kPumpSeconds);
     }
     return true;
+}
+
+std::vector<std::string> GameTest::alertTexts() {
+    std::vector<std::string> texts;
+    AlertManager* manager = AlertManager::existingInstance();
+    if (manager == nullptr || manager->getQueue() == nullptr) return texts;
+    for (lumen::Ref* item : *manager->getQueue()) {
+        auto* alert = dynamic_cast<AlertOneButtonNode*>(item);
+        texts.push_back(alert != nullptr && alert->contextLabel() != nullptr ? alert->contextLabel()->getString()
+                                                                             : std::string("(not a one-button alert)"));
+    }
+    return texts;
 }

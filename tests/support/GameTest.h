@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "support/ThreadedEngineTest.h"
 
 class MainScene;
@@ -22,6 +25,8 @@ protected:
     // for the service threads' events in between; false after `realSeconds`
     // of real time without it.
     bool pumpNetworkUntil(const std::function<bool()>& done, double realSeconds = 5);
+    // The texts of the one-button alerts shown or waiting, in queue order.
+    static std::vector<std::string> alertTexts();
 
 private:
     void usePaths();

@@ -159,18 +159,6 @@ GameLayer* ScriptedServerTest::showGame() {
     return game;
 }
 
-std::vector<std::string> ScriptedServerTest::alertTexts() const {
-    std::vector<std::string> texts;
-    AlertManager* manager = AlertManager::existingInstance();
-    if (manager == nullptr || manager->getQueue() == nullptr) return texts;
-    for (lumen::Ref* item : *manager->getQueue()) {
-        auto* alert = dynamic_cast<AlertOneButtonNode*>(item);
-        texts.push_back(alert != nullptr && alert->contextLabel() != nullptr ? alert->contextLabel()->getString()
-                                                                             : std::string("(not a one-button alert)"));
-    }
-    return texts;
-}
-
 std::vector<std::pair<int, size_t>> ScriptedServerTest::rewardPopups() {
     std::vector<std::pair<int, size_t>> out;
     for (lumen::Node* child : GameLayer::shareScene()->children()) {

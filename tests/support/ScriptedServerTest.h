@@ -126,8 +126,6 @@ protected:
     // in-battle query answered with no battle, and every request that
     // follows from it answered too.
     GameLayer* showGame();
-    // The texts of the one-button alerts shown or waiting, in queue order.
-    std::vector<std::string> alertTexts() const;
 
     gameserver::TestGameServer server_;
 };

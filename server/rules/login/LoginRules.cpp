@@ -41,7 +41,12 @@ void installLoginRules(HandlerRegistry& handlers, GameWorld& world) {
         const int64_t account = world.store().accountForTicket(*ticket);
         if (account == 0) return RoleEdit::refuse(kRetUnknown);
         connection.setAccountId(account);
-        return RoleEdit::refuse(world.role(account) != nullptr ? kRetOk : kRetNoRole);
+        if (world.role(account) == nullptr) return RoleEdit::refuse(kRetNoRole);
+        // The stamina and activity that came back while the player was
+        // away are credited and saved before the client loads the role.
+        RoleEdit edit(world, connection);
+        if (!edit.state().changed()) return RoleEdit::refuse(kRetOk);
+        return RoleEdit::refuse(edit.commit()["ret"].asInt());
     });
 
     handlers.add(kAction, kCreateRole, [&world](const Json::Value& params, ConnectionState& connection) {

@@ -89,14 +89,9 @@ Json::Value upgradeRoleSkill(RoleEdit& edit, const Json::Value& params) {
     return edit.commit();
 }
 
-int64_t timeOf(const Record& record, const char* key) {
-    const Json::Value& value = record.value()[key];
-    return value.isInt64() ? value.asInt64() : 0;
-}
-
 Json::Value buy(RoleEdit& edit, const Purchase& purchase, int64_t now) {
     RoleState& role = edit.state();
-    const bool sameDay = GameWorld::localDay(timeOf(role.detail, purchase.timeKey)) == GameWorld::localDay(now);
+    const bool sameDay = GameWorld::localDay(role.detail.seconds(purchase.timeKey)) == GameWorld::localDay(now);
     const int done = sameDay ? std::max(0, role.detail.get(purchase.countKey)) : 0;
     if (done >= purchase.dailyLimit) return RoleEdit::refuse(kRetDailyLimit);
     if (role.role.get(keys::role::kDiamonds) < purchase.diamonds) return RoleEdit::refuse(kRetDiamondShort);
