@@ -11,7 +11,7 @@ namespace {
 // How long a frame waits at most for the service threads to post an event.
 constexpr uint32_t kWaitMillis = 4;
 
-std::string seconds(double value) {
+std::string oneDecimal(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);
     return text;
@@ -37,7 +37,7 @@ Walk::Result Walk::run(lumen::Engine& engine) {
             }
             if (std::chrono::steady_clock::now() > deadline) {
                 stoppedAt_ = step.name();
-                report_(step.name() + ": failed, not done within " + seconds(step.limitSeconds()) + " s on " +
+                report_(step.name() + ": failed, not done within " + oneDecimal(step.limitSeconds()) + " s on " +
                         WalkStep::currentScreen());
                 return Result::Failed;
             }

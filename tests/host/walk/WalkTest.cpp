@@ -88,20 +88,23 @@ protected:
         root()->replayerLayer(screen_);
     }
 
-    // Walks the steps; before each frame runs `beforeFrame` with the
-    // frame's number (from 1), and the run ends after `frames` frames.
-    Walk::Result walk(std::vector<WalkStep> steps, int frames = 600,
-                      const std::function<void(int)>& beforeFrame = nullptr) {
-        int frame = 0;
-        Walk runner(
+    // A walk whose frames run `beforeFrame` with the frame's number (from
+    // 1) and one frame of 1/60 s; the run ends after `frames` frames.
+    Walk walker(std::vector<WalkStep> steps, int frames = 600, std::function<void(int)> beforeFrame = nullptr) {
+        framesRun_ = 0;
+        return Walk(
             std::move(steps),
-            [&] {
-                if (++frame > frames) return false;
-                if (beforeFrame) beforeFrame(frame);
+            [this, frames, beforeFrame] {
+                if (framesRun_ >= frames) return false;
+                ++framesRun_;
+                if (beforeFrame) beforeFrame(framesRun_);
                 stepFrames(1);
                 return true;
             },
             [this](const std::string& line) { reports_.push_back(line); });
+    }
+    Walk::Result walk(std::vector<WalkStep> steps, int frames = 600, std::function<void(int)> beforeFrame = nullptr) {
+        Walk runner = walker(std::move(steps), frames, std::move(beforeFrame));
         Walk::Result result = runner.run(engine());
         stoppedAt_ = runner.stoppedAt();
         return result;
@@ -110,6 +113,7 @@ protected:
     Screen* screen_ = nullptr;
     std::vector<std::string> reports_;
     std::string stoppedAt_;
+    int framesRun_ = 0;
 };
 
 TEST_F(WalkTest, APressTouchesTheButtonNamedByItsMemberOrHandlerWhereItStands) {
@@ -228,4 +232,14 @@ TEST_F(WalkTest, TypingReplacesTheTextOfTheFirstBoxThatShows) {
     EXPECT_EQ(box->text(), "Hero");
     EXPECT_EQ(hidden->text(), "");
     EXPECT_FALSE(box->editing());
+}
+
+TEST_F(WalkTest, SettlingRunsFramesUntilTheClockHasMovedOnOrTheRunEnds) {
+    const int64_t start = engine().elapsedMicros();
+    EXPECT_TRUE(walker({}).settle(engine(), 0.5));
+    EXPECT_EQ(framesRun_, 30);
+    EXPECT_GE(engine().elapsedMicros() - start, 500000);
+
+    EXPECT_FALSE(walker({}, 10).settle(engine(), 0.5));
+    EXPECT_EQ(framesRun_, 10);
 }
