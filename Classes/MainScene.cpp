@@ -34,7 +34,7 @@ bool MainScene::init() {
     Singletons::join(&MainScene::forget);
     SocketManager::getInstance();
     willEnterForgroud();
-    LoginLayer* login = LoginLayer::createCCBNodeAndAnmitionmanage("LoginLayer", "LoginLayer");
+    LoginLayer* login = LoginLayer::create();
     if (login != nullptr) {
         addChild(login, 0);
         current_ = login;

@@ -1,4 +1,4 @@
-// Layout files: the first line names a layout file of the game ("LoginLayer",
+// Layout files: the first line names a layout file of the game ("LoginNode",
 // "effect11"), the rest is that file as a download under the writable
 // folder, hiding the packaged one. Every class registered with the file is
 // built from it through the game's own factory, put on the stage, and has

@@ -19,6 +19,8 @@ IMAGES = {
     "loading_ring.png": (48, 48, (220, 220, 255, 255)),
     "number_image.png": (240, 32, (230, 40, 40, 255)),
     "beibao_image.png": (60, 30, (120, 120, 120, 255)),
+    "login_image.png": (160, 30, (235, 225, 200, 255)),
+    "login_label.png": (60, 20, (180, 180, 190, 255)),
     "server_board.png": (175, 155, (20, 24, 36, 255)),
     "server_status.png": (120, 20, (90, 170, 90, 255)),
     "create_role_card.png": (90, 130, (90, 120, 170, 255)),

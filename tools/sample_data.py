@@ -40,7 +40,7 @@ checks that every id below resolves):
                    75000 + floor tower floors, 999999 the newbie guide's gift;
                    every drop's start_prob/end_prob split 0..10000
   tasks            chain type * 100 + step (type 101: 10101 ..)
-  string ids       100001..100030 server error codes, 200001..200081 client
+  string ids       100001..100030 server error codes, 200001..200082 client
                    texts, 644601..644607 item usage kinds; table texts in
                    blocks of 100000 from 1100000 (block + row id or class id)
 """
@@ -256,6 +256,7 @@ CLIENT_TEXTS = {
     200079: "累计登录%d天即可领取",
     200080: "%s 抢夺了你 %d 金币",
     200081: "你成功抵挡了 %s 的抢夺,获得 %d 金币",
+    200082: "没有可用的服务器",
     # Item usage kinds (item_type.usage_type 1..7).
     644601: "金币",
     644602: "钻石",

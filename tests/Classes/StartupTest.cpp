@@ -37,7 +37,9 @@ TEST_F(StartupTest, LaunchSetsUpTheFrameSearchPathsAndTheOneScene) {
     EXPECT_EQ(root()->parent(), director.runningScene());
     EXPECT_EQ(root()->getCurrLayer()->kindName(), "LoginLayer");
     EXPECT_TRUE(root()->keypadEnabled());
-    EXPECT_EQ(engine().audio().calls(), (std::vector<std::string>{"volume 0.3"}));
+    // The login screen starts its music; the launch then sets the volume.
+    EXPECT_EQ(engine().audio().calls(),
+              (std::vector<std::string>{"stop", "volume 0.5", "loop login_bg_sound.mp3", "volume 0.3"}));
 }
 
 TEST_F(StartupTest, FramesTallerThan320UseTheHighResolutionResources) {
@@ -64,7 +66,7 @@ TEST_F(StartupTest, ADownloadedTableHidesThePackagedOne) {
     writeWritable("Json/tip.json", "[{\"str\": \"downloaded\"}]");
     engine().files().purgeCache();
     EXPECT_EQ(engine().files().readAll("tip.json"), "[{\"str\": \"downloaded\"}]");
-    EXPECT_EQ(engine().files().readAll("LoginLayer.ccbi").empty(), false);  // packaged, under "ccbi"
+    EXPECT_EQ(engine().files().readAll("LoginNode.ccbi").empty(), false);  // packaged, under "ccbi"
 }
 
 TEST_F(StartupTest, BackgroundAndForegroundStopAndRestartTheFrames) {

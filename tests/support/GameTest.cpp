@@ -26,6 +26,8 @@ void GameTest::usePaths() {
 
 void GameTest::launch(int width, int height) { GameStartup::surfaceCreated(width, height); }
 
+void GameTest::setAsideLoginScreen() { root()->replayerLayer(lumen::Layer::create()); }
+
 void GameTest::relaunch(int width, int height) {
     restartEngine();
     usePaths();

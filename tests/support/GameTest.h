@@ -15,6 +15,10 @@ protected:
     void SetUp() override;
 
     void launch(int width = 320, int height = 480);
+    // Puts an empty screen in the login screen's place, for a test that
+    // opens the connection itself: the login screen sends its login on
+    // every connection that comes up.
+    void setAsideLoginScreen();
     // The game quits and is started again on the same folders (see
     // restartEngine): what it stored and flushed is there at the new start.
     void relaunch(int width = 320, int height = 480);

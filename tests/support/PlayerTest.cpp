@@ -79,6 +79,7 @@ void PlayerTest::SetUp() {
     GameTest::SetUp();
     server_.setNow(kStartEpoch);  // the server and the client agree on the date
     launch();
+    setAsideLoginScreen();
     ASSERT_TRUE(walkLoginRoad());
 }
 

@@ -26,6 +26,7 @@ constexpr int kGuideFinished = 801;
 void ScriptedServerTest::SetUp() {
     GameTest::SetUp();
     launch();
+    setAsideLoginScreen();
     SocketManager* sockets = SocketManager::getInstance();
     sockets->connectionIPAndPort("127.0.0.1", server_.port());
     ASSERT_TRUE(pumpNetworkUntil([sockets] { return sockets->get_is_connection(); }));

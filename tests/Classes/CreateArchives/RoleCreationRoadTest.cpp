@@ -35,6 +35,7 @@ protected:
         GameTest::SetUp();
         server_.setNow(kStartEpoch);
         launch();
+        setAsideLoginScreen();  // the test logs in itself
         SocketManager* sockets = SocketManager::getInstance();
         sockets->connectionIPAndPort("127.0.0.1", server_.port());
         ASSERT_TRUE(pumpNetworkUntil([sockets] { return sockets->get_is_connection(); }));

@@ -379,7 +379,7 @@ TEST_F(SampleDataTest, EveryTextIdHasItsText) {
     // The ids the client and the server fix.
     std::vector<int> fixed;
     for (int id = 100001; id <= 100030; ++id) fixed.push_back(id);  // the server's error codes
-    for (int id = 200001; id <= 200081; ++id) {
+    for (int id = 200001; id <= 200082; ++id) {
         if (id != 200008) fixed.push_back(id);
     }
     for (int id = 644601; id <= 644607; ++id) fixed.push_back(id);  // item usage kinds

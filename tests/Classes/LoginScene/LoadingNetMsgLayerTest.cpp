@@ -296,9 +296,13 @@ TEST_F(LoadingNetMsgLayerTest, AnInBattleAnswerWhileItShowsOpensTheBattleOrTheGa
                         queries->query_send_logic_role_in_battle();
                     }).has_value());
 
-        EXPECT_EQ(alertTexts().size(), alerts + (c.alert ? 1 : 0));
         if (c.alert) {
+            EXPECT_EQ(alertTexts().size(), alerts + 1);
             EXPECT_EQ(alertTexts().back(), errorText());
+        } else {
+            // No new alert (the home page of the in-game root presses the
+            // one an earlier case left on the screen).
+            EXPECT_LE(alertTexts().size(), alerts);
         }
         auto* battle = dynamic_cast<BattlefieldSceneLayer*>(root()->getCurrLayer());
         EXPECT_EQ(battle != nullptr ? battle->get_battle_id() : 0, c.battle);

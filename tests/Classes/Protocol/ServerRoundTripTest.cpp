@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         launch();
+        setAsideLoginScreen();
         manager_ = SocketManager::getInstance();
         manager_->connectionIPAndPort("127.0.0.1", server_.port());
         ASSERT_TRUE(pumpNetworkUntil([&] { return manager_->get_is_connection(); }));

@@ -28,6 +28,7 @@ protected:
         writeWritable("Json/string.json", R"([{"id": 200005, "desc": "网络"}, {"id": 200006, "desc": "连接失败:"},
             {"id": 200007, "desc": "连接断开:"}])");
         launch();
+        setAsideLoginScreen();
         manager_ = SocketManager::getInstance();
         status_ = NotificationRecorder::create({SERVICE_CONNECTION_STATUS});
     }
@@ -74,17 +75,20 @@ TEST_F(SocketManagerTest, TheOverlayStaysUntilEveryRequestHasItsReply) {
 }
 
 TEST_F(SocketManagerTest, EndpointNumbersAndReplyRouting) {
+    // The login screen's reply registration numbered the action endpoint
+    // when the game started.
+    const int given = static_cast<int>(manager_->endpoints()->count());
     lumen::RefPtr<Endpoint> first = lumen::make<Endpoint>();  // registered when made
     lumen::RefPtr<Endpoint> second = lumen::make<Endpoint>();
     manager_->registerInvocation(first.get());  // keeps its number
-    EXPECT_EQ(first->getDwNetMsgNumber(), 1);
-    EXPECT_EQ(second->getDwNetMsgNumber(), 2);
+    EXPECT_EQ(first->getDwNetMsgNumber(), given + 1);
+    EXPECT_EQ(second->getDwNetMsgNumber(), given + 2);
     first->removeInvocation();
     lumen::RefPtr<Endpoint> third = lumen::make<Endpoint>();
-    EXPECT_EQ(third->getDwNetMsgNumber(), 3);  // numbers are never reused
+    EXPECT_EQ(third->getDwNetMsgNumber(), given + 3);  // numbers are never reused
 
-    manager_->returnActionMessage(2, R"({"ret":0})");
-    manager_->returnActionMessage(1, R"({"ret":1})");  // removed: dropped
+    manager_->returnActionMessage(second->getDwNetMsgNumber(), R"({"ret":0})");
+    manager_->returnActionMessage(first->getDwNetMsgNumber(), R"({"ret":1})");  // removed: dropped
     EXPECT_EQ(second->replies, std::vector<std::string>{R"({"ret":0})"});
     EXPECT_TRUE(first->replies.empty());
 }
@@ -109,14 +113,16 @@ std::vector<lumen::Ref*> items(lumen::Array* array) { return std::vector<lumen::
 }  // namespace
 
 TEST_F(SocketManagerTest, EndpointsAndReceiversFreedWithoutReleaseLogicLeaveTheLists) {
+    std::vector<lumen::Ref*> listed = items(manager_->endpoints());  // the game's own
     lumen::RefPtr<Endpoint> kept = lumen::make<Endpoint>();
+    listed.push_back(kept.get());
     lumen::RefPtr<Endpoint> dropped = lumen::make<Endpoint>();
     const int number = dropped->getDwNetMsgNumber();
     lumen::WeakPtr<Endpoint> watch = dropped.get();
     stepFrames(1);  // the pool lets go of both
     dropped.reset();
     EXPECT_EQ(watch.get(), nullptr) << "the list kept a freed endpoint alive";
-    EXPECT_EQ(items(manager_->endpoints()), std::vector<lumen::Ref*>{kept.get()});
+    EXPECT_EQ(items(manager_->endpoints()), listed);
     manager_->returnActionMessage(number, "{}");  // reaches nobody
     lumen::RefPtr<Endpoint> next = lumen::make<Endpoint>();
     EXPECT_EQ(next->getDwNetMsgNumber(), number + 1) << "numbers are never reused";

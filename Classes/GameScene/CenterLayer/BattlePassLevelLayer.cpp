@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/BattlePassLevelLayer.h"
+
+BattlePassLevelLayer::~BattlePassLevelLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/BlessingLayer.h"
+
+BlessingLayer::~BlessingLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/CardInheritLayer.h"
+
+CardInheritLayer::~CardInheritLayer() = default;

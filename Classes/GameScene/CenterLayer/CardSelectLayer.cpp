@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/CardSelectLayer.h"
+
+CardSelectLayer::~CardSelectLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/FriendsLayer.h"
+
+FriendsLayer::~FriendsLayer() = default;

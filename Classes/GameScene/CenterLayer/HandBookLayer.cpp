@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/HandBookLayer.h"
+
+HandBookLayer::~HandBookLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/IndianaLayer.h"
+
+IndianaLayer::~IndianaLayer() = default;

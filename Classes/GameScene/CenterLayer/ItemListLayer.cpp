@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/ItemListLayer.h"
+
+ItemListLayer::~ItemListLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/LoginAwardNode.h"
+
+LoginAwardNode::~LoginAwardNode() = default;

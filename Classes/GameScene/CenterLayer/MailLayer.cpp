@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/MailLayer.h"
+
+MailLayer::~MailLayer() = default;

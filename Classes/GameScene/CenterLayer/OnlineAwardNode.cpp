@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/OnlineAwardNode.h"
+
+OnlineAwardNode::~OnlineAwardNode() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/RankLayer.h"
+
+RankLayer::~RankLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/RoadToVictory/RoadToVictoryNode.h"
+
+RoadToVictoryNode::~RoadToVictoryNode() = default;

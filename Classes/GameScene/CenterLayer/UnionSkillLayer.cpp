@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/UnionSkillLayer.h"
+
+UnionSkillLayer::~UnionSkillLayer() = default;

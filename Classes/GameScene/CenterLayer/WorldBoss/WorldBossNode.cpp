@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/WorldBoss/WorldBossNode.h"
+
+WorldBossNode::~WorldBossNode() = default;

@@ -1,0 +1,11 @@
+#include "GameScene/CenterLayer/WorldBoss/WorldBossReward.h"
+
+WorldBossReward::~WorldBossReward() = default;
+
+void WorldBossReward::on_back_click(lumen::Ref*, unsigned) { closePopup(); }
+
+lumen::SEL_Control WorldBossReward::resolveButtonHandler(lumen::Ref* target, const std::string& name) {
+    LAYOUT_HANDLERS_OF(target);
+    LAYOUT_HANDLER("on_back_click", WorldBossReward::on_back_click);
+    return nullptr;
+}
