@@ -9,7 +9,9 @@
 
 namespace {
 const std::string kActivity = "com/vq/Starfable/wm/Starfable";
-}
+// The channel's ticket of a player: the same at every sign-in.
+std::string ticketOf(const std::string& player) { return "desktop-" + player; }
+}  // namespace
 
 DesktopHost::~DesktopHost() = default;
 

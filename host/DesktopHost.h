@@ -34,9 +34,6 @@ public:
     void messageBox(const std::string& text, const std::string& title) override;
     void exit() override { exit_ = true; }
 
-    // The channel's ticket of the player.
-    static std::string ticketOf(const std::string& player) { return "desktop-" + player; }
-
 private:
     std::string player_;
     double delay_;
