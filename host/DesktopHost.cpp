@@ -2,11 +2,16 @@
 
 #include <cstdio>
 
+#include <json/value.h>
+
+#include "Util/NodexJson.h"
 #include "platform_info.h"
 
 namespace {
 const std::string kActivity = "com/vq/Starfable/wm/Starfable";
-}
+// The channel's ticket of a player: the same at every sign-in.
+std::string ticketOf(const std::string& player) { return "desktop-" + player; }
+}  // namespace
 
 DesktopHost::~DesktopHost() = default;
 
@@ -37,8 +42,10 @@ void DesktopHost::update(double now) {
             waiting.push_back(due);
             continue;
         }
-        ++signIns_;
-        std::string result = "{\"result\": 0, \"sid\": \"desktop-" + std::to_string(signIns_) + "\"}";
+        Json::Value answer(Json::objectValue);
+        answer["result"] = 0;
+        answer["sid"] = ticketOf(player_);
+        std::string result = NodexJson::compactText(answer);
         // The channel answers on a thread of its own, as on the phone.
         std::thread channel([result] { platform_info::post_login_result(result); });
         channel.join();

@@ -2,17 +2,20 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Host.h"
 
 // The phone's host played on a desktop: the activity's sign-in methods (the
 // channel answers with a signed-in result after a short simulated delay,
-// from a thread of its own), the host messages and the message box printed,
-// and the end of the program.
+// from a thread of its own, always with the same ticket for the same
+// player, so the server knows the player again), the host messages and the
+// message box printed, and the end of the program.
 class DesktopHost : public lumen::Host {
 public:
-    explicit DesktopHost(double signInDelaySeconds = 0.5) : delay_(signInDelaySeconds) {}
+    explicit DesktopHost(std::string player, double signInDelaySeconds = 0.5)
+        : player_(std::move(player)), delay_(signInDelaySeconds) {}
     ~DesktopHost() override;
 
     // Called by the frame loop with the simulated time: delivers the
@@ -32,9 +35,9 @@ public:
     void exit() override { exit_ = true; }
 
 private:
+    std::string player_;
     double delay_;
     double now_ = 0;
     std::vector<double> pending_;  // due times of the channel's answers
-    int signIns_ = 0;
     bool exit_ = false;
 };

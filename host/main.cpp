@@ -1,13 +1,18 @@
 // The desktop host: plays the phone's part for the game library on a
 // developer machine. It creates the surface, drives the frames on a
-// simulated clock and prints what a player would see: each screen change
-// and, when asked, the node tree.
+// simulated clock and prints what a player would see: each screen change,
+// each request kind sent and the "ret" of each reply and, when asked, the
+// node tree. Unless told not to, it walks the game as a player would, from
+// the login into the game (the demo walk), and fails when a step does not
+// happen in time.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,16 +23,26 @@
 #include "LoginScene/NoticeManager.h"
 #include "LoginScene/NoticeObject.h"
 #include "MainScene.h"
+#include "Protocol/RequestManager.h"
 #include "Protocol/SocketManager.h"
 #include "Util/TimeUtil.h"
 #include "engine/lumen.h"
+#include "host/walk/DemoWalk.h"
+#include "host/walk/Walk.h"
 
 namespace {
+
+// Simulated seconds the host runs on after the walk is done, so that what
+// the last screen asks on entering is answered and printed.
+constexpr double kAfterWalkSeconds = 2.0;
+constexpr double kNoWalkSeconds = 3.0;
 
 struct Options {
     int frameWidth = 320;
     int frameHeight = 480;
-    double seconds = 3.0;
+    double seconds = -1;  // not given
+    bool walk = true;
+    std::string player = "demo";
     bool realtime = false;
     bool tree = false;
     bool verbose = false;
@@ -41,7 +56,10 @@ void usage(FILE* out) {
                  "usage: game_host [options]\n"
                  "  --frame WxH      device frame in pixels (default 320x480)\n"
                  "  --hd             the 640x960 frame\n"
-                 "  --seconds N      simulated seconds to run (default 3)\n"
+                 "  --no-walk        press nothing: stay on the login screen\n"
+                 "  --player NAME    the player the channel signs in (default demo): one ticket per name\n"
+                 "  --seconds N      simulated seconds to run at most (default: 3 without the walk,\n"
+                 "                   with the walk until it is done and 2 s more)\n"
                  "  --realtime       run the frames at their real pace\n"
                  "  --tree           print the node tree at the end\n"
                  "  --verbose        print the game's debug lines\n"
@@ -92,6 +110,47 @@ std::string whatIsShown() {
     return shown;
 }
 
+// The frames of the run on the simulated clock, each line printed with the
+// simulated time.
+class Frames {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    Frames(lumen::Engine& engine, DesktopHost& host, const Options& options)
+        : engine_(engine), host_(host), realtime_(options.realtime) {}
+
+    double now() const { return static_cast<double>(engine_.elapsedMicros()) / 1e6; }
+    // After the screen change, if there was one since the last line.
+    void print(const std::string& line) {
+        noteScreen();
+        printLine(line);
+    }
+
+    // One frame, unless the game ended itself or the time is up (false).
+    bool run(double until) {
+        if (host_.exitRequested() || now() >= until) return false;
+        noteScreen();
+        GameStartup::drawFrame(kFrame);
+        host_.update(now());
+        if (realtime_) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        return true;
+    }
+
+private:
+    void printLine(const std::string& line) const { std::printf("[%6.2fs] %s\n", now(), line.c_str()); }
+    void noteScreen() {
+        std::string shown = whatIsShown();
+        if (shown == shown_) return;
+        printLine("screen: " + shown);
+        shown_ = shown;
+    }
+
+    lumen::Engine& engine_;
+    DesktopHost& host_;
+    bool realtime_;
+    std::string shown_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +164,10 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(arg, "--hd") == 0) {
             options.frameWidth = 640;
             options.frameHeight = 960;
+        } else if (std::strcmp(arg, "--no-walk") == 0) {
+            options.walk = false;
+        } else if (std::strcmp(arg, "--player") == 0 && hasValue && argv[i + 1][0] != '\0') {
+            options.player = argv[++i];
         } else if (std::strcmp(arg, "--realtime") == 0) {
             options.realtime = true;
         } else if (std::strcmp(arg, "--tree") == 0) {
@@ -128,6 +191,8 @@ int main(int argc, char** argv) {
         }
     }
     if (options.writable.empty()) options.writable = programFolder(argv[0]) + "/demo-writable";
+    // Line by line, so the lines keep their order beside the service threads' own.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     bool verbose = options.verbose;
     lumen::setLogSink([verbose](const lumen::LogRecord& record) {
@@ -137,11 +202,16 @@ int main(int argc, char** argv) {
         }
     });
 
-    auto host = std::make_shared<DesktopHost>();
+    auto host = std::make_shared<DesktopHost>(options.player);
     GameStartup::setHost(host);
     GameStartup::setPaths(options.assets, options.writable);
-    std::printf("frame %dx%d, running %.1f simulated seconds\n", options.frameWidth, options.frameHeight,
-                options.seconds);
+    if (options.seconds < 0 && !options.walk) options.seconds = kNoWalkSeconds;
+    const bool timed = options.seconds >= 0;
+    const double until = timed ? options.seconds : std::numeric_limits<double>::infinity();
+    std::printf("frame %dx%d, player %s, %s", options.frameWidth, options.frameHeight, options.player.c_str(),
+                options.walk ? "walking into the game" : "staying on the login screen");
+    if (timed) std::printf(", for %.1f simulated seconds at most", options.seconds);
+    std::printf("\n");
     GameStartup::surfaceCreated(options.frameWidth, options.frameHeight);
     lumen::Engine* engine = lumen::Engine::current();
     if (engine == nullptr) {
@@ -154,27 +224,41 @@ int main(int argc, char** argv) {
         // One notice, shown once while the host runs.
         NoticeObject* notice = NoticeObject::create();
         notice->setText(options.notice);
-        notice->setEndTime(TimeUtil::get_system_tick_m() + static_cast<int>(options.seconds) + 1);
+        notice->setEndTime(TimeUtil::get_system_tick_m() + static_cast<int>(std::min(until, 60.0)) + 1);
         notice->setRepeatCount(1);
         NoticeManager::shareManager()->toShowLayerWait(notice);
     }
 
-    const double frame = 1.0 / 60;
-    std::string shown;
-    for (double t = 0; t < options.seconds && !host->exitRequested(); t += frame) {
-        std::string now = whatIsShown();
-        if (now != shown) {
-            std::printf("[%6.2fs] screen: %s\n", t, now.c_str());
-            shown = now;
+    Frames frames(*engine, *host, options);
+    RequestManager::setWatcher([&frames](const RequestManager::Passage& passage) {
+        if (passage.reply) {
+            frames.print("reply: " + passage.kind() + " ret " + std::to_string(passage.ret));
+        } else {
+            frames.print("request: " + passage.kind());
         }
-        GameStartup::drawFrame(frame);
-        host->update(engine->elapsedMicros() / 1e6);
-        if (options.realtime) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    });
+    int status = 0;
+    std::string walkFailure;
+    if (options.walk) {
+        Walk walk(
+            DemoWalk::steps(), [&frames, until] { return frames.run(until); },
+            [&frames](const std::string& line) { frames.print("walk: " + line); });
+        Walk::Result result = walk.run(*engine);
+        if (result == Walk::Result::Failed) {
+            status = 1;
+            walkFailure = walk.stoppedAt();
+        }
+        if (result == Walk::Result::Finished) walk.settle(*engine, kAfterWalkSeconds);
+    } else {
+        while (frames.run(until)) {
+        }
     }
+    RequestManager::setWatcher(nullptr);
     if (options.tree) std::printf("%s", lumen::dumpTree(engine->director().runningScene()).c_str());
     if (host->exitRequested()) std::printf("[host] the game ended itself\n");
+    if (status != 0) std::fprintf(stderr, "game_host: the walk failed at the step: %s\n", walkFailure.c_str());
     SocketManager::shutdown();
     GameStartup::shutdown();
     lumen::setLogSink(nullptr);
-    return 0;
+    return status;
 }

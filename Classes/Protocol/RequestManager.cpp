@@ -1,6 +1,7 @@
 #include "Protocol/RequestManager.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "MsgObject/BaseMsgObject.h"
@@ -14,6 +15,22 @@ namespace {
 std::vector<RequestManager*>& managers() {
     static std::vector<RequestManager*> list;
     return list;
+}
+
+RequestManager::Watcher& watcher() {
+    static RequestManager::Watcher watching;
+    return watching;
+}
+
+// Tells the watcher, if there is one, of a request or reply of the endpoint's kind family.
+void tell(const BaseLogic* logic, bool reply, int number, int ret) {
+    if (!watcher() || logic == nullptr) return;
+    RequestManager::Passage passage;
+    passage.query = logic->getSendType() == 1;
+    passage.reply = reply;
+    passage.number = number;
+    passage.ret = ret;
+    watcher()(passage);
 }
 
 // Removes the records of freed targets and, when one is given, the record
@@ -51,8 +68,12 @@ void RequestManager::set_logic(BaseLogic* logic) {
     if (old != nullptr) old->releaseLogic();
 }
 
+void RequestManager::setWatcher(Watcher watching) { watcher() = std::move(watching); }
+
 void RequestManager::send(BaseMsgObject* message) {
-    if (logic_ != nullptr) logic_->sendMessage(message);
+    if (logic_ == nullptr) return;
+    tell(logic_, false, message != nullptr ? message->getMsgType() : -1, 0);
+    logic_->sendMessage(message);
 }
 
 void RequestManager::addTargetActionWithForKeyName(const std::string& key, lumen::Ref* target,
@@ -110,10 +131,11 @@ void RequestManager::process_action_logic(lumen::Ref*, lumen::Ref* envelope) {
     auto* reply = lumen::as<BaseProcessData>(envelope);
     if (reply == nullptr) return;
     int number = reply->get_process_action_type();
+    BaseReusltData* result = reply->get_prrocess_reuslt();
+    tell(logic_, true, number, result != nullptr ? result->get_reuslt_ret() : -1);
     if (*name_ != '\0') lumen::logDebug("%s::process_action_logic %d", name_, number);
     const KindEntry* entry = find(number);
     if (entry == nullptr) return;
-    BaseReusltData* result = reply->get_prrocess_reuslt();
     if (entry->step != nullptr) entry->step(result);
     wakeUpTargetSinvocation(entry->key, result);
 }

@@ -4,6 +4,7 @@
 // dispatch of a reply to its kind's result step and then to every handler
 // of its reply key. Targets are held weakly: the records of a freed target
 // are forgotten, so a late reply to a closed screen calls nothing.
+#include <functional>
 #include <string>
 
 #include "Protocol/BaseLogic.h"
@@ -17,6 +18,20 @@ class BaseMsgObject;
 
 class RequestManager : public lumen::Ref {
 public:
+    // One request sent or one reply dispatched, as a watcher of the whole
+    // road sees it (the desktop host prints them, the tests list them).
+    struct Passage {
+        bool query = false;  // a query kind, else an action kind
+        bool reply = false;  // a reply dispatched, else a request sent
+        int number = 0;      // the kind's number
+        int ret = 0;         // the reply's "ret" (0 for a request)
+        // "action 1", "query 12".
+        std::string kind() const { return (query ? "query " : "action ") + std::to_string(number); }
+    };
+    using Watcher = std::function<void(const Passage&)>;
+    // One watcher at a time, called on the engine thread; an empty one stops.
+    static void setWatcher(Watcher watcher);
+
     virtual lumen::Dictionary* get_invo_dict() const { return invocations_.get(); }
     virtual void set_invo_dict(lumen::Dictionary* table) { invocations_ = table; }
     virtual BaseLogic* get_logic() const { return logic_; }

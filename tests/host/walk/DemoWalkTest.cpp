@@ -1,0 +1,149 @@
+// The demo's walk end to end, in-process: the game launched on its
+// packaged resources, the bundled game server on a store of the test's own
+// (its rules and tables, over loopback TCP), the test's server list in the
+// writable folder, and the channel answering every sign-in with one ticket.
+// The walk presses the real buttons from the login into the game; what the
+// client asked and heard is read from the request managers.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameData/CoreData.h"
+#include "GameData/LoadConfig.h"
+#include "GameData/create_role_cardObject.h"
+#include "GameLayer.h"
+#include "MainScene.h"
+#include "PoCpp/card_pObject.h"
+#include "Protocol/RequestManager.h"
+#include "engine/base/Array.h"
+#include "host/walk/DemoWalk.h"
+#include "host/walk/Walk.h"
+#include "platform_info.h"
+#include "server/RulesServerThread.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr const char* kSignIn = R"({"result": 0, "sid": "walking-player"})";
+// The table kind of "create_role_card.json" in LoadConfig.
+constexpr int kStartingCards = 1;
+// The starting card the walk's swipe shows: the carousel starts on the
+// third and a swipe to the right shows the next, the first.
+constexpr size_t kSwipedCard = 0;
+
+// What the loading screen asks, in order, after the login: the item list,
+// the role, the card ids, the team, the role detail, the equipment ids,
+// then the one card the role has, by its id.
+const std::vector<std::string> kLoading = {"query 12", "query 2",  "query 5", "query 11",
+                                           "query 3",  "query 50", "query 14"};
+
+}  // namespace
+
+class DemoWalkTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        server_.setNow(kStartEpoch);
+        writeWritable("Json/service_list.json",
+                      "[{\"address\": \"127.0.0.1\", \"id\": 1, \"live\": 1, \"name\": \"walk\", "
+                      "\"port\": " +
+                          std::to_string(server_.port()) + ", \"status\": 1}]");
+        host().onCall = [](const std::string& method) {
+            if (method == "check_account") platform_info::post_login_result(kSignIn);
+        };
+        RequestManager::setWatcher([this](const RequestManager::Passage& passage) {
+            (passage.reply ? replies_ : requests_)
+                .push_back(passage.kind() + (passage.reply ? " ret " + std::to_string(passage.ret) : ""));
+        });
+    }
+    void TearDown() override {
+        RequestManager::setWatcher(nullptr);
+        GameTest::TearDown();
+    }
+
+    // Walks the demo's steps from the launch; every line the walk reported
+    // goes into the failure message.
+    bool walkIntoTheGame() {
+        std::vector<std::string> reports;
+        Walk walk(
+            DemoWalk::steps(),
+            [this] {
+                stepFrames(1);
+                return true;
+            },
+            [&reports](const std::string& line) { reports.push_back(line); });
+        bool finished = walk.run(engine()) == Walk::Result::Finished;
+        std::string lines;
+        for (const std::string& line : reports) lines += line + "\n";
+        EXPECT_TRUE(finished) << lines;
+        skipped_.clear();
+        for (const std::string& line : reports) {
+            size_t skip = line.find(": skipped on ");
+            if (skip != std::string::npos) skipped_.push_back(line.substr(0, skip));
+        }
+        return finished;
+    }
+
+    bool inTheGame() { return root() != nullptr && root()->getCurrLayer() == GameLayer::shareScene(); }
+    // The card types of the player's cards, as the client holds them.
+    static std::vector<int> cardTypes() {
+        std::vector<int> types;
+        lumen::Array* cards = CoreData::shareCoreData()->get_my_card_list();
+        for (size_t i = 0; cards != nullptr && i < cards->count(); ++i) {
+            if (auto* card = dynamic_cast<card_pObject*>(cards->at(i))) types.push_back(card->get_card_type());
+        }
+        return types;
+    }
+    static int startingCard(size_t index) {
+        lumen::Array* rows = LoadConfig::load_config_for_filename(kStartingCards);
+        auto* row =
+            rows != nullptr && index < rows->count() ? dynamic_cast<create_role_cardObject*>(rows->at(index)) : nullptr;
+        return row != nullptr ? row->getcreate_role_card_card_type() : -1;
+    }
+    // The first `n` requests sent ("action 1", "query 12").
+    std::vector<std::string> firstRequests(size_t n) const {
+        return std::vector<std::string>(requests_.begin(), requests_.begin() + std::min(n, requests_.size()));
+    }
+    bool heard(const std::string& reply) const {
+        return std::find(replies_.begin(), replies_.end(), reply) != replies_.end();
+    }
+
+    RulesServerThread server_;
+    std::vector<std::string> requests_;
+    std::vector<std::string> replies_;
+    std::vector<std::string> skipped_;  // the steps the last walk skipped
+};
+
+TEST_F(DemoWalkTest, ANewPlayerSignsInCreatesTheRoleWithTheCardShownAndEntersTheGame) {
+    launch();
+    ASSERT_TRUE(walkIntoTheGame());
+    EXPECT_TRUE(inTheGame());
+    EXPECT_TRUE(skipped_.empty());
+
+    std::vector<std::string> road = {"action 1", "action 2"};
+    road.insert(road.end(), kLoading.begin(), kLoading.end());
+    EXPECT_EQ(firstRequests(road.size()), road);
+    EXPECT_TRUE(heard("action 1 ret 1"));  // no role yet
+    EXPECT_TRUE(heard("action 2 ret 0"));
+    for (const std::string& query : kLoading) EXPECT_TRUE(heard(query + " ret 0")) << query;
+    EXPECT_EQ(cardTypes(), std::vector<int>{startingCard(kSwipedCard)});
+}
+
+TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightIntoTheGame) {
+    launch();
+    ASSERT_TRUE(walkIntoTheGame());
+    requests_.clear();
+    replies_.clear();
+
+    relaunch();
+    ASSERT_TRUE(walkIntoTheGame());
+    EXPECT_TRUE(inTheGame());
+    EXPECT_EQ(skipped_, (std::vector<std::string>{"look at the next card", "choose the card", "draw a random name",
+                                                  "create the role"}));
+    std::vector<std::string> road = {"action 1"};
+    road.insert(road.end(), kLoading.begin(), kLoading.end());
+    EXPECT_EQ(firstRequests(road.size()), road);
+    EXPECT_TRUE(heard("action 1 ret 0"));
+    EXPECT_EQ(std::count(requests_.begin(), requests_.end(), "action 2"), 0);
+    EXPECT_EQ(cardTypes(), std::vector<int>{startingCard(kSwipedCard)});
+}

@@ -1,0 +1,245 @@
+// The walk's machinery on screens of the test's own: presses land as real
+// touches where the buttons stand, steps wait for their screen, scope and
+// control to show, skip on their skip screens, fail past their limit and
+// stop when the run ends.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MainScene.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "host/walk/Walk.h"
+#include "host/walk/WalkStep.h"
+#include "support/GameTest.h"
+
+namespace {
+
+// A screen whose buttons record the member name of each one pressed.
+class Screen : public lumen::Layer {
+public:
+    static Screen* create() { return lumen::createNode<Screen>(); }
+    // A 60 x 40 button centred at `at`, under `parent` (the screen itself by default).
+    lumen::Button* addButton(const std::string& member, const std::string& handler, lumen::Point at,
+                             lumen::Node* parent = nullptr) {
+        lumen::Button* button = lumen::Button::create(member);
+        button->setPreferredSize(lumen::Size(60, 40));
+        button->setPosition(at);
+        button->setLayoutNames(member, "");
+        button->addHandler(this, control_selector(Screen::hit), lumen::kUpInside, handler);
+        (parent != nullptr ? parent : this)->addChild(button);
+        return button;
+    }
+    void hit(lumen::Ref* sender, unsigned) { presses.push_back(static_cast<lumen::Node*>(sender)->layoutName()); }
+    std::vector<std::string> presses;
+};
+class OtherScreen : public Screen {
+public:
+    static OtherScreen* create() { return lumen::createNode<OtherScreen>(); }
+};
+// A node kind that a step's scope names.
+class Panel : public lumen::Node {
+public:
+    static Panel* create() { return lumen::createNode<Panel>(); }
+};
+
+// A layer over everything that takes every touch and keeps it.
+class Cover : public lumen::Layer {
+public:
+    static Cover* create() {
+        Cover* cover = lumen::createNode<Cover>();
+        cover->setTouchMode(TouchMode::OneByOne);
+        cover->setTouchPriority(-1);
+        cover->setTouchEnabled(true);
+        return cover;
+    }
+    bool onTouchBegan(lumen::Touch*) override {
+        ++taken;
+        return true;
+    }
+    int taken = 0;
+};
+
+// A layer that takes the touches all at once and keeps where the first
+// began and where it ended.
+class Pad : public lumen::Layer {
+public:
+    static Pad* create() {
+        Pad* pad = lumen::createNode<Pad>();
+        pad->setTouchEnabled(true);
+        return pad;
+    }
+    void onTouchesBegan(const std::vector<lumen::Touch*>& touches) override { began = touches[0]->location(); }
+    void onTouchesEnded(const std::vector<lumen::Touch*>& touches) override { ended = touches[0]->location(); }
+    lumen::Point began{-1, -1};
+    lumen::Point ended{-1, -1};
+};
+
+}  // namespace
+
+// The game launched, with a screen of the test's own as the current one.
+class WalkTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        launch();
+        screen_ = Screen::create();
+        root()->replayerLayer(screen_);
+    }
+
+    // A walk whose frames run `beforeFrame` with the frame's number (from
+    // 1) and one frame of 1/60 s; the run ends after `frames` frames.
+    Walk walker(std::vector<WalkStep> steps, int frames = 600, std::function<void(int)> beforeFrame = nullptr) {
+        framesRun_ = 0;
+        return Walk(
+            std::move(steps),
+            [this, frames, beforeFrame] {
+                if (framesRun_ >= frames) return false;
+                ++framesRun_;
+                if (beforeFrame) beforeFrame(framesRun_);
+                stepFrames(1);
+                return true;
+            },
+            [this](const std::string& line) { reports_.push_back(line); });
+    }
+    Walk::Result walk(std::vector<WalkStep> steps, int frames = 600, std::function<void(int)> beforeFrame = nullptr) {
+        Walk runner = walker(std::move(steps), frames, std::move(beforeFrame));
+        Walk::Result result = runner.run(engine());
+        stoppedAt_ = runner.stoppedAt();
+        return result;
+    }
+
+    Screen* screen_ = nullptr;
+    std::vector<std::string> reports_;
+    std::string stoppedAt_;
+    int framesRun_ = 0;
+};
+
+TEST_F(WalkTest, APressTouchesTheButtonNamedByItsMemberOrHandlerWhereItStands) {
+    screen_->addButton("left_btn", "onLeftClick", lumen::Point(60, 100));
+    // A hidden twin first in the tree: the one that shows is pressed.
+    screen_->addButton("hidden_btn", "onRightClick", lumen::Point(160, 240))->setVisible(false);
+    screen_->addButton("right_btn", "onRightClick", lumen::Point(260, 400));
+    ASSERT_EQ(walk({WalkStep::press("by handler", "onRightClick"), WalkStep::press("by member", "left_btn"),
+                    WalkStep::press("again by handler", "onLeftClick")}),
+              Walk::Result::Finished);
+    EXPECT_EQ(screen_->presses, (std::vector<std::string>{"right_btn", "left_btn", "left_btn"}));
+    EXPECT_EQ(reports_, (std::vector<std::string>{"by handler", "by member", "again by handler", "the walk is done"}));
+}
+
+TEST_F(WalkTest, APressTriesAgainWhileALayerOverTheButtonTakesTheTouch) {
+    screen_->addButton("ok_btn", "onOkClick", lumen::Point(160, 240));
+    Cover* cover = Cover::create();
+    root()->addChild(cover, MainScene::kAlertZ);
+    int taken = 0;
+    ASSERT_EQ(walk({WalkStep::press("press ok", "onOkClick")}, 600,
+                   [&](int frame) {
+                       if (frame == 3) {
+                           taken = cover->taken;
+                           cover->detach();
+                       }
+                   }),
+              Walk::Result::Finished);
+    EXPECT_GE(taken, 2);  // tried before every frame while covered
+    EXPECT_EQ(screen_->presses, std::vector<std::string>{"ok_btn"});
+}
+
+TEST_F(WalkTest, AStepWaitsUntilItsControlAndItsScopeShow) {
+    struct Case {
+        const char* name;
+        std::function<void(lumen::Button*button, Panel*panel)> hide, show;
+    };
+    const Case cases[] = {
+        {"hidden button", [](lumen::Button* b, Panel*) { b->setVisible(false); },
+         [](lumen::Button* b, Panel*) { b->setVisible(true); }},
+        {"hidden panel", [](lumen::Button*, Panel* p) { p->setVisible(false); },
+         [](lumen::Button*, Panel* p) { p->setVisible(true); }},
+        {"disabled button", [](lumen::Button* b, Panel*) { b->setEnabled(false); },
+         [](lumen::Button* b, Panel*) { b->setEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen* screen = Screen::create();
+        root()->replayerLayer(screen);
+        // The same handler outside the panel: only the panel's button counts.
+        screen->addButton("outside_btn", "on_done_click", lumen::Point(60, 60));
+        Panel* panel = Panel::create();
+        screen->addChild(panel);
+        lumen::Button* button = screen->addButton("panel_btn", "on_done_click", lumen::Point(200, 300), panel);
+        c.hide(button, panel);
+        ASSERT_EQ(walk({WalkStep::press("done in the panel", "on_done_click").within("Panel")}, 600,
+                       [&](int frame) {
+                           if (frame == 5) c.show(button, panel);
+                       }),
+                  Walk::Result::Finished);
+        EXPECT_EQ(screen->presses, std::vector<std::string>{"panel_btn"});
+    }
+}
+
+TEST_F(WalkTest, StepsWaitForTheirScreenAndAreSkippedOnTheirSkipScreens) {
+    lumen::RefPtr<OtherScreen> other = OtherScreen::create();
+    lumen::RefPtr<Screen> first = screen_;
+    other->addButton("go_btn", "onGoClick", lumen::Point(160, 240));
+    screen_->addButton("go_btn", "onGoClick", lumen::Point(160, 240));
+    ASSERT_EQ(walk({WalkStep::press("go on the other screen", "onGoClick").on("OtherScreen"),
+                    WalkStep::screen("back on the first screen", "Screen"),
+                    WalkStep::press("skipped on the first screen", "onGoClick").skipWhen({"Screen"})},
+                   600,
+                   [&](int frame) {
+                       if (frame == 4) root()->replayerLayer(other.get());
+                       if (frame == 8) root()->replayerLayer(first.get());
+                   }),
+              Walk::Result::Finished);
+    EXPECT_EQ(other->presses, std::vector<std::string>{"go_btn"});
+    EXPECT_TRUE(screen_->presses.empty());
+    EXPECT_EQ(reports_,
+              (std::vector<std::string>{"go on the other screen", "back on the first screen",
+                                        "skipped on the first screen: skipped on Screen", "the walk is done"}));
+}
+
+TEST_F(WalkTest, AStepPastItsLimitFailsTheWalkAndAnEndedRunStopsIt) {
+    screen_->addButton("later_btn", "onLaterClick", lumen::Point(160, 240));
+    const std::vector<WalkStep> steps = {WalkStep::screen("reach a screen never shown", "OtherScreen").limit(0),
+                                         WalkStep::press("a later press", "onLaterClick")};
+    EXPECT_EQ(walk(steps), Walk::Result::Failed);
+    EXPECT_EQ(stoppedAt_, "reach a screen never shown");
+    EXPECT_EQ(reports_.back(), "reach a screen never shown: failed, not done within 0.0 s on Screen");
+
+    reports_.clear();
+    EXPECT_EQ(walk({WalkStep::screen("reach a screen never shown", "OtherScreen")}, 3), Walk::Result::Stopped);
+    EXPECT_EQ(stoppedAt_, "reach a screen never shown");
+    EXPECT_EQ(reports_.back(), "reach a screen never shown: stopped, not done when the run ended");
+    EXPECT_TRUE(screen_->presses.empty());  // no step after the one that did not happen
+}
+
+TEST_F(WalkTest, ASwipeRunsBetweenItsFractionsOfTheVisibleArea) {
+    Pad* pad = Pad::create();
+    screen_->addChild(pad);
+    ASSERT_EQ(walk({WalkStep::swipe("swipe right", {0.25f, 0.1f}, {0.75f, 0.5f})}), Walk::Result::Finished);
+    EXPECT_EQ(pad->began, lumen::Point(80, 48));
+    EXPECT_EQ(pad->ended, lumen::Point(240, 240));
+}
+
+TEST_F(WalkTest, TypingReplacesTheTextOfTheFirstBoxThatShows) {
+    lumen::EditBox* hidden = lumen::EditBox::create(lumen::Size(100, 30), nullptr);
+    hidden->setVisible(false);
+    screen_->addChild(hidden);
+    lumen::EditBox* box = lumen::EditBox::create(lumen::Size(100, 30), nullptr);
+    box->setText("drawn name");
+    screen_->addChild(box);
+    ASSERT_EQ(walk({WalkStep::type("type a name", "Hero")}), Walk::Result::Finished);
+    EXPECT_EQ(box->text(), "Hero");
+    EXPECT_EQ(hidden->text(), "");
+    EXPECT_FALSE(box->editing());
+}
+
+TEST_F(WalkTest, SettlingRunsFramesUntilTheClockHasMovedOnOrTheRunEnds) {
+    const int64_t start = engine().elapsedMicros();
+    EXPECT_TRUE(walker({}).settle(engine(), 0.5));
+    EXPECT_EQ(framesRun_, 30);
+    EXPECT_GE(engine().elapsedMicros() - start, 500000);
+
+    EXPECT_FALSE(walker({}, 10).settle(engine(), 0.5));
+    EXPECT_EQ(framesRun_, 10);
+}

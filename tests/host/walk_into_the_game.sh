@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The desktop host walks from the login into the game against the bundled
+# game server and gate, each on a free port, with a new store: the first
+# run creates the role, the second logs straight in.
+#   walk_into_the_game.sh GAME_HOST GAME_SERVER GATE_SERVER WORK_DIR
+set -euo pipefail
+
+host="$1"
+game_server="$2"
+gate_server="$3"
+work="$4"
+
+rm -rf "$work"
+mkdir -p "$work/writable/Json"
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait' EXIT
+
+# Starts a server with its output on a pipe, reads its first line
+# ("listening on 127.0.0.1:N") and sets PORT; the rest of its output goes
+# to WORK_DIR/NAME.log.
+start() {
+  local name="$1"
+  shift
+  local fd line
+  exec {fd}< <(exec "$@" 2>"$work/$name.err")
+  pids+=("$!")
+  if ! read -r -t 30 -u "$fd" line || [[ "$line" != "listening on 127.0.0.1:"* ]]; then
+    echo "$name did not start: ${line:-no output}"
+    cat "$work/$name.err"
+    exit 1
+  fi
+  PORT="${line##*:}"
+  cat <&"$fd" >"$work/$name.log" &
+}
+
+start game_server "$game_server" --port 0 --data "$work/store"
+game_port="$PORT"
+start gate_server "$gate_server" --port 0 --sample "$work/gate"
+gate_port="$PORT"
+
+# The writable folder's copies win over the packaged files: one server, the
+# test's, and the test's gate.
+printf '[{"address": "127.0.0.1", "id": 1, "live": 1, "name": "walk", "port": %s, "status": 1}]\n' "$game_port" \
+  >"$work/writable/Json/service_list.json"
+printf '{"gate_host": "http://127.0.0.1:%s/"}\n' "$gate_port" >"$work/writable/game_settings.json"
+
+status=0
+# Runs the host's walk into OUT; fails the test unless it ends with status 0
+# and every pattern shows in its output (in any order), or when a NOT:
+# pattern shows.
+walk() {
+  local out="$1"
+  shift
+  if ! "$host" --writable "$work/writable" --player walker >"$out" 2>&1; then
+    echo "the walk failed:"
+    cat "$out"
+    exit 1
+  fi
+  for pattern in "$@"; do
+    if [[ "$pattern" == NOT:* ]]; then
+      if grep -qF -- "${pattern#NOT:}" "$out"; then
+        echo "$out shows \"${pattern#NOT:}\""
+        status=1
+      fi
+    elif ! grep -qF -- "$pattern" "$out"; then
+      echo "$out lacks \"$pattern\""
+      status=1
+    fi
+  done
+}
+
+walk "$work/first.log" "reply: action 1 ret 1" "screen: CreateArchivesLayer" "reply: action 2 ret 0" \
+  "screen: LoadingNetMsgLayer" "screen: GameLayer" "walk: the walk is done"
+walk "$work/second.log" "reply: action 1 ret 0" "walk: look at the next card: skipped on " \
+  "NOT:screen: CreateArchivesLayer" "NOT:request: action 2" "screen: GameLayer" "walk: the walk is done"
+if [ "$status" -ne 0 ]; then
+  cat "$work/first.log" "$work/second.log"
+fi
+exit "$status"
