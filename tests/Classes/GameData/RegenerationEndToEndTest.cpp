@@ -1,12 +1,13 @@
-// Stamina that came back on the server reaches the player's role record,
-// which the top bar redraws from on each role change, with the next action
-// the client sends: its change set carries the value and its check time.
+// Stamina that came back on the server reaches the player's role record and
+// the top bar's stamina line with the next action the client sends: its
+// change set carries the value and its check time.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "GameData/CoreData.h"
+#include "GameLayer.h"
 #include "NotificationNames.h"
 #include "PoCpp/role_detail_pObject.h"
 #include "PoCpp/role_pObject.h"
@@ -40,6 +41,10 @@ TEST_F(RegenerationEndToEndTest, AnActionAfter1250SecondsBringsTheRoleFrom10To12
     ASSERT_EQ(core->get_my_role_info()->get_stamina(), kSeededStamina);
     const int64_t checked = core->get_my_role_detail()->get_last_check_stamina();
     ASSERT_EQ(checked, kStartEpoch);
+    // The top bar's stamina line.
+    auto* hp = dynamic_cast<lumen::Label*>(findMember(GameLayer::shareScene(), "hp_ttf"));
+    ASSERT_NE(hp, nullptr);
+    EXPECT_EQ(hp->getString(), "10/100");
 
     // What a role change shows, read while the change is delivered.
     lumen::RefPtr<NotificationRecorder> changes(NotificationRecorder::create({ROLE_INFO_CHANGE}));
@@ -56,6 +61,7 @@ TEST_F(RegenerationEndToEndTest, AnActionAfter1250SecondsBringsTheRoleFrom10To12
     ASSERT_EQ(reply->ret, 0);
 
     EXPECT_EQ(core->get_my_role_info()->get_stamina(), 12);
+    EXPECT_EQ(hp->getString(), "12/100");
     EXPECT_EQ(core->get_my_role_info()->get_max_stamina(), kSeededCap);
     // The rest of the third period still counts on the popup.
     EXPECT_EQ(core->get_my_role_detail()->get_last_check_stamina(), checked + 1200);
