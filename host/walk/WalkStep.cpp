@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "GameLayer.h"
+#include "GameScene/BottomLayer/NavigationButtonLayer.h"
 #include "GameScene/TopLayer/RoleInfoBoardLayer.h"
 #include "MainScene.h"
 #include "Protocol/ConnectionToServerLayer.h"
