@@ -1,10 +1,11 @@
 // The desktop host: plays the phone's part for the game library on a
 // developer machine. It creates the surface, drives the frames on a
-// simulated clock and prints what a player would see: each screen change,
-// each request kind sent and the "ret" of each reply and, when asked, the
-// node tree. Unless told not to, it walks the game as a player would, from
-// the login into the game (the demo walk), and fails when a step does not
-// happen in time.
+// simulated clock and prints what a player would see: each screen change
+// (in the game, each page and popup), each request kind sent and the "ret"
+// of each reply and, when asked, the node tree. Unless told not to, it
+// walks the game as a player would, from the login into the game and
+// through its hub (the demo walk), and fails when a step does not happen
+// in time.
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,17 +19,16 @@
 #include <thread>
 
 #include "DesktopHost.h"
-#include "GameLayer.h"
 #include "GameStartup.h"
 #include "LoginScene/NoticeManager.h"
 #include "LoginScene/NoticeObject.h"
-#include "MainScene.h"
 #include "Protocol/RequestManager.h"
 #include "Protocol/SocketManager.h"
 #include "Util/TimeUtil.h"
 #include "engine/lumen.h"
 #include "host/walk/DemoWalk.h"
 #include "host/walk/Walk.h"
+#include "host/walk/WalkStep.h"
 
 namespace {
 
@@ -97,16 +97,14 @@ std::string programFolder(const char* argv0) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-// The names of the current screen and, in the game, its current page.
+// The names of the current screen and, in the game, its current page and
+// the popups over it ("GameLayer / HomePageLayer + RoleDetailLayer").
 std::string whatIsShown() {
-    MainScene* root = MainScene::shareScene();
-    if (root == nullptr || root->getCurrLayer() == nullptr) return "nothing";
-    std::string shown = root->getCurrLayer()->kindName();
-    if (GameLayer* game = GameLayer::shareScene()) {
-        if (game == root->getCurrLayer() && game->getCurrLayer() != nullptr) {
-            shown += " / " + game->getCurrLayer()->kindName();
-        }
-    }
+    std::string shown = WalkStep::currentScreen();
+    if (shown.empty()) return "nothing";
+    const std::string page = WalkStep::currentPage();
+    if (!page.empty()) shown += " / " + page;
+    for (const std::string& popup : WalkStep::popups()) shown += " + " + popup;
     return shown;
 }
 

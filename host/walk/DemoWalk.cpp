@@ -2,6 +2,37 @@
 
 #include <string>
 
+namespace {
+
+constexpr const char* kHome = "HomePageLayer";
+constexpr const char* kTopBar = "RoleInfoBoardLayer";
+constexpr const char* kBottomBar = "NavigationButtonLayer";
+constexpr const char* kRoleDetail = "RoleDetailLayer";
+// The role detail's count-downs of the next stamina point and of full stamina.
+const std::vector<std::string> kStaminaCountDown = {"hp_next_time_ttf", "hp_next_all_time_ttf"};
+
+WalkStep building(const std::string& page, const char* handler) {
+    return WalkStep::press("open " + page + " from the home page", handler).within(kHome);
+}
+WalkStep bottomButton(const std::string& page, const char* handler) {
+    return WalkStep::press("open " + page + " from the bottom bar", handler).within(kBottomBar);
+}
+WalkStep topButton(const std::string& popup, const char* handler) {
+    return WalkStep::press("open " + popup + " from the top bar", handler).within(kTopBar);
+}
+WalkStep shows(const std::string& what, const char* kind) { return WalkStep::expect(what + " shows", kind); }
+WalkStep homeButton() { return WalkStep::press("back home", "on_home_page_click").within(kBottomBar); }
+WalkStep home() { return shows("the home page", kHome); }
+WalkStep locked(const std::string& building, const char* button) {
+    return WalkStep::locked(building + " is locked at this level", button).within(kHome);
+}
+WalkStep close(const std::string& popup, const char* kind) {
+    return WalkStep::press("close " + popup, "on_back_click").within(kind);
+}
+WalkStep closed(const std::string& popup, const char* kind) { return WalkStep::expectGone(popup + " is closed", kind); }
+
+}  // namespace
+
 std::vector<WalkStep> DemoWalk::steps() {
     // The screens after the login of an account that has a role.
     const std::vector<std::string> loggedIn = {"LoadingNetMsgLayer", "GameLayer"};
@@ -15,5 +46,81 @@ std::vector<WalkStep> DemoWalk::steps() {
         WalkStep::press("draw a random name", "on_rand_name_click").within("CreateNameLayer").skipWhen(loggedIn),
         WalkStep::press("create the role", "on_done_click").within("CreateNameLayer").skipWhen(loggedIn),
         WalkStep::screen("enter the game", "GameLayer"),
+        home(),
+        // The buildings a new role's level keeps closed, then every other one.
+        locked("the tower", "m_pBattlePassBtn"),
+        locked("the arena", "m_pRankBtn"),
+        locked("the treasure hunt", "m_pIndiana"),
+        building("the cards", "on_jingling_click"),
+        shows("the cards", "CardSelectLayer"),
+        homeButton(),
+        home(),
+        building("the inheritance", "on_chuangcheng_click"),
+        shows("the inheritance", "CardInheritLayer"),
+        homeButton(),
+        home(),
+        building("the bag", "on_beibao_click"),
+        shows("the bag", "ItemListLayer"),
+        homeButton(),
+        home(),
+        building("the handbook", "on_tujian_click"),
+        shows("the handbook", "HandBookLayer"),
+        homeButton(),
+        home(),
+        building("the friends", "on_shejiao_click"),
+        shows("the friends", "FriendsLayer"),
+        homeButton(),
+        home(),
+        building("the union skills", "on_zuheji_click"),
+        shows("the union skills", "UnionSkillLayer"),
+        homeButton(),
+        home(),
+        building("the events", "on_huodong_click"),
+        shows("the events", "BlessingLayer"),
+        homeButton(),
+        home(),
+        building("the mail", "on_shezhi_click"),
+        shows("the mail", "MailLayer"),
+        homeButton(),
+        home(),
+        // Every bottom button; home on the home page builds it again.
+        bottomButton("the home page", "on_home_page_click"),
+        home(),
+        bottomButton("the instances", "on_instance_click"),
+        shows("the instances", "NewInstanceLayer"),
+        homeButton(),
+        home(),
+        bottomButton("the tasks", "on_reward_click"),
+        shows("the tasks", "TaskLayer"),
+        homeButton(),
+        home(),
+        bottomButton("the shop", "on_shop_click"),
+        shows("the shop", "ShopLayer"),
+        homeButton(),
+        home(),
+        bottomButton("the team", "on_team_click"),
+        shows("the team", "TeamLayer"),
+        homeButton(),
+        home(),
+        // The top bar's popups; a minute counted down on the role detail.
+        topButton("the role detail", "on_info_click"),
+        shows("the role detail", kRoleDetail),
+        WalkStep::read("the stamina count-down", kStaminaCountDown).within(kRoleDetail),
+        WalkStep::run("a minute on the role detail", 60),
+        WalkStep::read("the stamina count-down a minute later", kStaminaCountDown).within(kRoleDetail),
+        close("the role detail", kRoleDetail),
+        closed("the role detail", kRoleDetail),
+        topButton("the activity purchase", "on_recharge_click"),
+        shows("the activity purchase", "ShopAcitityLayer"),
+        close("the activity purchase", "ShopAcitityLayer"),
+        closed("the activity purchase", "ShopAcitityLayer"),
+        topButton("the stamina purchase", "on_addStamina_click"),
+        shows("the stamina purchase", "ShopStaminaLayer"),
+        close("the stamina purchase", "ShopStaminaLayer"),
+        closed("the stamina purchase", "ShopStaminaLayer"),
+        // The walk ends on the home page with both bars.
+        home(),
+        shows("the top bar", kTopBar),
+        shows("the bottom bar", kBottomBar),
     };
 }

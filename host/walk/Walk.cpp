@@ -25,10 +25,12 @@ Walk::Result Walk::run(lumen::Engine& engine) {
     stoppedAt_.clear();
     for (const WalkStep& step : steps_) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(step.limitSeconds());
+        const int64_t began = engine.elapsedMicros();
         for (;;) {
-            WalkStep::Outcome outcome = step.attempt(engine);
+            std::string note;
+            WalkStep::Outcome outcome = step.attempt(engine, began, note);
             if (outcome == WalkStep::Outcome::Done) {
-                report_(step.name());
+                report_(note.empty() ? step.name() : step.name() + ": " + note);
                 break;
             }
             if (outcome == WalkStep::Outcome::Skipped) {
@@ -41,7 +43,7 @@ Walk::Result Walk::run(lumen::Engine& engine) {
                         WalkStep::currentScreen());
                 return Result::Failed;
             }
-            if (!frame()) {
+            if (!frame(!step.runsTheClock())) {
                 stoppedAt_ = step.name();
                 report_(step.name() + ": stopped, not done when the run ended");
                 return Result::Stopped;
@@ -55,12 +57,12 @@ Walk::Result Walk::run(lumen::Engine& engine) {
 bool Walk::settle(lumen::Engine& engine, double seconds) {
     const int64_t until = engine.elapsedMicros() + static_cast<int64_t>(seconds * 1e6);
     while (engine.elapsedMicros() < until) {
-        if (!frame()) return false;
+        if (!frame(true)) return false;
     }
     return true;
 }
 
-bool Walk::frame() {
-    CFSocketConnectLog::CreateNew()->Pump().Wait(kWaitMillis);
+bool Walk::frame(bool waitForServices) {
+    if (waitForServices) CFSocketConnectLog::CreateNew()->Pump().Wait(kWaitMillis);
     return frame_();
 }

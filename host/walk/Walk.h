@@ -13,7 +13,8 @@ class Engine;
 // a step waits, the walk runs frames, blocking a few milliseconds between
 // two frames for the service threads to deliver (a reply, a connection
 // status), so the simulated clock does not race ahead of the network while
-// nothing happens. A step that is not done within its real-time limit ends
+// nothing happens; a step that only lets the clock run takes its frames
+// back to back. A step that is not done within its real-time limit ends
 // the walk as failed, naming the step.
 class Walk {
 public:
@@ -21,7 +22,8 @@ public:
     // Runs one frame; false when the caller ends the run (its time is up,
     // the game ended itself).
     using Frame = std::function<bool()>;
-    // Each line the walk reports: a step done (its name), skipped, failed.
+    // Each line the walk reports: a step done (its name, and what it read),
+    // skipped, failed.
     using Report = std::function<void(const std::string& line)>;
 
     Walk(std::vector<WalkStep> steps, Frame frame, Report report);
@@ -35,8 +37,9 @@ public:
     const std::string& stoppedAt() const { return stoppedAt_; }
 
 private:
-    // One frame after the service threads had a few milliseconds to post.
-    bool frame();
+    // One frame, after the service threads had a few milliseconds to post
+    // when `waitForServices`.
+    bool frame(bool waitForServices);
 
     std::vector<WalkStep> steps_;
     Frame frame_;

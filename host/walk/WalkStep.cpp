@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "GameLayer.h"
+#include "GameScene/BottomLayer/NavigationButtonLayer.h"
+#include "GameScene/TopLayer/RoleInfoBoardLayer.h"
 #include "MainScene.h"
+#include "Protocol/ConnectionToServerLayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
@@ -22,6 +27,17 @@ lumen::Node* findShowing(lumen::Node* root, const Match& match) {
     if (match(root)) return root;
     for (lumen::Node* child : root->children()) {
         if (lumen::Node* hit = findShowing(child, match)) return hit;
+    }
+    return nullptr;
+}
+
+// The first node under `root`, depth first, shown or not, that satisfies `match`.
+template <class Match>
+lumen::Node* findAny(lumen::Node* root, const Match& match) {
+    if (root == nullptr) return nullptr;
+    if (match(root)) return root;
+    for (lumen::Node* child : root->children()) {
+        if (lumen::Node* hit = findAny(child, match)) return hit;
     }
     return nullptr;
 }
@@ -45,12 +61,54 @@ lumen::Point onScreen(lumen::Engine& engine, lumen::Point fraction) {
     return lumen::Point(origin.x + size.width * fraction.x, origin.y + size.height * fraction.y);
 }
 
+// The in-game root while it is the current screen.
+GameLayer* gameShown() {
+    MainScene* root = MainScene::shareScene();
+    GameLayer* game = GameLayer::shareScene();
+    return game != nullptr && root != nullptr && root->getCurrLayer() == game ? game : nullptr;
+}
+
+bool isBar(lumen::Node* node) {
+    return dynamic_cast<RoleInfoBoardLayer*>(node) != nullptr || dynamic_cast<NavigationButtonLayer*>(node) != nullptr;
+}
+
+bool childShown(GameLayer* game, const std::string& kind) {
+    for (lumen::Node* child : game->children()) {
+        if (child->visible() && child->kindName() == kind) return true;
+    }
+    return false;
+}
+
+// A child of the in-game root of that class shows while no swap runs: the
+// page being swapped in counts once it is the current page.
+bool showsInGame(const std::string& kind) {
+    GameLayer* game = gameShown();
+    return game != nullptr && game->getReplayerState() == GameLayerReplayerState_Idle && childShown(game, kind);
+}
+
+bool overlayShown(lumen::Node* scene) {
+    return findShowing(scene, [](lumen::Node* node) {
+               return dynamic_cast<ConnectionToServerLayer*>(node) != nullptr;
+           }) != nullptr;
+}
+
+// "member text" of each label, once every one shows a text.
+bool readLabels(lumen::Node* root, const std::vector<std::string>& members, std::string& note) {
+    std::string texts;
+    for (const std::string& member : members) {
+        auto* label = dynamic_cast<lumen::Label*>(
+            findShowing(root, [&member](lumen::Node* node) { return node->layoutName() == member; }));
+        if (label == nullptr || label->getString().empty()) return false;
+        texts += (texts.empty() ? "" : ", ") + member + " " + label->getString();
+    }
+    note = texts;
+    return true;
+}
+
 }  // namespace
 
 WalkStep WalkStep::press(std::string name, std::string control) {
-    WalkStep step(Kind::Press, std::move(name));
-    step.control_ = std::move(control);
-    return step;
+    return WalkStep(Kind::Press, std::move(name), std::move(control));
 }
 
 WalkStep WalkStep::swipe(std::string name, lumen::Point from, lumen::Point to) {
@@ -61,15 +119,38 @@ WalkStep WalkStep::swipe(std::string name, lumen::Point from, lumen::Point to) {
 }
 
 WalkStep WalkStep::type(std::string name, std::string text) {
-    WalkStep step(Kind::Type, std::move(name));
-    step.control_ = std::move(text);
-    return step;
+    return WalkStep(Kind::Type, std::move(name), std::move(text));
 }
 
 WalkStep WalkStep::screen(std::string name, std::string screen) {
     WalkStep step(Kind::Screen, std::move(name));
     step.screen_ = std::move(screen);
     return step;
+}
+
+WalkStep WalkStep::expect(std::string name, std::string kind) {
+    return WalkStep(Kind::Expect, std::move(name), std::move(kind));
+}
+
+WalkStep WalkStep::expectGone(std::string name, std::string kind) {
+    return WalkStep(Kind::ExpectGone, std::move(name), std::move(kind));
+}
+
+WalkStep WalkStep::run(std::string name, double seconds) {
+    WalkStep step(Kind::Run, std::move(name));
+    step.seconds_ = seconds;
+    step.limit_ += seconds;
+    return step;
+}
+
+WalkStep WalkStep::read(std::string name, std::vector<std::string> labels) {
+    WalkStep step(Kind::Read, std::move(name));
+    step.labels_ = std::move(labels);
+    return step;
+}
+
+WalkStep WalkStep::locked(std::string name, std::string control) {
+    return WalkStep(Kind::Locked, std::move(name), std::move(control));
 }
 
 WalkStep& WalkStep::on(std::string screen) {
@@ -98,12 +179,28 @@ std::string WalkStep::currentScreen() {
     return current != nullptr ? current->kindName() : std::string();
 }
 
-WalkStep::Outcome WalkStep::attempt(lumen::Engine& engine) const {
+std::string WalkStep::currentPage() {
+    GameLayer* game = gameShown();
+    lumen::Layer* page = game != nullptr ? game->getCurrLayer() : nullptr;
+    return page != nullptr ? page->kindName() : std::string();
+}
+
+std::vector<std::string> WalkStep::popups() {
+    std::vector<std::string> kinds;
+    GameLayer* game = gameShown();
+    if (game == nullptr || game->getReplayerState() != GameLayerReplayerState_Idle) return kinds;
+    for (lumen::Node* child : game->children()) {
+        if (child->visible() && child != game->getCurrLayer() && !isBar(child)) kinds.push_back(child->kindName());
+    }
+    return kinds;
+}
+
+WalkStep::Outcome WalkStep::attempt(lumen::Engine& engine, int64_t beganMicros, std::string& note) const {
     const std::string shown = currentScreen();
     if (std::find(skipScreens_.begin(), skipScreens_.end(), shown) != skipScreens_.end()) return Outcome::Skipped;
     if (!screen_.empty() && shown != screen_) return Outcome::Waiting;
     lumen::Node* root = scope(engine);
-    return root != nullptr && act(engine, root) ? Outcome::Done : Outcome::Waiting;
+    return root != nullptr && act(engine, root, beganMicros, note) ? Outcome::Done : Outcome::Waiting;
 }
 
 lumen::Node* WalkStep::scope(lumen::Engine& engine) const {
@@ -112,7 +209,7 @@ lumen::Node* WalkStep::scope(lumen::Engine& engine) const {
     return findShowing(scene, [this](lumen::Node* node) { return node->kindName() == within_; });
 }
 
-bool WalkStep::act(lumen::Engine& engine, lumen::Node* root) const {
+bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros, std::string& note) const {
     lumen::TouchDispatcher& touches = engine.touches();
     switch (kind_) {
         case Kind::Press: {
@@ -151,6 +248,17 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root) const {
             return true;
         }
         case Kind::Screen: return true;
+        case Kind::Expect: return showsInGame(control_) && !overlayShown(engine.director().runningScene());
+        case Kind::ExpectGone: return gameShown() != nullptr && !childShown(gameShown(), control_);
+        case Kind::Run: return engine.elapsedMicros() - beganMicros >= static_cast<int64_t>(seconds_ * 1e6);
+        case Kind::Read: return readLabels(root, labels_, note);
+        case Kind::Locked: {
+            lumen::Node* control = findAny(root, [this](lumen::Node* node) {
+                return dynamic_cast<lumen::Button*>(node) != nullptr && namedSo(node, control_);
+            });
+            return control != nullptr &&
+                   (!control->visibleOnScreen() || !static_cast<lumen::Button*>(control)->enabled());
+        }
     }
     return false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,18 @@ class Node;
 // One step of a scripted walk through the game, as a player would take it:
 // once the step's screen shows (and its control is there and visible), it
 // presses a button with a real touch at the button's place, swipes across
-// the screen, types into an edit box, or only waits for the screen. A step
-// may be skipped when one of its skip screens shows instead, so one list
-// covers a road that branches (a new role is created, an old one goes
-// straight to loading).
+// the screen, types into an edit box, or only waits for the screen. In the
+// game it also waits for a page or popup to show or to go, lets the clock
+// run, reads labels (their texts go into the step's report line) and checks
+// that a locked control cannot be pressed. A step may be skipped when one
+// of its skip screens shows instead, so one list covers a road that
+// branches (a new role is created, an old one goes straight to loading).
 //
 //     WalkStep::press("log in", "onLoginClick").within("LoginNode")
 //     WalkStep::swipe("next card", {0.8f, 0.2f}, {0.2f, 0.2f}).on("CreateArchivesLayer")
 //     WalkStep::screen("in the game", "GameLayer")
+//     WalkStep::expect("the bag shows", "ItemListLayer")
+//     WalkStep::read("the count-down", {"hp_next_time_ttf"}).within("RoleDetailLayer")
 class WalkStep {
 public:
     enum class Outcome { Waiting, Done, Skipped };
@@ -33,6 +38,21 @@ public:
     static WalkStep type(std::string name, std::string text);
     // Waits until `screen` is the current screen.
     static WalkStep screen(std::string name, std::string screen);
+    // Waits until a page or popup of the class `kind` shows in the game: the
+    // in-game root's current page or another of its children (a popup, a
+    // bar), once no page swap runs and no waiting overlay lies over it.
+    static WalkStep expect(std::string name, std::string kind);
+    // Waits until no page or popup of the class `kind` shows in the game.
+    static WalkStep expectGone(std::string name, std::string kind);
+    // Runs the simulated clock on by `seconds`; its limit is longer by as
+    // much, for a host that runs the frames at their real pace.
+    static WalkStep run(std::string name, double seconds);
+    // Waits until each of these labels (layout member names) shows a text,
+    // and reports "member text" for each, in order.
+    static WalkStep read(std::string name, std::vector<std::string> labels);
+    // Waits until the control (a member or handler name) is there but
+    // cannot be pressed: hidden, under a hidden node, or disabled.
+    static WalkStep locked(std::string name, std::string control);
 
     // Acts only while this screen (a class name) is the current one.
     WalkStep& on(std::string screen);
@@ -46,22 +66,39 @@ public:
     const std::string& name() const { return name_; }
     double limitSeconds() const { return limit_; }
 
-    // Acts when the step can, on the engine's running scene.
-    Outcome attempt(lumen::Engine& engine) const;
+    // Whether the step only lets the simulated clock run: the walk does not
+    // wait for the service threads between its frames.
+    bool runsTheClock() const { return kind_ == Kind::Run; }
+
+    // Acts when the step can, on the engine's running scene; the step
+    // began when the engine's clock read `beganMicros`. What the step read
+    // goes into `note`.
+    Outcome attempt(lumen::Engine& engine, int64_t beganMicros, std::string& note) const;
     // The class name of the current screen ("" when there is none).
     static std::string currentScreen();
+    // The class name of the in-game root's current page ("" outside the game).
+    static std::string currentPage();
+    // The class names of the in-game root's other children that show,
+    // bars aside (its popups), in their order; none while a page swap runs.
+    static std::vector<std::string> popups();
 
 private:
-    enum class Kind { Press, Swipe, Type, Screen };
-    WalkStep(Kind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
+    enum class Kind { Press, Swipe, Type, Screen, Expect, ExpectGone, Run, Read, Locked };
+    WalkStep(Kind kind, std::string name, std::string control = std::string())
+        : kind_(kind), name_(std::move(name)), control_(std::move(control)) {}
 
     // Where the control is looked for; null while it is not there.
     lumen::Node* scope(lumen::Engine& engine) const;
-    bool act(lumen::Engine& engine, lumen::Node* root) const;
+    // Does the step's part under `root`; true once it is done.
+    bool act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros, std::string& note) const;
 
     Kind kind_;
     std::string name_;
-    std::string control_;  // Press: the member or handler name; Type: the text
+    // Press, Locked: the member or handler name; Type: the text; Expect,
+    // ExpectGone: the class.
+    std::string control_;
+    std::vector<std::string> labels_;  // Read
+    double seconds_ = 0;               // Run
     lumen::Point from_;
     lumen::Point to_;
     std::string screen_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The desktop host walks from the login into the game against the bundled
-# game server and gate, each on a free port, with a new store: the first
-# run creates the role, the second logs straight in.
+# The desktop host walks from the login into the game and through its hub
+# against the bundled game server and gate, each on a free port, with a new
+# store: the first run creates the role, the second logs straight in. Both
+# end on the home page.
 #   walk_into_the_game.sh GAME_HOST GAME_SERVER GATE_SERVER WORK_DIR
 set -euo pipefail
 
@@ -69,10 +70,26 @@ walk() {
   done
 }
 
+# The last screen line of a walk's output shows the home page and no popup.
+ends_at_home() {
+  local last
+  last="$(grep -F '] screen: ' "$1" | tail -n 1)"
+  if [[ "$last" != *"] screen: GameLayer / HomePageLayer" ]]; then
+    echo "$1 ends on \"$last\""
+    status=1
+  fi
+}
+
+# What the hub part of the walk shows and prints, on both runs.
+hub=("screen: GameLayer / HomePageLayer" "screen: GameLayer / CardInheritLayer" "screen: GameLayer / TeamLayer"
+  "screen: GameLayer / HomePageLayer + RoleDetailLayer" "walk: the stamina count-down a minute later: "
+  "screen: GameLayer / HomePageLayer + ShopStaminaLayer" "walk: the bottom bar shows")
 walk "$work/first.log" "reply: action 1 ret 1" "screen: CreateArchivesLayer" "reply: action 2 ret 0" \
-  "screen: LoadingNetMsgLayer" "screen: GameLayer" "walk: the walk is done"
+  "screen: LoadingNetMsgLayer" "${hub[@]}" "walk: the walk is done"
 walk "$work/second.log" "reply: action 1 ret 0" "walk: look at the next card: skipped on " \
-  "NOT:screen: CreateArchivesLayer" "NOT:request: action 2" "screen: GameLayer" "walk: the walk is done"
+  "NOT:screen: CreateArchivesLayer" "NOT:request: action 2" "${hub[@]}" "walk: the walk is done"
+ends_at_home "$work/first.log"
+ends_at_home "$work/second.log"
 if [ "$status" -ne 0 ]; then
   cat "$work/first.log" "$work/second.log"
 fi

@@ -2,9 +2,11 @@
 // packaged resources, the bundled game server on a store of the test's own
 // (its rules and tables, over loopback TCP), the test's server list in the
 // writable folder, and the channel answering every sign-in with one ticket.
-// The walk presses the real buttons from the login into the game; what the
-// client asked and heard is read from the request managers.
+// The walk presses the real buttons from the login into the game and
+// through its hub; what the client asked and heard is read from the
+// request managers, what the walk read from its report lines.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,15 @@
 #include "engine/base/Array.h"
 #include "host/walk/DemoWalk.h"
 #include "host/walk/Walk.h"
+#include "host/walk/WalkStep.h"
 #include "platform_info.h"
 #include "server/RulesServerThread.h"
+#include "server/store/RecordKeys.h"
 #include "support/GameTest.h"
 
 namespace {
 
+constexpr const char* kTicket = "walking-player";
 constexpr const char* kSignIn = R"({"result": 0, "sid": "walking-player"})";
 // The table kind of "create_role_card.json" in LoadConfig.
 constexpr int kStartingCards = 1;
@@ -36,6 +41,21 @@ constexpr size_t kSwipedCard = 0;
 // then the one card the role has, by its id.
 const std::vector<std::string> kLoading = {"query 12", "query 2",  "query 5", "query 11",
                                            "query 3",  "query 50", "query 14"};
+
+// The role detail's stamina count-downs as the walk read them, in seconds.
+struct CountDown {
+    int next = -1;  // to the next point
+    int full = -1;  // to full stamina
+};
+
+// "08:20" or "03:18:20" in seconds; -1 for another text.
+int seconds(const std::string& text) {
+    int a = 0, b = 0, c = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &a, &b, &c, &tail) == 3) return (a * 60 + b) * 60 + c;
+    if (std::sscanf(text.c_str(), "%d:%d%c", &a, &b, &tail) == 2) return a * 60 + b;
+    return -1;
+}
 
 }  // namespace
 
@@ -63,21 +83,21 @@ protected:
 
     // Walks the demo's steps from the launch; every line the walk reported
     // goes into the failure message.
-    bool walkIntoTheGame() {
-        std::vector<std::string> reports;
+    bool walkTheDemo() {
+        reports_.clear();
         Walk walk(
             DemoWalk::steps(),
             [this] {
                 stepFrames(1);
                 return true;
             },
-            [&reports](const std::string& line) { reports.push_back(line); });
+            [this](const std::string& line) { reports_.push_back(line); });
         bool finished = walk.run(engine()) == Walk::Result::Finished;
         std::string lines;
-        for (const std::string& line : reports) lines += line + "\n";
+        for (const std::string& line : reports_) lines += line + "\n";
         EXPECT_TRUE(finished) << lines;
         skipped_.clear();
-        for (const std::string& line : reports) {
+        for (const std::string& line : reports_) {
             size_t skip = line.find(": skipped on ");
             if (skip != std::string::npos) skipped_.push_back(line.substr(0, skip));
         }
@@ -107,18 +127,46 @@ protected:
     bool heard(const std::string& reply) const {
         return std::find(replies_.begin(), replies_.end(), reply) != replies_.end();
     }
+    // The replies heard with a "ret" other than 0.
+    std::vector<std::string> refused() const {
+        std::vector<std::string> found;
+        for (const std::string& reply : replies_) {
+            if (reply.compare(reply.size() - 6, 6, " ret 0") != 0) found.push_back(reply);
+        }
+        return found;
+    }
+    // What the read step of that name reported: "name: hp_next_time_ttf
+    // 08:20, hp_next_all_time_ttf 03:18:20".
+    CountDown countDown(const std::string& step) const {
+        CountDown read;
+        const std::string head = step + ": hp_next_time_ttf ";
+        const std::string middle = ", hp_next_all_time_ttf ";
+        for (const std::string& line : reports_) {
+            size_t split = line.find(middle);
+            if (line.compare(0, head.size(), head) != 0 || split == std::string::npos) continue;
+            read.next = seconds(line.substr(head.size(), split - head.size()));
+            read.full = seconds(line.substr(split + middle.size()));
+        }
+        return read;
+    }
 
     RulesServerThread server_;
     std::vector<std::string> requests_;
     std::vector<std::string> replies_;
+    std::vector<std::string> reports_;  // the lines of the last walk
     std::vector<std::string> skipped_;  // the steps the last walk skipped
 };
 
-TEST_F(DemoWalkTest, ANewPlayerSignsInCreatesTheRoleWithTheCardShownAndEntersTheGame) {
+TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownAndWalksTheHubBackToTheHomePage) {
     launch();
-    ASSERT_TRUE(walkIntoTheGame());
+    ASSERT_TRUE(walkTheDemo());
     EXPECT_TRUE(inTheGame());
     EXPECT_TRUE(skipped_.empty());
+    // Home, with no popup left open, and no request refused on the way
+    // but the login of an account without a role.
+    EXPECT_EQ(WalkStep::currentPage(), "HomePageLayer");
+    EXPECT_TRUE(WalkStep::popups().empty());
+    EXPECT_EQ(refused(), std::vector<std::string>{"action 1 ret 1"});
 
     std::vector<std::string> road = {"action 1", "action 2"};
     road.insert(road.end(), kLoading.begin(), kLoading.end());
@@ -129,14 +177,24 @@ TEST_F(DemoWalkTest, ANewPlayerSignsInCreatesTheRoleWithTheCardShownAndEntersThe
     EXPECT_EQ(cardTypes(), std::vector<int>{startingCard(kSwipedCard)});
 }
 
-TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightIntoTheGame) {
+TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCountedDown) {
     launch();
-    ASSERT_TRUE(walkIntoTheGame());
+    ASSERT_TRUE(walkTheDemo());
     requests_.clear();
     replies_.clear();
+    // Stamina spent meanwhile: 10 of 100, checked 100 s ago, so the next
+    // point is 500 s away and full stamina 53,900 s.
+    const int64_t now = engine().clock().deviceSeconds();
+    server_.setNow(now);
+    ASSERT_TRUE(server_.edit(kTicket, [now](gameserver::RoleEdit& edit) {
+        namespace keys = gameserver::keys;
+        edit.state().role.set(keys::role::kStamina, 10);
+        edit.state().role.set(keys::role::kMaxStamina, 100);
+        edit.state().detail.set(keys::detail::kLastCheckStamina, static_cast<Json::Int64>(now - 100));
+    }));
 
     relaunch();
-    ASSERT_TRUE(walkIntoTheGame());
+    ASSERT_TRUE(walkTheDemo());
     EXPECT_TRUE(inTheGame());
     EXPECT_EQ(skipped_, (std::vector<std::string>{"look at the next card", "choose the card", "draw a random name",
                                                   "create the role"}));
@@ -146,4 +204,14 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightIntoTheGame) {
     EXPECT_TRUE(heard("action 1 ret 0"));
     EXPECT_EQ(std::count(requests_.begin(), requests_.end(), "action 2"), 0);
     EXPECT_EQ(cardTypes(), std::vector<int>{startingCard(kSwipedCard)});
+
+    // Both lines of the popup counted from the seeded check, and a minute
+    // down while the walk let the clock run.
+    const CountDown before = countDown("the stamina count-down");
+    const CountDown after = countDown("the stamina count-down a minute later");
+    EXPECT_EQ(before.full - before.next, 53400);
+    const int minute = before.next - after.next;
+    EXPECT_GE(minute, 59);
+    EXPECT_LE(minute, 61);
+    EXPECT_EQ(before.full - after.full, minute);
 }

@@ -1,18 +1,29 @@
 // The walk's machinery on screens of the test's own: presses land as real
 // touches where the buttons stand, steps wait for their screen, scope and
 // control to show, skip on their skip screens, fail past their limit and
-// stop when the run ends.
+// stop when the run ends; reads, lock checks and the running clock. Then
+// on the in-game root: what counts as a page or popup that shows, and what
+// the host prints of it.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "GameLayer.h"
+#include "GameScene/CenterLayer/ShopStaminaLayer.h"
+#include "GameScene/CenterLayer/TaskLayer.h"
+#include "GameScene/HomePageLayer.h"
+#include "GameScene/TopLayer/RoleInfoBoardLayer.h"
 #include "MainScene.h"
+#include "Protocol/ConnectionToServerLayer.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "host/walk/Walk.h"
 #include "host/walk/WalkStep.h"
 #include "support/GameTest.h"
+#include "support/HubBarsTest.h"
 
 namespace {
 
@@ -30,6 +41,13 @@ public:
         button->addHandler(this, control_selector(Screen::hit), lumen::kUpInside, handler);
         (parent != nullptr ? parent : this)->addChild(button);
         return button;
+    }
+    // A label with that member name and text, under `parent`.
+    static lumen::Label* addLabel(const std::string& member, const std::string& text, lumen::Node* parent) {
+        lumen::Label* label = lumen::Label::create(text, "", 12);
+        label->setLayoutNames(member, "");
+        parent->addChild(label);
+        return label;
     }
     void hit(lumen::Ref* sender, unsigned) { presses.push_back(static_cast<lumen::Node*>(sender)->layoutName()); }
     std::vector<std::string> presses;
@@ -101,7 +119,10 @@ protected:
                 stepFrames(1);
                 return true;
             },
-            [this](const std::string& line) { reports_.push_back(line); });
+            [this](const std::string& line) {
+                reports_.push_back(line);
+                reportFrames_.push_back(framesRun_);
+            });
     }
     Walk::Result walk(std::vector<WalkStep> steps, int frames = 600, std::function<void(int)> beforeFrame = nullptr) {
         Walk runner = walker(std::move(steps), frames, std::move(beforeFrame));
@@ -112,6 +133,7 @@ protected:
 
     Screen* screen_ = nullptr;
     std::vector<std::string> reports_;
+    std::vector<int> reportFrames_;  // the frames run when each line was reported
     std::string stoppedAt_;
     int framesRun_ = 0;
 };
@@ -242,4 +264,199 @@ TEST_F(WalkTest, SettlingRunsFramesUntilTheClockHasMovedOnOrTheRunEnds) {
 
     EXPECT_FALSE(walker({}, 10).settle(engine(), 0.5));
     EXPECT_EQ(framesRun_, 10);
+}
+
+TEST_F(WalkTest, AReadWaitsUntilEveryLabelInItsScopeShowsATextAndReportsTheTexts) {
+    // A label of the same name outside the scope, and one inside that is
+    // empty until the fifth frame.
+    Screen::addLabel("next_ttf", "outside", screen_);
+    Panel* panel = Panel::create();
+    screen_->addChild(panel);
+    lumen::Label* next = Screen::addLabel("next_ttf", "", panel);
+    Screen::addLabel("full_ttf", "03:18:20", panel);
+    ASSERT_EQ(walk({WalkStep::read("the count-down", {"next_ttf", "full_ttf"}).within("Panel")}, 600,
+                   [&](int frame) {
+                       if (frame == 5) next->setString("08:20");
+                   }),
+              Walk::Result::Finished);
+    EXPECT_EQ(reports_.front(), "the count-down: next_ttf 08:20, full_ttf 03:18:20");
+    EXPECT_EQ(reportFrames_.front(), 5);
+}
+
+TEST_F(WalkTest, ALockCheckPassesOnlyOnAControlThatIsThereButCannotBePressed) {
+    struct Case {
+        const char* name;
+        std::function<void(lumen::Button* button, Panel* panel)> set;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"hidden", [](lumen::Button* b, Panel*) { b->setVisible(false); }, true},
+        {"under a hidden node", [](lumen::Button*, Panel* p) { p->setVisible(false); }, true},
+        {"disabled", [](lumen::Button* b, Panel*) { b->setEnabled(false); }, true},
+        {"shown and enabled", [](lumen::Button*, Panel*) {}, false},
+        {"not there", [](lumen::Button* b, Panel*) { b->setLayoutNames("other_btn", ""); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen* screen = Screen::create();
+        root()->replayerLayer(screen);
+        Panel* panel = Panel::create();
+        screen->addChild(panel);
+        c.set(screen->addButton("arena_btn", "on_arena_click", lumen::Point(160, 240), panel), panel);
+        EXPECT_EQ(walk({WalkStep::locked("the arena is locked", "arena_btn")}, 5),
+                  c.locked ? Walk::Result::Finished : Walk::Result::Stopped);
+        EXPECT_TRUE(screen->presses.empty());  // a check touches nothing
+    }
+}
+
+TEST_F(WalkTest, RunningTheClockMovesItOnByItsSecondsWithFramesBackToBack) {
+    const WalkStep minute = WalkStep::run("a minute", 60);
+    EXPECT_EQ(minute.limitSeconds(), WalkStep::kDefaultLimitSeconds + 60);
+    const int64_t start = engine().elapsedMicros();
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(walk({minute}, 4000), Walk::Result::Finished);
+    const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const int64_t ran = engine().elapsedMicros() - start;
+    EXPECT_GE(ran, 60000000);
+    EXPECT_LT(ran, 60000000 + 16667);  // not a frame more
+    // Waiting a few milliseconds for the services before each of its 3600
+    // frames would take 14.4 s.
+    EXPECT_LT(realSeconds, 3600 * 0.004);
+}
+
+namespace {
+
+ShopStaminaLayer* staminaPopup() {
+    return ShopStaminaLayer::createCCBNodeAndAnmitionmanage("ShopStaminaLayer", "ShopStaminaLayer");
+}
+
+}  // namespace
+
+// The in-game root over the scripted server, on its home page, every
+// request of its entry answered.
+class HubWalkTest : public HubBarsTest {
+protected:
+    void SetUp() override {
+        HubBarsTest::SetUp();
+        if (HasFatalFailure()) return;
+        game_ = GameLayer::shareScene();
+        ASSERT_NE(game_, nullptr);
+    }
+
+    // Walks `steps`, running `beforeFrame` with the frame's number (from
+    // 1) before each frame of kFrame; the run ends after 300 frames. Each
+    // report is kept with the frames run at the time and the page shown.
+    Walk::Result walk(std::vector<WalkStep> steps, const std::function<void(int)>& beforeFrame) {
+        int frames = 0;
+        Walk runner(
+            std::move(steps),
+            [&] {
+                if (frames >= 300) return false;
+                beforeFrame(++frames);
+                engine().step(kFrame);
+                return true;
+            },
+            [&](const std::string& line) {
+                reports_.push_back(line);
+                reportFrames_.push_back(frames);
+                reportPages_.push_back(WalkStep::currentPage());
+            });
+        return runner.run(engine());
+    }
+
+    GameLayer* game_ = nullptr;
+    std::vector<std::string> reports_;
+    std::vector<int> reportFrames_;
+    std::vector<std::string> reportPages_;
+};
+
+TEST_F(HubWalkTest, APageOrPopupShowsOnceNoSwapRunsAndNoWaitingOverlayLiesOverIt) {
+    struct Case {
+        const char* name;
+        WalkStep step;
+        // Run with 0 before the walk, then with each frame's number before it.
+        std::function<void(int frame, GameLayer* game)> before;
+        int doneFrom, doneBy;  // the frames run when the step is done
+        const char* page;      // the page shown then
+    };
+    // The popup each case opens, and the overlay of one.
+    lumen::RefPtr<ShopStaminaLayer> popup;
+    lumen::RefPtr<ConnectionToServerLayer> overlay;
+    auto open = [&popup](GameLayer* game) {
+        popup = staminaPopup();
+        game->addChild(popup.get(), RoleInfoBoardLayer::kPopupZ);
+    };
+    const Case cases[] = {
+        {"a page swapped in, once it is the current page", WalkStep::expect("tasks", "TaskLayer"),
+         [](int frame, GameLayer* game) {
+             if (frame == 0)
+                 game->replayerLayer(TaskLayer::createCCBNodeAndAnmitionmanage("TaskLayer", "TaskLayer"), 1);
+         },
+         48, 50, "TaskLayer"},
+        {"a popup, at once", WalkStep::expect("stamina purchase", "ShopStaminaLayer"),
+         [&](int frame, GameLayer* game) {
+             if (frame == 0) open(game);
+         },
+         0, 0, "HomePageLayer"},
+        {"a hidden popup, once it shows", WalkStep::expect("stamina purchase", "ShopStaminaLayer"),
+         [&](int frame, GameLayer* game) {
+             if (frame == 0) {
+                 open(game);
+                 popup->setVisible(false);
+             }
+             if (frame == 10) popup->setVisible(true);
+         },
+         10, 10, "HomePageLayer"},
+        {"a popup, once the waiting overlay is gone", WalkStep::expect("stamina purchase", "ShopStaminaLayer"),
+         [&](int frame, GameLayer* game) {
+             if (frame == 0) {
+                 open(game);
+                 overlay = ConnectionToServerLayer::create();
+                 MainScene::shareScene()->addChild(overlay.get(), MainScene::kOverlayZ);
+             }
+             if (frame == 20) overlay->detach(true);
+         },
+         20, 20, "HomePageLayer"},
+        {"a bar, at once", WalkStep::expect("the top bar", "RoleInfoBoardLayer"), [](int, GameLayer*) {}, 0, 0,
+         "HomePageLayer"},
+        {"gone, once the popup has left", WalkStep::expectGone("stamina purchase", "ShopStaminaLayer"),
+         [&](int frame, GameLayer* game) {
+             if (frame == 0) open(game);
+             if (frame == 10) popup->detach(true);
+         },
+         10, 10, "HomePageLayer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game_->replayerLayerForNoAnimition(
+            HomePageLayer::createCCBNodeAndAnmitionmanage("HomePageLayer", "HomePageLayer"), GameLayer::kHomeZ);
+        ASSERT_TRUE(settle());
+        reports_.clear();
+        reportFrames_.clear();
+        reportPages_.clear();
+        c.before(0, game_);
+        ASSERT_EQ(walk({c.step}, [&](int frame) { c.before(frame, game_); }), Walk::Result::Finished);
+        EXPECT_GE(reportFrames_.front(), c.doneFrom);
+        EXPECT_LE(reportFrames_.front(), c.doneBy);
+        EXPECT_EQ(reportPages_.front(), c.page);
+        if (popup) popup->detach(true);
+        popup.reset();
+    }
+}
+
+TEST_F(HubWalkTest, TheHostSeesTheCurrentPageAndThePopupsOverItButNotTheBars) {
+    EXPECT_EQ(WalkStep::currentPage(), "HomePageLayer");
+    EXPECT_TRUE(WalkStep::popups().empty());
+    game_->addChild(staminaPopup(), RoleInfoBoardLayer::kPopupZ);
+    EXPECT_EQ(WalkStep::popups(), std::vector<std::string>{"ShopStaminaLayer"});
+
+    // While a page swaps in, the old page is still the current one and the
+    // new one is no popup.
+    game_->replayerLayer(TaskLayer::createCCBNodeAndAnmitionmanage("TaskLayer", "TaskLayer"), 1);
+    engine().step(0.5f);
+    EXPECT_EQ(WalkStep::currentPage(), "HomePageLayer");
+    EXPECT_TRUE(WalkStep::popups().empty());
+    engine().step(0.4f);
+    EXPECT_EQ(WalkStep::currentPage(), "TaskLayer");
+    EXPECT_EQ(WalkStep::popups(), std::vector<std::string>{"ShopStaminaLayer"});
 }
