@@ -2,7 +2,8 @@
 
 WorldBossReward::~WorldBossReward() = default;
 
-void WorldBossReward::on_back_click(lumen::Ref*, unsigned) { closePopup(); }
+// No closing animation yet: back removes the popup at once.
+void WorldBossReward::on_back_click(lumen::Ref*, unsigned) { detach(true); }
 
 lumen::SEL_Control WorldBossReward::resolveButtonHandler(lumen::Ref* target, const std::string& name) {
     LAYOUT_HANDLERS_OF(target);
