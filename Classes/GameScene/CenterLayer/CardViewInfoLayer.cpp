@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/CardViewInfoLayer.h"
+
+CardViewInfoLayer::~CardViewInfoLayer() = default;
