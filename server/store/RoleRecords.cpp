@@ -1,13 +1,17 @@
 #include "server/store/RoleRecords.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "server/store/GameTables.h"
 #include "server/store/RecordKeys.h"
+#include "server/store/RecordList.h"
 #include "server/store/RoleEdit.h"
+#include "server/store/RoleState.h"
 
 namespace gameserver {
 
@@ -16,6 +20,9 @@ namespace {
 constexpr int kExhibitOwned = 1;
 // The skill slots of a card type row ("skill_type1".."skill_type4").
 constexpr int kSkillSlots = 4;
+
+// A stack's count stays a number the client holds (32 bits).
+int clampedCount(int64_t count) { return static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max())); }
 }  // namespace
 
 Json::Value RoleRecords::record(std::initializer_list<std::pair<const char*, Json::Value>> values, Json::Value base) {
@@ -72,6 +79,45 @@ void RoleRecords::noteExhibit(RoleEdit& edit, int cardType) {
                          {exhibit::kAccount, static_cast<Json::Int64>(edit.account())},
                          {exhibit::kCardType, cardType},
                          {exhibit::kState, kExhibitOwned}}));
+}
+
+int RoleRecords::addStack(RoleEdit& edit, RecordList RoleState::*list, const char* kind, int type, int count) {
+    namespace stack = keys::stack;
+    RecordList& stacks = edit.state().*list;
+    if (const int id = gatherStacks(stacks, type); id != 0) {
+        Json::Value& held = *stacks.modify(id);
+        held[stack::kCount] = clampedCount(static_cast<int64_t>(stackCount(held)) + std::max(0, count));
+        return id;
+    }
+    const int id = edit.newId(kind);
+    stacks.add(record({{stack::kId, id},
+                       {stack::kAccount, static_cast<Json::Int64>(edit.account())},
+                       {stack::kType, type},
+                       {stack::kCount, count}}));
+    return id;
+}
+
+int RoleRecords::gatherStacks(RecordList& stacks, int type) {
+    namespace stack = keys::stack;
+    std::vector<int> ids;
+    int64_t total = 0;
+    for (const auto& [id, held] : stacks.records()) {
+        if (!held[stack::kType].isInt() || held[stack::kType].asInt() != type) continue;
+        ids.push_back(id);
+        total += stackCount(held);
+    }
+    if (ids.empty()) return 0;
+    const int kept = ids.back();
+    if (ids.size() == 1) return kept;
+    ids.pop_back();
+    for (int id : ids) stacks.remove(id);
+    (*stacks.modify(kept))[stack::kCount] = clampedCount(total);
+    return kept;
+}
+
+int RoleRecords::stackCount(const Json::Value& stack) {
+    const Json::Value& value = stack[keys::stack::kCount];
+    return value.isInt() ? std::max(0, value.asInt()) : 0;
 }
 
 }  // namespace gameserver

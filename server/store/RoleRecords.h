@@ -7,7 +7,9 @@
 
 namespace gameserver {
 
+class RecordList;
 class RoleEdit;
+struct RoleState;
 
 // Building the records of a role under the client's short keys.
 class RoleRecords {
@@ -34,6 +36,18 @@ public:
     static void resetCardSkills(RoleEdit& edit, int cardId, const Json::Value& type);
     // The handbook shows a card type once the role has owned it (state 1).
     static void noteExhibit(RoleEdit& edit, int cardType);
+
+    // A role holds one stack of each item (and chip) type: credits `count`
+    // of `type` to the role's list `list` (stored under `kind`), added to
+    // the type's stack when there is one, else in a new stack. Returns the
+    // stack's id.
+    static int addStack(RoleEdit& edit, RecordList RoleState::*list, const char* kind, int type, int count);
+    // Roles saved before may hold several stacks of one type: their counts
+    // go into the last one (the one the client reads) and the others are
+    // removed. Returns the id of the type's stack, 0 when there is none.
+    static int gatherStacks(RecordList& stacks, int type);
+    // A stack's count; 0 when it holds no positive integer.
+    static int stackCount(const Json::Value& stack);
 };
 
 }  // namespace gameserver

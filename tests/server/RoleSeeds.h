@@ -1,6 +1,8 @@
 #pragma once
 // Setting up a role straight in the store inside RulesServer::seed(), and
 // reading a reply's code: what the rule tests share.
+#include <vector>
+
 #include <json/value.h>
 
 #include "server/store/GameTables.h"
@@ -36,9 +38,29 @@ inline int piece(gameserver::RoleEdit& edit, int type, int wearer = 0, int level
     return id;
 }
 
-// An item or chip stack.
-inline int stack(gameserver::RoleEdit& edit, gameserver::RecordList gameserver::RoleState::*list, const char* kind,
-                 int type, int count) {
+// Removes every stack of the role's items, the starting ones included (a
+// test's counts are then its own).
+inline void dropItems(gameserver::RoleEdit& edit) {
+    std::vector<int> ids;
+    for (const auto& [id, item] : edit.state().items.records()) ids.push_back(id);
+    for (int id : ids) edit.state().items.remove(id);
+}
+
+// Items or chips credited as the rules credit them: added to the type's
+// stack when the role holds one.
+inline int items(gameserver::RoleEdit& edit, int type, int count) {
+    return gameserver::RoleRecords::addStack(edit, &gameserver::RoleState::items, gameserver::keys::stored::kItems,
+                                             type, count);
+}
+inline int chips(gameserver::RoleEdit& edit, int type, int count) {
+    return gameserver::RoleRecords::addStack(edit, &gameserver::RoleState::chips, gameserver::keys::stored::kChips,
+                                             type, count);
+}
+
+// A stack of its own even when the role holds the type, as a role saved
+// before one stack per type may hold.
+inline int separateStack(gameserver::RoleEdit& edit, gameserver::RecordList gameserver::RoleState::*list,
+                         const char* kind, int type, int count) {
     const int id = edit.newId(kind);
     const Json::Int64 owner = edit.account();
     namespace k = gameserver::keys::stack;
@@ -47,11 +69,11 @@ inline int stack(gameserver::RoleEdit& edit, gameserver::RecordList gameserver::
             {{k::kId, id}, {k::kAccount, owner}, {k::kType, type}, {k::kCount, count}}));
     return id;
 }
-inline int items(gameserver::RoleEdit& edit, int type, int count) {
-    return stack(edit, &gameserver::RoleState::items, gameserver::keys::stored::kItems, type, count);
+inline int separateItems(gameserver::RoleEdit& edit, int type, int count) {
+    return separateStack(edit, &gameserver::RoleState::items, gameserver::keys::stored::kItems, type, count);
 }
-inline int chips(gameserver::RoleEdit& edit, int type, int count) {
-    return stack(edit, &gameserver::RoleState::chips, gameserver::keys::stored::kChips, type, count);
+inline int separateChips(gameserver::RoleEdit& edit, int type, int count) {
+    return separateStack(edit, &gameserver::RoleState::chips, gameserver::keys::stored::kChips, type, count);
 }
 
 }  // namespace seeds

@@ -36,9 +36,7 @@ int CardCost::shortfall(const RoleState& state) const {
     if (owned(state.role, keys::role::kStone) < std::max<int64_t>(0, stone)) return kRetConditions;
     if (owned(state.role, keys::role::kCardExp) < std::max<int64_t>(0, cardExp)) return kRetConditions;
     for (const auto& [type, count] : itemsByType(items)) {
-        int64_t held = 0;
-        ItemRulesSupport::stacksOf(state.items, type, held);
-        if (held < count) return kRetMaterialsShort;
+        if (ItemRulesSupport::held(state.items, type) < count) return kRetMaterialsShort;
     }
     return kRetOk;
 }
@@ -48,11 +46,8 @@ void CardCost::charge(RoleState& state) const {
          {std::make_pair(keys::role::kGold, gold), std::make_pair(keys::role::kStone, stone),
           std::make_pair(keys::role::kCardExp, cardExp)})
         if (amount > 0) state.role.add(key, -static_cast<int>(amount));
-    for (const auto& [type, count] : itemsByType(items)) {
-        int64_t held = 0;
-        const std::vector<int> stacks = ItemRulesSupport::stacksOf(state.items, type, held);
-        ItemRulesSupport::take(state.items, stacks, static_cast<int>(count));
-    }
+    for (const auto& [type, count] : itemsByType(items))
+        ItemRulesSupport::take(state.items, type, static_cast<int>(count));
 }
 
 std::optional<OwnCard> CardRulesSupport::ownCard(RoleEdit& edit, const Json::Value& params, const char* name,

@@ -27,8 +27,8 @@ struct CardCost {
     // kRetGoldShort, kRetConditions (stone or card experience) or
     // kRetMaterialsShort (items), in that order.
     int shortfall(const RoleState& role) const;
-    // Takes it (the caller has checked shortfall()): an item stack brought
-    // to 0 goes, the first stacks of a type are used first.
+    // Takes it (the caller has checked shortfall()) from the one stack of
+    // each item type (ItemRulesSupport::take): a stack brought to 0 goes.
     void charge(RoleState& role) const;
 };
 

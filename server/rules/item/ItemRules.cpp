@@ -94,7 +94,7 @@ int gainRoleExp(RoleState& role, const GameTables& tables, int64_t gain) {
 // `idKey`, of an item type the tables know, and a count (param `countKey`)
 // of 1 to what it holds; `refusal` says what is wrong otherwise.
 struct Spend {
-    int id = 0, count = 0;
+    int id = 0, count = 0, typeId = 0;
     const Json::Value* type = nullptr;
     int refusal = kRetOk;
 };
@@ -110,10 +110,11 @@ Spend itemToSpend(RoleEdit& edit, const Json::Value& params, const char* idKey, 
     spend.id = *id;
     spend.count = *count;
     const Json::Value* item = edit.state().items.find(*id);
-    spend.type = item != nullptr ? edit.tables().itemType(JsonField::integer(*item, keys::stack::kType)) : nullptr;
+    spend.typeId = item != nullptr ? JsonField::integer(*item, keys::stack::kType) : 0;
+    spend.type = item != nullptr ? edit.tables().itemType(spend.typeId) : nullptr;
     if (spend.type == nullptr)
         spend.refusal = kRetNoSuchItem;
-    else if (*count < 1 || *count > Support::count(*item))
+    else if (*count < 1 || *count > RoleRecords::stackCount(*item))
         spend.refusal = kRetBadCount;
     return spend;
 }
@@ -138,7 +139,7 @@ Json::Value useItem(RoleEdit& edit, const Json::Value& params) {
                 refusal = RoleEdit::addBalance(role.role, balance.key, gain) ? kRetOk : kRetBadCount;
     }
     if (refusal != kRetOk) return RoleEdit::refuse(refusal);
-    Support::take(role.items, {spend.id}, spend.count);
+    Support::take(role.items, spend.typeId, spend.count);
     return edit.commit();
 }
 
@@ -149,7 +150,7 @@ Json::Value sellItem(RoleEdit& edit, const Json::Value& params) {
     RoleState& role = edit.state();
     if (!Support::addBalance(role.role, kGold, std::max(0, GameTables::value(spend.type, "sell_price")), spend.count))
         return RoleEdit::refuse(kRetBadCount);
-    Support::take(role.items, {spend.id}, spend.count);
+    Support::take(role.items, spend.typeId, spend.count);
     return edit.commit();
 }
 
@@ -165,11 +166,10 @@ Json::Value composeChips(RoleEdit& edit, const Json::Value& params) {
     if (recipe == nullptr || cardType == nullptr || need < 1) return RoleEdit::refuse(kRetNoSuchObject);
 
     RoleState& role = edit.state();
-    int64_t held = 0;
-    const auto stacks = Support::stacksOf(role.chips, GameTables::value(recipe, "item_chip_type"), held);
-    if (held < need) return RoleEdit::refuse(kRetChipsShort);
+    const int chipType = GameTables::value(recipe, "item_chip_type");
+    if (Support::held(role.chips, chipType) < need) return RoleEdit::refuse(kRetChipsShort);
     if (static_cast<int64_t>(role.cards.size()) >= role.detail.get(kMaxCards)) return RoleEdit::refuse(kRetBagFull);
-    Support::take(role.chips, stacks, need);
+    Support::take(role.chips, chipType, need);
     RoleRecords::addCard(edit, *cardType, 0);
     return edit.commit();
 }
@@ -182,14 +182,13 @@ Json::Value sellChips(RoleEdit& edit, const Json::Value& params) {
     if (!chipType || !count) return RoleEdit::refuse(kRetParamError);
     const Json::Value* row = edit.tables().itemChip(*chipType);
     RoleState& role = edit.state();
-    int64_t held = 0;
-    const auto stacks = Support::stacksOf(role.chips, *chipType, held);
+    const int64_t held = Support::held(role.chips, *chipType);
     if (row == nullptr || held == 0) return RoleEdit::refuse(kRetNoSuchItem);
     if (*count < 1) return RoleEdit::refuse(kRetBadCount);
     if (*count > held) return RoleEdit::refuse(kRetChipsShort);
     if (!Support::addBalance(role.role, kGold, std::max(0, GameTables::value(row, "sell_price")), *count))
         return RoleEdit::refuse(kRetBadCount);
-    Support::take(role.chips, stacks, *count);
+    Support::take(role.chips, *chipType, *count);
     return edit.commit();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include <json/value.h>
 
@@ -22,15 +21,14 @@ public:
         return RoleEdit::addBalance(role, key, static_cast<int64_t>(unit) * count);
     }
 
-    // A stack's count; 0 when it holds no positive integer.
-    static int count(const Json::Value& stack);
-    // The ids of the stacks of type `type`, in id order, and how many they
-    // hold together.
-    static std::vector<int> stacksOf(const RecordList& stacks, int type, int64_t& total);
-    // Takes `amount` from the stacks `ids`, the first ones first (the
-    // caller has checked they hold enough): a stack brought to 0 is
-    // removed, another one has its count lowered.
-    static void take(RecordList& stacks, const std::vector<int>& ids, int amount);
+    // How many of type `type` the role's stacks hold (a role saved before
+    // may still hold several stacks of one type).
+    static int64_t held(const RecordList& stacks, int type);
+    // Takes `amount` of type `type` (the caller has checked the role holds
+    // enough) from the type's one stack, gathered first
+    // (RoleRecords::gatherStacks): brought to 0 it is removed, else its
+    // count is lowered.
+    static void take(RecordList& stacks, int type, int amount);
 };
 
 }  // namespace gameserver

@@ -107,10 +107,7 @@ void installLoginRules(HandlerRegistry& handlers, GameWorld& world) {
                                    {keys::team::kIsLeader, 1}}));
         for (const auto& item : kStartItems)
             if (tables.itemType(item.type) != nullptr)
-                role.items.add(Rec::record({{keys::stack::kId, edit.newId(keys::stored::kItems)},
-                                            {keys::stack::kAccount, owner},
-                                            {keys::stack::kType, item.type},
-                                            {keys::stack::kCount, item.count}}));
+                Rec::addStack(edit, &RoleState::items, keys::stored::kItems, item.type, item.count);
         for (const Json::Value& skill : skills)
             role.roleSkills.add(Rec::record({{keys::roleSkill::kId, edit.newId(keys::stored::kRoleSkills)},
                                              {keys::roleSkill::kAccount, owner},

@@ -33,14 +33,6 @@ std::vector<int> ints(const Json::Value& array) {
 
 void setLevel(RoleEdit& edit, int card, int level) { (*edit.state().cards.modify(card))["4"] = level; }
 
-// Every stack of the role's items (removing the starting ones first keeps
-// the counts of a test its own).
-void dropItems(RoleEdit& edit) {
-    std::vector<int> ids;
-    for (const auto& [id, item] : edit.state().items.records()) ids.push_back(id);
-    for (int id : ids) edit.state().items.remove(id);
-}
-
 class CardRulesTest : public ServerThreadTest {
 protected:
     void SetUp() override {
@@ -245,12 +237,12 @@ TEST_F(CardRulesTest, AQualityStepTakesItemsAcrossStacksAndTwoMaterialsOfOneType
     // 10014 -> 10015 costs 20000 gold, two 10013 cards and items 39 x5, 40 x2.
     int card = 0, first = 0, second = 0, small = 0, large = 0, forty = 0;
     server.seed([&](RoleEdit& e) {
-        dropItems(e);
+        seeds::dropItems(e);
         card = seeds::card(e, 10014, 40);
         first = seeds::card(e, 10013, 1);
         second = seeds::card(e, 10013, 1);
-        small = seeds::items(e, 39, 3);
-        large = seeds::items(e, 39, 4);
+        small = seeds::separateItems(e, 39, 3);  // two stacks of one type, as a role saved before may hold
+        large = seeds::separateItems(e, 39, 4);
         forty = seeds::items(e, 40, 2);
     });
     const Json::Value data = server.action(kQuality, args(R"({"card_id":)" + id(card) + "}"));
@@ -293,7 +285,7 @@ TEST_F(CardRulesTest, AQualityStepIsRefusedUntilEveryCostIsMet) {
     expectRefusals({{"gold one short", kQuality, quality(captain), kRetGoldShort}});
     server.seed([&](RoleEdit& e) {
         e.state().role.set("9", 5000);
-        dropItems(e);
+        seeds::dropItems(e);
         seeds::items(e, 39, 1);
     });
     expectRefusals({{"one item short", kQuality, quality(captain), kRetMaterialsShort}});
@@ -302,7 +294,7 @@ TEST_F(CardRulesTest, AQualityStepIsRefusedUntilEveryCostIsMet) {
     ASSERT_EQ(seeds::ret(data), kRetOk) << text(data);
     EXPECT_EQ(data["game_role"]["9"], 0);
     EXPECT_EQ(ints(data["list_card"]["_del"]), std::vector<int>{spare});
-    EXPECT_EQ(data["list_item"]["_del"].size(), 2u);
+    EXPECT_EQ(data["list_item"]["_del"].size(), 1u);  // both credits went to one stack
 }
 
 // ---- skills and natures -------------------------------------------------
@@ -400,7 +392,7 @@ TEST_F(CardRulesTest, ANatureUpgradeIsRefusedOutsideItsTableAndWhenCostsAreShort
     expectRefusals({{"stone one short", kNature, nature(topped, "2"), kRetConditions}});
     server.seed([](RoleEdit& e) {
         e.state().role.set("10", 100);
-        dropItems(e);
+        seeds::dropItems(e);
     });
     expectRefusals({{"no item", kNature, nature(topped, "2"), kRetMaterialsShort}});
 }

@@ -333,6 +333,7 @@ TEST_F(ItemRulesTest, UsingItemsGivesUsageValueTimesCount) {
     };
     std::vector<int> ids;
     server.seed([&](RoleEdit& e) {
+        seeds::dropItems(e);
         for (const Case& c : cases) ids.push_back(seeds::items(e, c.type, 3));
     });
     for (size_t k = 0; k < ids.size(); ++k) {
@@ -390,7 +391,10 @@ TEST_F(ItemRulesTest, RoleExperienceRaisesLevelsWithTheirCapsAndStopsAtTheLastLe
 
 TEST_F(ItemRulesTest, SellingItemsPaysSellPriceTimesCount) {
     int gems = 0;
-    server.seed([&](RoleEdit& e) { gems = seeds::items(e, 42, 3); });  // 500 each
+    server.seed([&](RoleEdit& e) {
+        seeds::dropItems(e);
+        gems = seeds::items(e, 42, 3);  // 500 each
+    });
     Json::Value reply = server.action(kSellItem, args({{"id", gems}, {"id2", 2}}));
     ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(reply["game_role"]["9"], 20000 + 1000);
@@ -434,10 +438,10 @@ TEST_F(ItemRulesTest, ItemRefusalsChangeNothing) {
 TEST_F(ItemRulesTest, ComposingChipsMakesACardOutsideTheTeam) {
     int stack = 0, exact = 0, first = 0, second = 0;
     server.seed([&](RoleEdit& e) {
-        stack = seeds::chips(e, 601, 25);  // 10013 needs 20
-        exact = seeds::chips(e, 602, 20);  // 10023 needs 20
-        first = seeds::chips(e, 603, 15);  // 10033 needs 20, from two stacks
-        second = seeds::chips(e, 603, 10);
+        stack = seeds::chips(e, 601, 25);          // 10013 needs 20
+        exact = seeds::chips(e, 602, 20);          // 10023 needs 20
+        first = seeds::separateChips(e, 603, 15);  // 10033 needs 20, from two stacks of a role saved before
+        second = seeds::separateChips(e, 603, 10);
     });
     const int capacity = server.role()["18"].asInt();
 
@@ -522,7 +526,7 @@ TEST_F(ItemRulesTest, AnotherRolesRecordsAndAConnectionWithoutARoleAreRefused) {
         theirCard = seeds::card(e, 10023);
         seeds::piece(e, 101);
         theirPiece = seeds::piece(e, 102);
-        theirItem = seeds::items(e, 42, 5);
+        theirItem = seeds::items(e, 36, 5);  // a type the role does not start with: a stack of its own
         seeds::chips(e, 601, 30);
     });
     const Json::Value theirs = snapshot();
