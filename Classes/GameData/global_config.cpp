@@ -9,7 +9,6 @@
 
 namespace {
 
-const char* const kLocalResVer = "local_res_ver";
 global_config* s_instance = nullptr;
 
 }  // namespace
@@ -31,9 +30,9 @@ void global_config::init() {
     lumen::Engine* engine = lumen::Engine::current();
     if (engine == nullptr) return;
     lumen::UserDefaults& store = engine->userDefaults();
-    int stored = store.getInteger(kLocalResVer, 0);
+    int stored = store.getInteger(kLocalResVerKey, 0);
     if (stored < l_res_ver) {
-        store.setInteger(kLocalResVer, l_res_ver);
+        store.setInteger(kLocalResVerKey, l_res_ver);
     } else {
         l_res_ver = stored;
     }
@@ -52,7 +51,7 @@ void global_config::set_local_res_ver(int ver) {
     if (ver > l_res_ver) {
         lumen::logDebug("global_config set_local_res_ver to %d", ver);
         if (lumen::Engine* engine = lumen::Engine::current()) {
-            engine->userDefaults().setInteger(kLocalResVer, ver);
+            engine->userDefaults().setInteger(kLocalResVerKey, ver);
             engine->userDefaults().flush();
         }
     }

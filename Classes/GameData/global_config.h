@@ -15,6 +15,8 @@ public:
     // The deployment settings file, found through the search paths; its
     // "gate_host" member (a text) is the gate server's base address.
     static const char* const kSettingsFile;
+    // The user-default key of the local resource version.
+    static constexpr const char* kLocalResVerKey = "local_res_ver";
 
     static global_config* share();
     // Forgets the settings (the next access starts from the built-in ones).

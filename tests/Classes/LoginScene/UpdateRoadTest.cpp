@@ -206,7 +206,7 @@ TEST_F(UpdateRoadTest, AFirstStartInstallsThePackageAndTheNextStartAsksForNone) 
     auto* text = first->get<lumen::String>("str");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), "更新完成:新的资源已经生效。");
-    EXPECT_EQ(engine().userDefaults().getInteger("local_res_ver"), gameserver::SampleRoot::kPackageVer);
+    EXPECT_EQ(engine().userDefaults().getInteger(global_config::kLocalResVerKey), gameserver::SampleRoot::kPackageVer);
     EXPECT_FALSE(engine().files().exists("down_temp/" + std::string(gameserver::SampleRoot::kPackageFile)));
 
     lines = playRoad(true);

@@ -16,6 +16,7 @@
 
 #include "AppDelegate.h"
 #include "GameData/LoadConfig.h"
+#include "GameData/global_config.h"
 #include "ServiceBaseLib/CFSocketConnectLog.h"
 #include "ServiceBaseLib/check_version_service.h"
 #include "Util/NodexJson.h"
@@ -259,7 +260,7 @@ TEST_F(CheckVersionServiceTest, PackagesAreReportedInTheReplysOrderAndInstalledI
     EXPECT_EQ(readFile(writable_ + "only5.txt"), "5");
     EXPECT_FALSE(exists(writable_ + "down_temp/res_5.zip"));  // each zip is deleted
     EXPECT_FALSE(exists(writable_ + "down_temp/res_7.zip"));
-    EXPECT_EQ(engine().userDefaults().getInteger("local_res_ver"), 7);
+    EXPECT_EQ(engine().userDefaults().getInteger(global_config::kLocalResVerKey), 7);
     for (const Status& s : statuses_) {
         if (s.status != 10) continue;
         Json::Value result;
@@ -323,7 +324,7 @@ TEST_F(CheckVersionServiceTest, TheFirstFailedPackageEndsTheInstall) {
                   (std::vector<std::string>{"/get_version", "/packages/res_5.zip"}));
         EXPECT_FALSE(exists(writable_ + "seven.txt"));
     }
-    EXPECT_NE(engine().userDefaults().getInteger("local_res_ver"), 5);
+    EXPECT_NE(engine().userDefaults().getInteger(global_config::kLocalResVerKey), 5);
 }
 
 TEST_F(CheckVersionServiceTest, AReplyThatCannotBeAnalysedEndsTheCheckWithItsCode) {
