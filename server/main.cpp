@@ -1,6 +1,8 @@
 // game_server: the bundled game server. Answers the kinds that have rules
 // from its store (--data) and the others with their fixed answers, prints "listening on
 // 127.0.0.1:N" as its first line, serves until SIGINT or SIGTERM, and exits 0.
+// It exits 2 on a bad command line and 1 when the store, the tables or the
+// seed file (--seed) cannot be used, before it listens.
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -13,6 +15,7 @@
 #include "server/network/ServerOptions.h"
 #include "server/rules/GameRules.h"
 #include "server/rules/fixed/FixedAnswers.h"
+#include "server/rules/login/RoleSeed.h"
 
 using gameserver::GameServer;
 using gameserver::ServerOptions;
@@ -35,9 +38,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "game_server: %s\n", error.c_str());
             return 1;
         }
+        gameserver::RoleSeed seed;
+        if (!options.seedFile.empty() && !gameserver::RoleSeed::load(options.seedFile, world.tables(), seed, error)) {
+            std::fprintf(stderr, "game_server: %s\n", error.c_str());
+            return 1;
+        }
         GameServer server(options.port, options.maxConnections);
         gameserver::installFixedAnswers(server.handlers());
-        gameserver::installGameRules(server.handlers(), world);
+        gameserver::installGameRules(server.handlers(), world, seed);
         asio::signal_set signals(server.context(), SIGINT, SIGTERM);
         signals.async_wait([&server](const asio::error_code& error, int) {
             if (!error) server.stop();

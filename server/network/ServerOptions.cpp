@@ -1,6 +1,7 @@
 #include "server/network/ServerOptions.h"
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -25,16 +26,35 @@ bool readNumber(const std::string& text, unsigned long long least, unsigned long
 
 constexpr unsigned long long kMostConnections = 2147483647;
 
+// The options that name a folder or a file.
+struct PathOption {
+    const char* name;
+    const char* what;
+    std::string ServerOptions::*field;
+};
+constexpr PathOption kPathOptions[] = {{"--data", "folder", &ServerOptions::dataDir},
+                                       {"--tables", "folder", &ServerOptions::tablesDir},
+                                       {"--seed", "file", &ServerOptions::seedFile}};
+
+const PathOption* pathOption(const std::string& name) {
+    for (const PathOption& option : kPathOptions)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
 ServerOptions failed(std::string why) { return CommandLine::refuse<ServerOptions>(std::move(why)); }
 }  // namespace
 
 const char* ServerOptions::usage() {
-    return "usage: game_server [--port N] [--data DIR] [--tables DIR] [--max-connections N]\n"
+    return "usage: game_server [--port N] [--data DIR] [--tables DIR] [--max-connections N] [--seed FILE]\n"
            "  --port N               listen on 127.0.0.1:N (0, the default, picks a free port)\n"
            "  --data DIR             keep the accounts and roles in DIR/game.db (default game_data)\n"
            "  --tables DIR           read the game tables from DIR (default: the packaged ones)\n"
            "  --max-connections N    serve at most N clients at once (default 1024); a client\n"
            "                         past them is disconnected at once\n"
+           "  --seed FILE            add the cards and items of the JSON file FILE to every role\n"
+           "                         created, e.g. {\"cards\": [{\"type\": 10013, \"level\": 30}],\n"
+           "                         \"items\": [{\"type\": 39, \"count\": 2}]}; checked at start\n"
            "  --help                 print this and exit\n"
            "The first line on standard output is \"listening on 127.0.0.1:N\".\n"
            "SIGINT or SIGTERM stops the server.\n";
@@ -42,7 +62,8 @@ const char* ServerOptions::usage() {
 
 ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
     ServerOptions options;
-    bool portGiven = false, dataGiven = false, tablesGiven = false, limitGiven = false;
+    bool portGiven = false, limitGiven = false;
+    std::set<std::string> pathsGiven;
     for (size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
         if (arg == "--help" || arg == "-h") {
@@ -50,7 +71,7 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
             return options;
         }
         std::string name, value;
-        if (!CommandLine::next(args, k, {"--port", "--data", "--tables", "--max-connections"}, name, value))
+        if (!CommandLine::next(args, k, {"--port", "--data", "--tables", "--max-connections", "--seed"}, name, value))
             return failed(arg + " needs a value");
         if (name == "--port") {
             if (portGiven) return failed("--port given twice");
@@ -65,12 +86,10 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
                 return failed("bad connection limit '" + value + "' (1 to " + std::to_string(kMostConnections) + ")");
             options.maxConnections = static_cast<size_t>(limit);
             limitGiven = true;
-        } else if (name == "--data" || name == "--tables") {
-            bool& given = name == "--data" ? dataGiven : tablesGiven;
-            if (given) return failed(name + " given twice");
-            if (value.empty()) return failed(name + " needs a folder");
-            (name == "--data" ? options.dataDir : options.tablesDir) = value;
-            given = true;
+        } else if (const PathOption* path = pathOption(name)) {
+            if (!pathsGiven.insert(name).second) return failed(name + " given twice");
+            if (value.empty()) return failed(name + " needs a " + path->what);
+            options.*(path->field) = value;
         } else {
             return failed("unknown option '" + arg + "'");
         }

@@ -9,6 +9,7 @@ namespace gameserver {
 // The command line of game_server: --port N (0 picks a free port), --data
 // DIR (the folder of the store, made when missing), --tables DIR (the game
 // tables), --max-connections N (the clients served at once, 1 or more),
+// --seed FILE (records every new role gets: RoleSeed, read at start-up),
 // each also as --name=value, and --help.
 class ServerOptions {
 public:
@@ -24,6 +25,7 @@ public:
     size_t maxConnections = kDefaultMaxConnections;
     std::string dataDir = "game_data";
     std::string tablesDir;  // empty: the tables of the source tree
+    std::string seedFile;   // empty: new roles get only what they start with
     std::string error;      // for Fail
 };
 

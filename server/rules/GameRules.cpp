@@ -2,8 +2,8 @@
 
 namespace gameserver {
 
-void installGameRules(HandlerRegistry& handlers, GameWorld& world) {
-    installLoginRules(handlers, world);
+void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSeed& seed) {
+    installLoginRules(handlers, world, seed);
     installLoadingQueries(handlers, world);
     installCardRules(handlers, world);
     installTeamRules(handlers, world);

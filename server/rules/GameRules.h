@@ -1,16 +1,17 @@
 #pragma once
 #include "server/network/HandlerRegistry.h"
+#include "server/rules/login/RoleSeed.h"
 #include "server/store/GameWorld.h"
 
 namespace gameserver {
 
 // The kinds the server answers by the game's rules, from the store: each
 // replaces the fixed answer of its kind (installFixedAnswers), which the
-// kinds without rules keep.
-void installGameRules(HandlerRegistry& handlers, GameWorld& world);
+// kinds without rules keep. Every role created gets the records of `seed`.
+void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSeed& seed = RoleSeed());
 
 // The groups, each in its own file.
-void installLoginRules(HandlerRegistry& handlers, GameWorld& world);      // login, role creation
+void installLoginRules(HandlerRegistry& handlers, GameWorld& world, const RoleSeed& seed);  // login, role creation
 void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world);  // the loading road's queries, guide value
 void installCardRules(HandlerRegistry& handlers, GameWorld& world);   // level, quality, skills, natures, inherit, sale
 void installTeamRules(HandlerRegistry& handlers, GameWorld& world);   // team, captain, formation

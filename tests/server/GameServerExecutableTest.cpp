@@ -125,6 +125,51 @@ TEST(GameServerExecutableTest, ItServesNoMoreClientsThanItsConnectionLimit) {
     EXPECT_FALSE(ask(first, gameserver::kQuery, 2, 1, "{}").isNull());
 }
 
+TEST(GameServerExecutableTest, ASeedFileIsCheckedAtStartAndGivenToEveryNewRole) {
+    TempDir dir;
+    struct Case {
+        std::string file;
+        const char* error;
+    };
+    const Case cases[] = {
+        {dir.path() + "/missing.json", "cannot be read"},
+        {TempDir::writeFile(dir.path() + "/broken.json", R"({"cards": [)"), "is not a JSON object"},
+        {TempDir::writeFile(dir.path() + "/high.json", R"({"cards": [{"type": 10013, "level": 31}]})"),
+         "cards[0] level 31 is outside card type 10013's levels 1 to 30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ServerProcess refused({"--port", "0", "--data", dir.path() + "/store", "--seed", c.file},
+                              ServerProcess::Errors::Captured);
+        ASSERT_TRUE(refused.started());
+        EXPECT_EQ(refused.read(true), "");  // it never listens
+        EXPECT_NE(refused.errors().find("game_server: seed " + c.file + ": " + c.error), std::string::npos);
+        EXPECT_EQ(refused.exitCode(), 1);
+    }
+
+    // The demo's seed.
+    ServerProcess server(
+        {"--port", "0", "--data", dir.path() + "/store", "--seed", GAME_RESOURCES_DIR "/../server/demo-seed.json"});
+    ASSERT_TRUE(server.started());
+    const int port = server.listeningPort();
+    ASSERT_GT(port, 0);
+    LoopbackClient client(static_cast<uint16_t>(port));
+    const std::string login = R"({"account_name":"wm","pwd":"","type":2,"l_k":"seeded"})";
+    ASSERT_EQ(ask(client, gameserver::kAction, 1, 1, login)["ret"], gameserver::kRetNoRole);
+    ASSERT_EQ(ask(client, gameserver::kAction, 2, 2, R"({"role_name":"Demo","card_id":10013})")["ret"], 0);
+    EXPECT_EQ(ask(client, gameserver::kQuery, 3, 5, "{}")["list"].size(), 1u + 3u);
+    int stacks = 0, count = 0;
+    const Json::Value items = ask(client, gameserver::kQuery, 4, 12, "{}");
+    for (const Json::Value& element : items["list"]) {
+        const Json::Value& stack = element["game_item"];
+        if (stack["2"] != 39) continue;
+        ++stacks;
+        count += stack["3"].asInt();
+    }
+    EXPECT_EQ(stacks, 1);
+    EXPECT_EQ(count, 2 + 2);  // the starting two and the seed's two
+}
+
 TEST(GameServerExecutableTest, HelpAndBadOptions) {
     ServerProcess help({"--help"});
     ASSERT_TRUE(help.started());
@@ -138,7 +183,7 @@ TEST(GameServerExecutableTest, HelpAndBadOptions) {
     EXPECT_EQ(unusable.read(false), "");  // it never listens
     EXPECT_EQ(unusable.exitCode(), 1);
 
-    for (const char* bad : {"--port=abc", "--frobnicate", "--data", "--tables=", "--max-connections=0"}) {
+    for (const char* bad : {"--port=abc", "--frobnicate", "--data", "--tables=", "--max-connections=0", "--seed"}) {
         ServerProcess refused({bad});
         ASSERT_TRUE(refused.started());
         EXPECT_EQ(refused.read(false), "");  // the error goes to standard error

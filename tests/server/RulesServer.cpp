@@ -1,13 +1,14 @@
 #include "server/RulesServer.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "server/base/JsonText.h"
 #include "server/base/ServerCodes.h"
 
 using namespace gameserver;
 
-RulesServer::RulesServer() { start(); }
+RulesServer::RulesServer(RoleSeed seed) : server_(std::move(seed)) { start(); }
 
 RulesServer::~RulesServer() { stop(); }
 

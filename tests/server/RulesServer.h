@@ -12,11 +12,12 @@
 
 // The bundled game server with its rules and its store in a folder of the
 // test's own, on a thread of its own (RulesServerThread), and one loopback
-// client that speaks to it. restart() stops the server and starts a new one
+// client that speaks to it; every role it creates gets the records of
+// `seed`. restart() stops the server and starts a new one
 // on the same store, as a new process would.
 class RulesServer {
 public:
-    RulesServer();
+    explicit RulesServer(gameserver::RoleSeed seed = gameserver::RoleSeed());
     ~RulesServer();
     RulesServer(const RulesServer&) = delete;
     RulesServer& operator=(const RulesServer&) = delete;

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <stdexcept>
+#include <utility>
 
 #include <asio/post.hpp>
 
@@ -14,7 +15,7 @@
 
 using namespace gameserver;
 
-RulesServerThread::RulesServerThread() {
+RulesServerThread::RulesServerThread(RoleSeed seed) : seed_(std::move(seed)) {
     RunsThreads::expectActive("RulesServerThread");
     std::string error;
     if (!tables_.load(GameTables::defaultDir(), error)) throw std::runtime_error(error);
@@ -38,7 +39,7 @@ void RulesServerThread::start() {
     world_ = openWorld();
     server_ = std::make_unique<GameServer>(0);
     installFixedAnswers(server_->handlers());
-    installGameRules(server_->handlers(), *world_);
+    installGameRules(server_->handlers(), *world_, seed_);
     thread_ = std::thread([this] { server_->run(); });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "server/rules/login/RoleSeed.h"
 #include "server/store/GameTables.h"
 #include "server/store/GameWorld.h"
 #include "server/store/RoleEdit.h"
@@ -17,13 +18,14 @@ class GameServer;
 
 // The bundled game server with its rules and its store in a folder of the
 // test's own, serving loopback TCP on a thread of its own from construction
-// until destruction (or stop()). Throws std::runtime_error when the tables
+// until destruction (or stop()), adding the records of `seed` to every role
+// it creates (game_server --seed). Throws std::runtime_error when the tables
 // or the store cannot be read.
 class RulesServerThread {
 public:
     using Change = std::function<void(gameserver::RoleEdit&)>;
 
-    RulesServerThread();
+    explicit RulesServerThread(gameserver::RoleSeed seed = gameserver::RoleSeed());
     ~RulesServerThread();
     RulesServerThread(const RulesServerThread&) = delete;
     RulesServerThread& operator=(const RulesServerThread&) = delete;
@@ -58,6 +60,7 @@ private:
 
     TempDir data_;
     gameserver::GameTables tables_;
+    gameserver::RoleSeed seed_;
     std::atomic<int64_t> now_{1798800000};  // 2027-01-01 10:40 UTC
     std::unique_ptr<gameserver::GameWorld> world_;
     std::unique_ptr<gameserver::GameServer> server_;

@@ -7,6 +7,7 @@
 #include "server/rules/KindNumbers.h"
 #include "server/rules/RuleParams.h"
 #include "server/rules/login/RoleName.h"
+#include "server/rules/login/RoleSeed.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleEdit.h"
 #include "server/store/RoleRecords.h"
@@ -32,7 +33,7 @@ constexpr int kStartPosition = 1;
 
 }  // namespace
 
-void installLoginRules(HandlerRegistry& handlers, GameWorld& world) {
+void installLoginRules(HandlerRegistry& handlers, GameWorld& world, const RoleSeed& seed) {
     handlers.add(kAction, kLogin, [&world](const Json::Value& params, ConnectionState& connection) {
         // The channel's ticket names the account; the password and the
         // account name the client sends carry nothing here.
@@ -49,7 +50,7 @@ void installLoginRules(HandlerRegistry& handlers, GameWorld& world) {
         return RoleEdit::refuse(edit.commit()["ret"].asInt());
     });
 
-    handlers.add(kAction, kCreateRole, [&world](const Json::Value& params, ConnectionState& connection) {
+    handlers.add(kAction, kCreateRole, [&world, seed](const Json::Value& params, ConnectionState& connection) {
         const int64_t account = connection.accountId();
         if (account == 0) return RoleEdit::refuse(kRetNoAccount);
         if (world.role(account) != nullptr) return RoleEdit::refuse(kRetConditions);  // one role per account
@@ -114,6 +115,7 @@ void installLoginRules(HandlerRegistry& handlers, GameWorld& world) {
                                              {keys::roleSkill::kType, GameTables::value(&skill, "id")},
                                              {keys::roleSkill::kLevel, 1}}));
         role.meta.set(keys::meta::kGuide, 0);
+        seed.apply(edit);  // saved with the role, or not at all
 
         // The reply says only that the role exists: the client loads it next.
         const Json::Value saved = edit.commit(Json::Value(Json::objectValue), &*name);

@@ -94,3 +94,19 @@ TEST(ServerOptionsTest, TheStoreAndTheTablesHaveTheirFolders) {
         EXPECT_EQ(ServerOptions::parse(bad).action, Action::Fail) << bad[0];
     }
 }
+
+TEST(ServerOptionsTest, TheSeedFileIsNamedOnce) {
+    EXPECT_EQ(ServerOptions::parse({}).seedFile, "");  // no seed
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--seed", "demo seed.json"}, {"--seed=demo seed.json"}}) {
+        const ServerOptions options = ServerOptions::parse(args);
+        ASSERT_EQ(options.action, Action::Serve) << options.error;
+        EXPECT_EQ(options.seedFile, "demo seed.json");
+    }
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--seed"}, {"--seed="}, {"--seed", ""}, {"--seed", "a.json", "--seed=b.json"}}) {
+        const ServerOptions options = ServerOptions::parse(bad);
+        EXPECT_EQ(options.action, Action::Fail) << bad.back();
+        EXPECT_NE(options.error.find("--seed"), std::string::npos) << options.error;
+    }
+}

@@ -1,11 +1,14 @@
 // The login and loading roads against the bundled server's rules and store.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "server/RoleSeeds.h"
 #include "server/RulesServer.h"
 #include "server/base/ServerCodes.h"
+#include "server/rules/login/RoleSeed.h"
+#include "server/store/GameTables.h"
 #include "support/ServerThreadTest.h"
 
 using namespace gameserver;
@@ -219,4 +222,67 @@ TEST_F(LoginRulesTest, TheGuideCheckpointSurvivesARestart) {
     EXPECT_EQ(server.login("player-1"), kRetOk);
     EXPECT_EQ(server.query(46)["new_guide_value"], 85);
     EXPECT_EQ(server.role()["2"], "Hero");
+}
+
+namespace {
+
+// A seed read against the packaged tables; an unreadable one fails the test.
+RoleSeed seedOf(const std::string& text) {
+    GameTables tables;
+    std::string error;
+    EXPECT_TRUE(tables.load(GameTables::defaultDir(), error)) << error;
+    RoleSeed seed;
+    EXPECT_TRUE(RoleSeed::read(text, tables, seed, error)) << error;
+    return seed;
+}
+
+}  // namespace
+
+TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
+    RulesServer server(seedOf(R"({"cards": [{"type": 10013, "level": 30}, {"type": 10023}],
+                                  "items": [{"type": 39, "count": 2}, {"type": 40, "count": 3}]})"));
+    ASSERT_TRUE(server.newRole("ticket", "Seeded"));  // with card 10013
+
+    std::map<int, Json::Value> byType;  // the seeded cards, by type
+    const Json::Value ids = server.query(5)["list"];
+    ASSERT_EQ(ids.size(), 3u);
+    for (const Json::Value& id : ids) {
+        const Json::Value card = server.card(id.asInt());
+        if (card["6"] != 2) byType[card["2"].asInt()] = card;  // the captain aside
+    }
+    ASSERT_EQ(byType.size(), 2u);
+    const Json::Value& high = byType[10013];
+    EXPECT_EQ(high["4"], 30);
+    EXPECT_EQ(high["6"], 0);           // outside the team
+    EXPECT_EQ(high["7"], 600 + 1200);  // hp of level 30: its stats follow the seeded level
+    EXPECT_EQ(byType[10023]["4"], 1);  // the type's first level
+    EXPECT_EQ(byType[10023]["7"], 540 + 36);
+    EXPECT_EQ(server.list(11, "game_role_card_team").size(), 1u);  // the team is still the captain
+
+    // What every new card gets: its type's skills and its handbook entry.
+    for (const auto& [type, card] : byType) {
+        SCOPED_TRACE(type);
+        Json::Value ofCard(Json::objectValue);
+        ofCard["id"] = card["0"];
+        const Json::Value skills = server.list(7, "game_card_skill", ofCard);
+        ASSERT_EQ(skills.size(), 1u);
+        EXPECT_EQ(skills[0]["3"], type == 10013 ? 11 : 21);
+    }
+    Json::Value types(Json::objectValue);
+    types["id_array"].append(10013);
+    types["id_array"].append(10023);
+    EXPECT_EQ(server.list(31, "game_card_exhibit", types).size(), 2u);
+
+    // Items go to the type's one stack: 39 joins the starting stack.
+    std::map<int, int> counts;
+    for (const Json::Value& stack : server.list(12, "game_item")) {
+        EXPECT_EQ(counts.count(stack["2"].asInt()), 0u) << "a second stack of " << stack["2"].asInt();
+        counts[stack["2"].asInt()] += stack["3"].asInt();
+    }
+    EXPECT_EQ(counts, (std::map<int, int>{{32, 2}, {39, 2 + 2}, {40, 3}, {42, 2}}));
+
+    // Saved with the role.
+    server.restart();
+    EXPECT_EQ(server.login("ticket"), kRetOk);
+    EXPECT_EQ(server.query(5)["list"].size(), 3u);
 }

@@ -1,0 +1,137 @@
+#include "server/rules/login/RoleSeed.h"
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <utility>
+
+#include <json/value.h>
+
+#include "server/base/JsonField.h"
+#include "server/base/JsonText.h"
+#include "server/store/GameTables.h"
+#include "server/store/RecordKeys.h"
+#include "server/store/RoleEdit.h"
+#include "server/store/RoleRecords.h"
+
+namespace gameserver {
+
+namespace {
+
+// The members of a seed file.
+constexpr const char* kCards = "cards";
+constexpr const char* kItems = "items";
+constexpr const char* kType = "type";
+constexpr const char* kLevel = "level";
+constexpr const char* kCount = "count";
+
+// Why `value` is not an object holding only `allowed`; empty when it is.
+std::string strayMembers(const Json::Value& value, std::initializer_list<const char*> allowed) {
+    if (!value.isObject()) return "is not an object";
+    for (const std::string& name : value.getMemberNames())
+        if (std::none_of(allowed.begin(), allowed.end(), [&name](const char* key) { return name == key; }))
+            return "has an unknown member \"" + name + "\"";
+    return std::string();
+}
+
+// The integer under `key`, when it is one (32 bits).
+bool integerOf(const Json::Value& row, const char* key, int& number) {
+    if (!JsonField::isInteger(row[key])) return false;
+    number = row[key].asInt();
+    return true;
+}
+
+// One card row; empty when it is good.
+std::string readCard(const Json::Value& row, const GameTables& tables, RoleSeed::Card& card) {
+    if (std::string why = strayMembers(row, {kType, kLevel}); !why.empty()) return why;
+    if (!integerOf(row, kType, card.type)) return "needs an integer \"type\"";
+    const Json::Value* type = tables.cardType(card.type);
+    if (type == nullptr) return "card type " + std::to_string(card.type) + " is not in card_type";
+    if (!row.isMember(kLevel)) return std::string();
+    const int first = std::max(1, GameTables::value(type, "init_level"));
+    const int most = GameTables::value(type, "max_level");
+    if (!integerOf(row, kLevel, card.level)) return "needs an integer \"level\"";
+    if (card.level < first || card.level > most)
+        return "level " + std::to_string(card.level) + " is outside card type " + std::to_string(card.type) +
+               "'s levels " + std::to_string(first) + " to " + std::to_string(most);
+    return std::string();
+}
+
+// One item row; empty when it is good.
+std::string readItem(const Json::Value& row, const GameTables& tables, RoleSeed::Item& item) {
+    if (std::string why = strayMembers(row, {kType, kCount}); !why.empty()) return why;
+    if (!integerOf(row, kType, item.type)) return "needs an integer \"type\"";
+    if (tables.itemType(item.type) == nullptr) return "item type " + std::to_string(item.type) + " is not in item_type";
+    if (!integerOf(row, kCount, item.count) || item.count < 1) return "needs a \"count\" of 1 or more";
+    return std::string();
+}
+
+// The rows of the list `key` (none when it is left out); false with `error`
+// naming the first bad row.
+template <class Row, class ReadRow>
+bool readRows(const Json::Value& seed, const char* key, ReadRow readRow, const GameTables& tables,
+              std::vector<Row>& rows, std::string& error) {
+    if (!seed.isMember(key)) return true;
+    const Json::Value& list = seed[key];
+    if (!list.isArray()) {
+        error = std::string("\"") + key + "\" is not a list";
+        return false;
+    }
+    for (Json::ArrayIndex k = 0; k < list.size(); ++k) {
+        Row row;
+        const std::string why = readRow(list[k], tables, row);
+        if (!why.empty()) {
+            error = std::string(key) + "[" + std::to_string(k) + "] " + why;
+            return false;
+        }
+        rows.push_back(row);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RoleSeed::load(const std::string& path, const GameTables& tables, RoleSeed& seed, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "seed " + path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (read(text.str(), tables, seed, error)) return true;
+    error = "seed " + path + ": " + error;
+    return false;
+}
+
+bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed& seed, std::string& error) {
+    Json::Value root;
+    if (!JsonText::parse(text, root) || !root.isObject()) {
+        error = "is not a JSON object";
+        return false;
+    }
+    if (std::string why = strayMembers(root, {kCards, kItems}); !why.empty()) {
+        error = why;
+        return false;
+    }
+    RoleSeed parsed;
+    if (!readRows(root, kCards, readCard, tables, parsed.cards_, error) ||
+        !readRows(root, kItems, readItem, tables, parsed.items_, error))
+        return false;
+    seed = std::move(parsed);
+    return true;
+}
+
+void RoleSeed::apply(RoleEdit& edit) const {
+    for (const Card& card : cards_) {
+        const Json::Value* type = edit.tables().cardType(card.type);
+        if (type == nullptr) continue;  // checked when read, against the same tables
+        const int id = RoleRecords::addCard(edit, *type, keys::card::kNotInTeam);
+        if (card.level != 0) (*edit.state().cards.modify(id))[keys::card::kLevel] = card.level;
+    }
+    for (const Item& item : items_)
+        RoleRecords::addStack(edit, &RoleState::items, keys::stored::kItems, item.type, item.count);
+}
+
+}  // namespace gameserver

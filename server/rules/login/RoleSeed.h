@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace gameserver {
+
+class GameTables;
+class RoleEdit;
+
+// Records every role the server creates gets on top of what a new role
+// starts with, read from the file of game_server --seed FILE:
+//   {"cards": [{"type": 10013}, {"type": 10013, "level": 30}],
+//    "items": [{"type": 39, "count": 2}]}
+// A card row is one card of a card_type row, at "level" (from the type's
+// first level to its max_level; by default the first); an item row credits
+// "count" (1 or more) of an item_type row. Either list may be left out; no
+// other members are read, so a misspelt one is refused rather than ignored.
+class RoleSeed {
+public:
+    struct Card {
+        int type = 0;
+        int level = 0;  // 0: the type's first level
+    };
+    struct Item {
+        int type = 0;
+        int count = 0;
+    };
+
+    // Reads the seed file at `path`, or the seed's JSON `text`, checking
+    // every row against `tables`; false with `error` set (naming the row)
+    // when the file cannot be read or a row is wrong, `seed` left as it was.
+    static bool load(const std::string& path, const GameTables& tables, RoleSeed& seed, std::string& error);
+    static bool read(const std::string& text, const GameTables& tables, RoleSeed& seed, std::string& error);
+
+    // Adds the cards (outside the team, with what every new card gets) and
+    // credits the items to their stacks, in the edit of the role being
+    // created, so that they are saved with it or not at all.
+    void apply(RoleEdit& edit) const;
+
+    const std::vector<Card>& cards() const { return cards_; }
+    const std::vector<Item>& items() const { return items_; }
+
+private:
+    std::vector<Card> cards_;
+    std::vector<Item> items_;
+};
+
+}  // namespace gameserver

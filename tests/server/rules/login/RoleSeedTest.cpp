@@ -1,0 +1,119 @@
+// Reading the seed file of game_server --seed: its rows checked against
+// the game tables before the server serves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "server/rules/login/RoleSeed.h"
+#include "server/store/GameTables.h"
+#include "support/TempDir.h"
+
+using gameserver::GameTables;
+using gameserver::RoleSeed;
+
+namespace {
+
+class RoleSeedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(tables_.load(GameTables::defaultDir(), error)) << error;
+    }
+    GameTables tables_;
+};
+
+}  // namespace
+
+TEST_F(RoleSeedTest, CardsAndItemsAreReadWithTheirLevelsAndCounts) {
+    RoleSeed seed;
+    std::string error;
+    ASSERT_TRUE(
+        RoleSeed::read(R"({"cards": [{"type": 10013}, {"type": 10023, "level": 30}, {"level": 1, "type": 10013}],
+                                   "items": [{"type": 39, "count": 2}]})",
+                       tables_, seed, error))
+        << error;
+    ASSERT_EQ(seed.cards().size(), 3u);
+    EXPECT_EQ(seed.cards()[0].type, 10013);
+    EXPECT_EQ(seed.cards()[0].level, 0);  // the type's first level
+    EXPECT_EQ(seed.cards()[1].type, 10023);
+    EXPECT_EQ(seed.cards()[1].level, 30);  // the type's max level is allowed
+    EXPECT_EQ(seed.cards()[2].level, 1);
+    ASSERT_EQ(seed.items().size(), 1u);
+    EXPECT_EQ(seed.items()[0].type, 39);
+    EXPECT_EQ(seed.items()[0].count, 2);
+
+    RoleSeed none;
+    EXPECT_TRUE(RoleSeed::read("{}", tables_, none, error)) << error;
+    EXPECT_TRUE(none.cards().empty() && none.items().empty());
+}
+
+TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "is not a JSON object"},
+        {"[]", "is not a JSON object"},
+        {R"({"cards": [], "cards": []})", "is not a JSON object"},
+        {R"({"cards": [] )", "is not a JSON object"},
+        {R"({"card": []})", "has an unknown member \"card\""},
+        {R"({"cards": {"type": 10013}})", "\"cards\" is not a list"},
+        {R"({"items": 39})", "\"items\" is not a list"},
+        {R"({"cards": [10013]})", "cards[0] is not an object"},
+        {R"({"cards": [{"type": "10013"}]})", "cards[0] needs an integer \"type\""},
+        {R"({"cards": [{"level": 3}]})", "cards[0] needs an integer \"type\""},
+        {R"({"cards": [{"type": 10013}, {"type": 99999}]})", "cards[1] card type 99999 is not in card_type"},
+        {R"({"cards": [{"type": 10013, "level": 31}]})",
+         "cards[0] level 31 is outside card type 10013's levels 1 to 30"},
+        {R"({"cards": [{"type": 10013, "level": 0}]})", "cards[0] level 0 is outside"},
+        {R"({"cards": [{"type": 10013, "level": 2.5}]})", "cards[0] needs an integer \"level\""},
+        {R"({"cards": [{"type": 10013, "lvl": 30}]})", "cards[0] has an unknown member \"lvl\""},
+        {R"({"items": [{"type": 39}]})", "items[0] needs a \"count\" of 1 or more"},
+        {R"({"items": [{"type": 39, "count": 0}]})", "items[0] needs a \"count\" of 1 or more"},
+        {R"({"items": [{"type": 39, "count": -2}]})", "items[0] needs a \"count\" of 1 or more"},
+        {R"({"items": [{"type": 39, "count": 4294967296}]})", "items[0] needs a \"count\" of 1 or more"},
+        {R"({"items": [{"type": 10013, "count": 1}]})", "items[0] item type 10013 is not in item_type"},
+        {R"({"items": [{"type": 39, "count": 1, "level": 2}]})", "items[0] has an unknown member \"level\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        // A refused seed leaves the one read before as it was.
+        RoleSeed seed;
+        std::string error;
+        ASSERT_TRUE(RoleSeed::read(R"({"items": [{"type": 39, "count": 1}]})", tables_, seed, error)) << error;
+        EXPECT_FALSE(RoleSeed::read(c.text, tables_, seed, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        ASSERT_EQ(seed.items().size(), 1u);
+        EXPECT_TRUE(seed.cards().empty());
+    }
+}
+
+TEST_F(RoleSeedTest, AFileIsReadOrRefusedWithItsPath) {
+    TempDir dir;
+    RoleSeed seed;
+    std::string error;
+    EXPECT_FALSE(RoleSeed::load(dir.path() + "/none.json", tables_, seed, error));
+    EXPECT_EQ(error, "seed " + dir.path() + "/none.json: cannot be read");
+    EXPECT_FALSE(RoleSeed::load(dir.path(), tables_, seed, error));  // a folder
+
+    const std::string bad =
+        TempDir::writeFile(dir.path() + "/bad.json", R"({"cards": [{"type": 10013, "level": 99}]})");
+    EXPECT_FALSE(RoleSeed::load(bad, tables_, seed, error));
+    EXPECT_EQ(error.rfind("seed " + bad + ": cards[0] level 99", 0), 0u) << error;
+
+    const std::string good = TempDir::writeFile(dir.path() + "/good.json", R"({"cards": [{"type": 10013}]})");
+    ASSERT_TRUE(RoleSeed::load(good, tables_, seed, error)) << error;
+    EXPECT_EQ(seed.cards().size(), 1u);
+}
+
+TEST_F(RoleSeedTest, TheDemoSeedIsReadableAndItsHighCardCanTakeItsQualityStep) {
+    RoleSeed seed;
+    std::string error;
+    ASSERT_TRUE(RoleSeed::load(GAME_RESOURCES_DIR "/../server/demo-seed.json", tables_, seed, error)) << error;
+    // The quality step needs a card at its type's max level.
+    bool atMax = false;
+    for (const RoleSeed::Card& card : seed.cards())
+        atMax = atMax || card.level == GameTables::value(tables_.cardType(card.type), "max_level");
+    EXPECT_TRUE(atMax);
+}
