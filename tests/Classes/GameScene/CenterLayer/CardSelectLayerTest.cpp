@@ -223,7 +223,7 @@ TEST_F(CardListTest, TheLevelUpAndQualityPopupsOpenOverTheListWithTheTableDeaf) 
     EXPECT_FALSE(table->touchEnabled());
     ASSERT_TRUE(press(levelUp, "on_back_click"));
     EXPECT_EQ(page->childByTag(kGuideTargetTag), nullptr);
-    page->openTableView(nullptr);  // as the popup does when it closes
+    lumen::Engine::current()->notifications().post(cardSelectLayer_open_tableview);  // as a closing popup does
     ASSERT_TRUE(table->touchEnabled());
 
     ASSERT_TRUE(press(rowOf(page, defence), "on_qualityUp_click"));
