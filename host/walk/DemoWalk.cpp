@@ -53,7 +53,9 @@ std::vector<WalkStep> DemoWalk::steps() {
         locked("the treasure hunt", "m_pIndiana"),
         building("the cards", "on_jingling_click"),
         shows("the cards", "CardSelectLayer"),
-        homeButton(),
+        // The card list lies over the bottom bar and takes its touches: its
+        // own back button leads home.
+        close("the cards", "CardSelectLayer"),
         home(),
         building("the inheritance", "on_chuangcheng_click"),
         shows("the inheritance", "CardInheritLayer"),
