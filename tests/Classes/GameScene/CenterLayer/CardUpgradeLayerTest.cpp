@@ -170,6 +170,12 @@ TEST_F(CardUpgradeLayerTest, TheOneKeyValueIsTheLevelTheServersOneKeyLevelUpReac
             ASSERT_TRUE(pumpNetworkUntil([&] { return cardOf(id)->get_level() == c.value; }))
                 << "the server left the card at " << cardOf(id)->get_level();
             EXPECT_EQ(text(popup, "curr_lvl_ttf"), std::to_string(c.value));
+            // Every case spends what a further level would need: the button goes quiet.
+            ASSERT_TRUE(pumpNetworkUntil(nothingSent));
+            EXPECT_EQ(text(popup, "m_pQuicklyLevelUpCount"), "0");
+            // The effect still covers the popup: the guide's direct call.
+            ASSERT_TRUE(fire(popup, "on_quickly_levelUp_click"));
+            EXPECT_TRUE(nothingSent());
         } else {
             EXPECT_EQ(cardOf(id)->get_level(), c.level);
             EXPECT_EQ(findFirst<UIEffect>(popup), nullptr);
