@@ -175,6 +175,21 @@ card_levelObject* CardConfig::query_card_level_fromCurLevel_for_gold(int quality
     return walkFromLevel(quality, cur_level, gold, 0, true);
 }
 
+int CardConfig::query_card_level_one_key_reach(int quality, int cur_level, int max_level, int exp, int gold) {
+    long long expSum = 0;
+    long long goldSum = 0;
+    int reached = 0;
+    for (int level = cur_level; level < max_level; ++level) {
+        card_levelObject* row = query_card_level(quality, level);
+        if (row == nullptr) break;
+        expSum += row->getcard_level_cost_exp();
+        goldSum += row->getcard_level_cost_gold();
+        if (expSum > exp || goldSum > gold) break;
+        reached = level + 1;
+    }
+    return reached;
+}
+
 lumen::Dictionary* CardConfig::query_item_type_config(int id) {
     if (!item_type_list_) return nullptr;
     for (lumen::Ref* item : *item_type_list_) {

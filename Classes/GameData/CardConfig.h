@@ -66,6 +66,12 @@ public:
     // level: the last level row it pays for.
     card_levelObject* query_card_level_fromCurLevel_for_exp(int quality, int cur_level, int exp);
     card_levelObject* query_card_level_fromCurLevel_for_gold(int quality, int cur_level, int gold);
+    // The level a one-key level-up takes a card of `quality` from `cur_level`
+    // to: the highest level up to `max_level` for which the experience and
+    // the gold of every level row on the way are both covered by `exp` and
+    // `gold`; 0 when not even one level is. A level without a row ends the
+    // climb, as it ends the server's.
+    int query_card_level_one_key_reach(int quality, int cur_level, int max_level, int exp, int gold);
     lumen::Dictionary* query_item_type_config(int id);
 
 private:

@@ -52,6 +52,28 @@ TEST_F(CardConfigTest, LevelWalksFromTheCurrentLevel) {
     }
 }
 
+TEST_F(CardConfigTest, TheOneKeyReachIsTheHighestLevelBothPursesPayForUpToTheMax) {
+    struct Case {
+        const char* name;
+        int quality, cur, max, exp, gold;
+        int reached;
+    } cases[] = {
+        {"two rows paid exactly", 1, 2, 10, 500, 50, 4},
+        {"the experience one short of the second row", 1, 2, 10, 499, 50, 3},
+        {"the gold one short of the second row", 1, 2, 10, 500, 49, 3},
+        {"not one level", 1, 2, 10, 199, 50, 0},
+        {"the max level caps the climb", 1, 2, 3, 99999, 99999, 3},
+        {"the table's last row ends the climb", 1, 2, 10, 99999, 99999, 5},
+        {"a quality with one row", 2, 1, 10, 99999, 99999, 2},
+        {"at the max level", 1, 4, 4, 99999, 99999, 0},
+        {"a level without a row", 1, 0, 10, 99999, 99999, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(config_->query_card_level_one_key_reach(c.quality, c.cur, c.max, c.exp, c.gold), c.reached);
+    }
+}
+
 TEST_F(CardConfigTest, LevelLookups) {
     EXPECT_EQ(level(config_->query_card_level(1, 3)), 3);
     EXPECT_EQ(level(config_->query_card_level_for_exp(1, 99)), 0);  // below every total

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/CardQualitySelectLayer.h"
+
+CardQualitySelectLayer::~CardQualitySelectLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/CardUpgradeLevelSelectLayer.h"
+
+CardUpgradeLevelSelectLayer::~CardUpgradeLevelSelectLayer() = default;
