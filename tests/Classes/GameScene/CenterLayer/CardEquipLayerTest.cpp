@@ -42,6 +42,10 @@ constexpr const char* kUnionNames1002[] = {"疾风烈火", "风固山岳", "", "
 constexpr int kSpareType = 10023;
 constexpr int kSpareLevel = 3;
 constexpr int kUnknownEquipType = 9999;
+// The picture of each icon, 1 to 6, while its slot is empty.
+constexpr const char* kEmptySlotFrames[] = {"ui_zhuagnbei_wuqi.png",   "ui_zhuagnbei_xiongjia.png",
+                                            "ui_zhuagnbei_pifeng.png", "ui_zhuagnbei_toushi.png",
+                                            "ui_zhuagnbei_erhuan.png", "ui_zhuagnbei_xianglian.png"};
 
 std::string iconMember(const char* prefix, int icon, const char* suffix = "") {
     return prefix + std::to_string(icon) + suffix;
@@ -77,11 +81,12 @@ protected:
     }
 
     struct Worn {
-        int type, level, position;
+        int type, level;
     };
-    // What the captain wears: icons 4, 1, 2 and 5 show positions 1, 2, 3
-    // and 5; positions 4 and 6 (icons 3 and 6) are empty.
-    static constexpr Worn kCaptainWears[] = {{104, 7, 1}, {202, 0, 2}, {303, 1, 3}, {503, 2, 5}};
+    // What the captain wears, at positions 1, 2, 3 and 5 (the hundreds of
+    // the type), which icons 4, 1, 2 and 5 show; positions 4 and 6 (icons 3
+    // and 6) are empty.
+    static constexpr Worn kCaptainWears[] = {{104, 7}, {202, 0}, {303, 1}, {503, 2}};
 
     void prepareRole(gameserver::RoleEdit& edit) override {
         setRole(edit, {{role::kLevel, 20}, {role::kGold, 1000000}, {role::kCardExp, 1000000}});
@@ -120,13 +125,13 @@ protected:
         std::vector<equip_pObject*> slots;
         playerState()->get_equip_array_by_card_id(cardId, slots);
         int sum = 0;
-        for (equip_pObject* piece : slots) sum += piece != nullptr ? (piece->*stat)() : 0;
+        for (equip_pObject* worn : slots) sum += worn != nullptr ? (worn->*stat)() : 0;
         return sum;
     }
 
     static void expectEmptySlot(lumen::Node* hub, int icon) {
         SCOPED_TRACE("icon " + std::to_string(icon));
-        EXPECT_EQ(imageOf(hub, iconMember("equip_icon_", icon, "_sprite")), CardEquipLayer::emptySlotFrame(icon));
+        EXPECT_EQ(imageOf(hub, iconMember("equip_icon_", icon, "_sprite")), kEmptySlotFrames[icon - 1]);
         EXPECT_EQ(textOf(hub, iconMember("_label_equip_", icon)), "");
         EXPECT_EQ(textOf(hub, iconMember("_label_level_", icon)), "");
     }
@@ -203,8 +208,6 @@ TEST_F(CardEquipLayerTest, DrawsTheCardsFiguresUnionsAndSlotsWithTheIconOrder) {
     }
     expectEmptySlot(hub, 3);
     expectEmptySlot(hub, 6);
-    EXPECT_EQ(CardEquipLayer::emptySlotFrame(3), "ui_zhuagnbei_pifeng.png");
-    EXPECT_EQ(CardEquipLayer::emptySlotFrame(6), "ui_zhuagnbei_xianglian.png");
 
     // The picture is the card's type, drawn by the hub.
     auto* picture = findFirst<ViewCard>(hub);
@@ -395,7 +398,7 @@ TEST_F(CardEquipLayerTest, TheIconSheetStaysCachedAfterTheHubLeaves) {
     advance(GameLayer::kSlideSeconds);  // the hub has slid out and gone
     EXPECT_GE(frames.loadCount(CardEquipLayer::kIconSheet), 1u);
     EXPECT_NE(frames.find("equip_104.png"), nullptr);
-    EXPECT_NE(frames.find(CardEquipLayer::emptySlotFrame(1)), nullptr);
+    EXPECT_NE(frames.find(kEmptySlotFrames[0]), nullptr);
 }
 
 TEST_F(CardEquipLayerTest, ACardReplacedByAMergeIsFoundAgainByItsId) {
