@@ -27,8 +27,7 @@ IMAGES = {
     "create_role_glow.png": (130, 170, (255, 240, 160, 255)),
     "create_role_image.png": (160, 32, (235, 225, 200, 255)),
     "star_node_image.png": (12, 12, (255, 215, 0, 255)),
-    "card_widgets.png": (210, 150, (170, 140, 90, 255)),
-    "icon_item.png": (330, 30, (150, 110, 200, 255)),
+    "icon_item.png": (180, 210, (150, 130, 110, 255)),
 }
 
 

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/CardNatureLayer.h"
+
+CardNatureLayer::~CardNatureLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/CardSkillLayer.h"
+
+CardSkillLayer::~CardSkillLayer() = default;

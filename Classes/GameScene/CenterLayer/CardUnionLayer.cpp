@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/CardUnionLayer.h"
+
+CardUnionLayer::~CardUnionLayer() = default;
