@@ -13,6 +13,7 @@
 
 #include "BanPenetrateTouchLayer.h"
 #include "GameScene/CenterLayer/E_ReturnLayer.h"
+#include "GameScene/CenterLayer/ViewCard.h"
 #include "LayoutNode.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
@@ -21,7 +22,6 @@
 
 class card_pObject;
 class equip_pObject;
-class ViewCard;
 
 class CardEquipLayer : public LayoutNode<CardEquipLayer, BanPenetrateTouchLayer> {
 public:
