@@ -27,12 +27,17 @@ void GameLayer::forget() { s_instance = nullptr; }
 
 GameLayer::~GameLayer() {
     if (s_instance == this) s_instance = nullptr;
+    if (card_sheet_loaded_) {
+        if (lumen::Engine* engine = lumen::Engine::current()) engine->frames().unloadSheet(kCardSheet);
+    }
 }
 
 bool GameLayer::init() {
     if (!lumen::Layer::init()) return false;
     s_instance = this;
     Singletons::join(&GameLayer::forget);
+    lumen::Engine* engine = lumen::Engine::current();
+    card_sheet_loaded_ = engine != nullptr && engine->frames().loadSheet(kCardSheet);
     CardConfig::shareConfig()->load_card_skill_type_list();
     TaskLogic::share()->query_task_list();
     if (HomePageLayer* home = HomePageLayer::createCCBNodeAndAnmitionmanage("HomePageLayer", "HomePageLayer")) {

@@ -23,6 +23,10 @@ public:
     static constexpr float kSlideSeconds = 0.3f;
     static constexpr float kSwapSeconds = 0.8f;
     static constexpr int kSwapActionTag = 0x5A1D;
+    // The frames of the card portraits, large cards, list rows and card
+    // icons, which every page of the game may show: loaded with the root,
+    // unloaded when it goes.
+    static constexpr const char* kCardSheet = "card_widgets.plist";
 
     static GameLayer* create() { return lumen::createNode<GameLayer>(); }
     static GameLayer* shareScene();
@@ -61,4 +65,5 @@ private:
     lumen::RefPtr<lumen::Layer> outgoing_;
     lumen::RefPtr<NavigationButtonLayer> bottom_;
     int state_ = GameLayerReplayerState_Idle;
+    bool card_sheet_loaded_ = false;
 };

@@ -145,3 +145,12 @@ TEST_F(SceneFrameTest, TheInGameRootStartsTheMusicAndForgetsItselfWhenGone) {
     engine().drainPool();
     EXPECT_EQ(GameLayer::shareScene(), nullptr);
 }
+
+TEST_F(SceneFrameTest, TheInGameRootHoldsTheCardSheetWhileItLives) {
+    EXPECT_EQ(engine().frames().loadCount(GameLayer::kCardSheet), 1u);
+    EXPECT_NE(engine().frames().find("ui_duiwu_3.png"), nullptr);  // a quality frame of the portraits
+    root()->replayerLayer(page("login again"));
+    engine().drainPool();
+    EXPECT_EQ(engine().frames().loadCount(GameLayer::kCardSheet), 0u);
+    EXPECT_EQ(engine().frames().find("ui_duiwu_3.png"), nullptr);
+}
