@@ -31,6 +31,33 @@ WalkStep close(const std::string& popup, const char* kind) {
 }
 WalkStep closed(const std::string& popup, const char* kind) { return WalkStep::expectGone(popup + " is closed", kind); }
 
+// The card list, its rows and popups.
+constexpr const char* kCardList = "CardSelectLayer";
+constexpr const char* kRow = "TeamSelectCell";
+constexpr const char* kCaptainMark = "captain_sprite";
+constexpr const char* kLevel = "m_pLevel";
+constexpr const char* kLevelUp = "CardUpgradeLayer";
+constexpr const char* kHub = "CardEquipLayer";
+constexpr const char* kQuality = "CardQualityLayer";
+// The effect a level-up or quality step plays over its popup; a touch closes it.
+constexpr const char* kEffect = "UIEffect";
+// The step that creates the role: the server gives the cards the card steps
+// use to new roles only.
+constexpr const char* kCreateRole = "create the role";
+
+WalkStep created(WalkStep step) {
+    step.onlyAfter(kCreateRole);
+    return step;
+}
+WalkStep tapEffect(const std::string& popup, const char* kind) {
+    return WalkStep::tap("tap the effect of " + popup + " away", kEffect).within(kind);
+}
+// The select button of the row of a level-1 card (in sale mode only the
+// cards in no team are listed).
+WalkStep chooseLevelOne(const std::string& name) {
+    return WalkStep::press(name, "on_select_click").within(kRow).where(kLevel, "1");
+}
+
 }  // namespace
 
 std::vector<WalkStep> DemoWalk::steps() {
@@ -44,7 +71,7 @@ std::vector<WalkStep> DemoWalk::steps() {
             .skipWhen(loggedIn),
         WalkStep::press("choose the card", "on_done_click").within("CreateSelectLayer").skipWhen(loggedIn),
         WalkStep::press("draw a random name", "on_rand_name_click").within("CreateNameLayer").skipWhen(loggedIn),
-        WalkStep::press("create the role", "on_done_click").within("CreateNameLayer").skipWhen(loggedIn),
+        WalkStep::press(kCreateRole, "on_done_click").within("CreateNameLayer").skipWhen(loggedIn),
         WalkStep::screen("enter the game", "GameLayer"),
         home(),
         // The buildings a new role's level keeps closed, then every other one.
@@ -52,10 +79,33 @@ std::vector<WalkStep> DemoWalk::steps() {
         locked("the arena", "m_pRankBtn"),
         locked("the treasure hunt", "m_pIndiana"),
         building("the cards", "on_jingling_click"),
-        shows("the cards", "CardSelectLayer"),
+        shows("the cards", kCardList),
+        // The captain one key up, from its row's level-up popup.
+        created(WalkStep::press("open the captain's level-up", "on_levelUp_click").within(kRow).where(kCaptainMark)),
+        created(WalkStep::press("level the captain up with one key", "on_quickly_levelUp_click").within(kLevelUp)),
+        created(tapEffect("the level-up", kLevelUp)),
+        created(WalkStep::read("the captain's level", {"curr_lvl_ttf"}).within(kLevelUp)),
+        created(close("the level-up", kLevelUp)),
+        // The level-30 card's quality step, from its hub.
+        created(WalkStep::press("open the level-30 card's hub", "on_card_click").within(kRow).where(kLevel, "30")),
+        created(shows("the card's hub", kHub)),
+        created(WalkStep::press("open the quality step", "on_quality_click").within(kHub)),
+        created(WalkStep::press("take the quality step", "on_upgrade_quality_click").within(kQuality)),
+        created(tapEffect("the quality step", kQuality)),
+        created(WalkStep::read("the card's level", {"m_pCurLv"}).within(kQuality)),
+        created(close("the quality step", kQuality)),
+        created(WalkStep::press("back to the cards", "on_back_click").within(kHub)),
+        created(shows("the cards again", kCardList)),
+        // Sale mode: a free level-1 card chosen, unchosen, chosen again and sold.
+        created(WalkStep::press("sale mode", "on_sell_click").within(kCardList)),
+        created(chooseLevelOne("choose a level-1 card to sell")),
+        created(chooseLevelOne("unchoose it")),
+        created(chooseLevelOne("choose it again")),
+        created(WalkStep::press("sell it", "on_confirm_click").within(kCardList)),
+        created(WalkStep::locked("the sale is done", "on_confirm_click").within(kCardList)),
         // The card list lies over the bottom bar and takes its touches: its
         // own back button leads home.
-        close("the cards", "CardSelectLayer"),
+        close("the cards", kCardList),
         home(),
         building("the inheritance", "on_chuangcheng_click"),
         shows("the inheritance", "CardInheritLayer"),

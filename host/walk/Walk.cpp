@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
 #include <utility>
 
 #include "ServiceBaseLib/CFSocketConnectLog.h"
@@ -23,7 +24,16 @@ Walk::Walk(std::vector<WalkStep> steps, Frame frame, Report report)
 
 Walk::Result Walk::run(lumen::Engine& engine) {
     stoppedAt_.clear();
+    std::set<std::string> skipped;
+    auto skip = [&](const WalkStep& step) {
+        skipped.insert(step.name());
+        report_(step.name() + ": skipped on " + WalkStep::currentScreen());
+    };
     for (const WalkStep& step : steps_) {
+        if (!step.after().empty() && skipped.count(step.after()) != 0) {
+            skip(step);
+            continue;
+        }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(step.limitSeconds());
         const int64_t began = engine.elapsedMicros();
         for (;;) {
@@ -34,7 +44,7 @@ Walk::Result Walk::run(lumen::Engine& engine) {
                 break;
             }
             if (outcome == WalkStep::Outcome::Skipped) {
-                report_(step.name() + ": skipped on " + WalkStep::currentScreen());
+                skip(step);
                 break;
             }
             if (std::chrono::steady_clock::now() > deadline) {

@@ -15,7 +15,8 @@ class Engine;
 // status), so the simulated clock does not race ahead of the network while
 // nothing happens; a step that only lets the clock run takes its frames
 // back to back. A step that is not done within its real-time limit ends
-// the walk as failed, naming the step.
+// the walk as failed, naming the step. A step that hangs on an earlier
+// one the walk skipped is skipped too, without waiting.
 class Walk {
 public:
     enum class Result { Finished, Failed, Stopped };

@@ -55,6 +55,15 @@ lumen::Point centreOf(const lumen::Node* node) {
     return lumen::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
 }
 
+// A real touch at the centre of `node`; whether `node` took it (not a layer
+// over it, nor a disabled button that lets it pass).
+bool touchClaimed(lumen::TouchDispatcher& touches, lumen::Node* node) {
+    lumen::Point at = centreOf(node);
+    std::vector<lumen::Ref*> claimed = touches.touchBegan(kFinger, at);
+    touches.touchEnded(kFinger, at);
+    return std::find(claimed.begin(), claimed.end(), static_cast<lumen::Ref*>(node)) != claimed.end();
+}
+
 lumen::Point onScreen(lumen::Engine& engine, lumen::Point fraction) {
     lumen::Size size = engine.view().visibleSize();
     lumen::Point origin = engine.view().visibleOrigin();
@@ -153,6 +162,10 @@ WalkStep WalkStep::locked(std::string name, std::string control) {
     return WalkStep(Kind::Locked, std::move(name), std::move(control));
 }
 
+WalkStep WalkStep::tap(std::string name, std::string kind) {
+    return WalkStep(Kind::Tap, std::move(name), std::move(kind));
+}
+
 WalkStep& WalkStep::on(std::string screen) {
     screen_ = std::move(screen);
     return *this;
@@ -160,6 +173,17 @@ WalkStep& WalkStep::on(std::string screen) {
 
 WalkStep& WalkStep::within(std::string kind) {
     within_ = std::move(kind);
+    return *this;
+}
+
+WalkStep& WalkStep::where(std::string member, std::string text) {
+    whereMember_ = std::move(member);
+    whereText_ = std::move(text);
+    return *this;
+}
+
+WalkStep& WalkStep::onlyAfter(std::string step) {
+    after_ = std::move(step);
     return *this;
 }
 
@@ -206,7 +230,17 @@ WalkStep::Outcome WalkStep::attempt(lumen::Engine& engine, int64_t beganMicros, 
 lumen::Node* WalkStep::scope(lumen::Engine& engine) const {
     lumen::Node* scene = engine.director().runningScene();
     if (within_.empty()) return scene;
-    return findShowing(scene, [this](lumen::Node* node) { return node->kindName() == within_; });
+    return findShowing(scene, [this](lumen::Node* node) { return node->kindName() == within_ && marked(node); });
+}
+
+bool WalkStep::marked(lumen::Node* node) const {
+    if (whereMember_.empty()) return true;
+    return findShowing(node, [this](lumen::Node* member) {
+               if (member->layoutName() != whereMember_) return false;
+               if (whereText_.empty()) return true;
+               auto* label = dynamic_cast<lumen::Label*>(member);
+               return label != nullptr && label->getString() == whereText_;
+           }) != nullptr;
 }
 
 bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros, std::string& note) const {
@@ -220,10 +254,7 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
             // A real touch where the button stands: when a layer over it
             // takes the touch, or the button is disabled, the step tries
             // again at the next frame.
-            lumen::Point at = centreOf(button.get());
-            std::vector<lumen::Ref*> claimed = touches.touchBegan(kFinger, at);
-            touches.touchEnded(kFinger, at);
-            return std::find(claimed.begin(), claimed.end(), static_cast<lumen::Ref*>(button.get())) != claimed.end();
+            return touchClaimed(touches, button.get());
         }
         case Kind::Swipe: {
             lumen::Point from = onScreen(engine, from_);
@@ -258,6 +289,13 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
             });
             return control != nullptr &&
                    (!control->visibleOnScreen() || !static_cast<lumen::Button*>(control)->enabled());
+        }
+        case Kind::Tap: {
+            lumen::RefPtr<lumen::Node> target =
+                findShowing(root, [this](lumen::Node* node) { return node->kindName() == control_; });
+            // An effect that closes on the touch leaves the stage at once
+            // and is not among the claimers any more.
+            return target && (touchClaimed(touches, target.get()) || target->parent() == nullptr);
         }
     }
     return false;

@@ -18,13 +18,18 @@ class Node;
 // run, reads labels (their texts go into the step's report line) and checks
 // that a locked control cannot be pressed. A step may be skipped when one
 // of its skip screens shows instead, so one list covers a road that
-// branches (a new role is created, an old one goes straight to loading).
+// branches (a new role is created, an old one goes straight to loading),
+// and a step may hang on an earlier one: it is skipped when that one was.
+// A scope may be one of several twins (the rows of a list), told apart by
+// a member that shows in it, or a label's text.
 //
 //     WalkStep::press("log in", "onLoginClick").within("LoginNode")
 //     WalkStep::swipe("next card", {0.8f, 0.2f}, {0.2f, 0.2f}).on("CreateArchivesLayer")
 //     WalkStep::screen("in the game", "GameLayer")
 //     WalkStep::expect("the bag shows", "ItemListLayer")
 //     WalkStep::read("the count-down", {"hp_next_time_ttf"}).within("RoleDetailLayer")
+//     WalkStep::press("level up the captain", "on_levelUp_click").within("TeamSelectCell").where("captain_sprite")
+//     WalkStep::tap("tap the effect away", "UIEffect").onlyAfter("create the role")
 class WalkStep {
 public:
     enum class Outcome { Waiting, Done, Skipped };
@@ -53,17 +58,30 @@ public:
     // Waits until the control (a member or handler name) is there but
     // cannot be pressed: hidden, under a hidden node, or disabled.
     static WalkStep locked(std::string name, std::string control);
+    // Touches the centre of the first showing node of the class `kind` (an
+    // effect that closes on touch), once one shows and takes the touch.
+    static WalkStep tap(std::string name, std::string kind);
 
     // Acts only while this screen (a class name) is the current one.
     WalkStep& on(std::string screen);
     // Looks for the control only under the first showing node of this class.
     WalkStep& within(std::string kind);
+    // With within(): the first showing node of that class under which a
+    // node of the layout name `member` shows, and with `text`, a label of
+    // that name showing exactly that text (the captain's row of a list,
+    // the row of a level).
+    WalkStep& where(std::string member, std::string text = std::string());
+    // Skipped when the walk skipped the earlier step of that name (the
+    // steps that only a role created in this run can take).
+    WalkStep& onlyAfter(std::string step);
     // Skipped when one of these screens is the current one.
     WalkStep& skipWhen(std::vector<std::string> screens);
     // The real time the step may take before the walk fails.
     WalkStep& limit(double seconds);
 
     const std::string& name() const { return name_; }
+    // The step this one hangs on ("" for none).
+    const std::string& after() const { return after_; }
     double limitSeconds() const { return limit_; }
 
     // Whether the step only lets the simulated clock run: the walk does not
@@ -83,19 +101,21 @@ public:
     static std::vector<std::string> popups();
 
 private:
-    enum class Kind { Press, Swipe, Type, Screen, Expect, ExpectGone, Run, Read, Locked };
+    enum class Kind { Press, Swipe, Type, Screen, Expect, ExpectGone, Run, Read, Locked, Tap };
     WalkStep(Kind kind, std::string name, std::string control = std::string())
         : kind_(kind), name_(std::move(name)), control_(std::move(control)) {}
 
     // Where the control is looked for; null while it is not there.
     lumen::Node* scope(lumen::Engine& engine) const;
+    // Whether a node of the scope's class is the one where() names.
+    bool marked(lumen::Node* node) const;
     // Does the step's part under `root`; true once it is done.
     bool act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros, std::string& note) const;
 
     Kind kind_;
     std::string name_;
     // Press, Locked: the member or handler name; Type: the text; Expect,
-    // ExpectGone: the class.
+    // ExpectGone, Tap: the class.
     std::string control_;
     std::vector<std::string> labels_;  // Read
     double seconds_ = 0;               // Run
@@ -103,6 +123,9 @@ private:
     lumen::Point to_;
     std::string screen_;
     std::string within_;
+    std::string whereMember_;
+    std::string whereText_;
+    std::string after_;
     std::vector<std::string> skipScreens_;
     double limit_ = kDefaultLimitSeconds;
 };

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The desktop host walks from the login into the game and through its hub
-# against the bundled game server and gate, each on a free port, with a new
-# store: the first run creates the role, the second logs straight in. Both
-# end on the home page.
-#   walk_into_the_game.sh GAME_HOST GAME_SERVER GATE_SERVER WORK_DIR
+# against the bundled game server (giving new roles the demo's seed) and
+# gate, each on a free port, with a new store: the first run creates the
+# role and walks its cards, the second logs straight in and skips them.
+# Both end on the home page.
+#   walk_into_the_game.sh GAME_HOST GAME_SERVER GATE_SERVER WORK_DIR SEED_FILE
 set -euo pipefail
 
 host="$1"
 game_server="$2"
 gate_server="$3"
 work="$4"
+seed="$5"
 
 rm -rf "$work"
 mkdir -p "$work/writable/Json"
@@ -34,7 +36,7 @@ start() {
   cat <&"$fd" >"$work/$name.log" &
 }
 
-start game_server "$game_server" --port 0 --data "$work/store"
+start game_server "$game_server" --port 0 --data "$work/store" --seed "$seed"
 game_port="$PORT"
 start gate_server "$gate_server" --port 0 --sample "$work/gate"
 gate_port="$PORT"
@@ -84,10 +86,14 @@ ends_at_home() {
 hub=("screen: GameLayer / HomePageLayer" "screen: GameLayer / CardInheritLayer" "screen: GameLayer / TeamLayer"
   "screen: GameLayer / HomePageLayer + RoleDetailLayer" "walk: the stamina count-down a minute later: "
   "screen: GameLayer / HomePageLayer + ShopStaminaLayer" "walk: the bottom bar shows")
+# The card steps' replies: the one-key level-up, the quality step, the sale.
+cards=("reply: action 40 ret 0" "reply: action 10 ret 0" "reply: action 12 ret 0")
 walk "$work/first.log" "reply: action 1 ret 1" "screen: CreateArchivesLayer" "reply: action 2 ret 0" \
-  "screen: LoadingNetMsgLayer" "${hub[@]}" "walk: the walk is done"
+  "screen: LoadingNetMsgLayer" "${cards[@]}" "walk: the captain's level: " "${hub[@]}" "walk: the walk is done"
 walk "$work/second.log" "reply: action 1 ret 0" "walk: look at the next card: skipped on " \
-  "NOT:screen: CreateArchivesLayer" "NOT:request: action 2" "${hub[@]}" "walk: the walk is done"
+  "walk: level the captain up with one key: skipped on " "walk: sell it: skipped on " \
+  "NOT:screen: CreateArchivesLayer" "NOT:request: action 2" "NOT:request: action 40" "NOT:request: action 10" "NOT:request: action 12" "${hub[@]}" \
+  "walk: the walk is done"
 ends_at_home "$work/first.log"
 ends_at_home "$work/second.log"
 if [ "$status" -ne 0 ]; then

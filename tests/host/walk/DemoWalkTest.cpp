@@ -1,9 +1,11 @@
 // The demo's walk end to end, in-process: the game launched on its
 // packaged resources, the bundled game server on a store of the test's own
-// (its rules and tables, over loopback TCP), the test's server list in the
+// (its rules and tables, over loopback TCP, giving new roles the demo's
+// seed of cards and items), the test's server list in the
 // writable folder, and the channel answering every sign-in with one ticket.
-// The walk presses the real buttons from the login into the game and
-// through its hub; what the client asked and heard is read from the
+// The walk presses the real buttons from the login into the game, through
+// the cards of a new role and the hub; what the client asked and heard is
+// read from the
 // request managers, what the walk read from its report lines.
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "GameData/LoadConfig.h"
 #include "GameData/create_role_cardObject.h"
 #include "GameLayer.h"
+#include "GameScene/CenterLayer/TeamSelectCell.h"
 #include "MainScene.h"
 #include "PoCpp/card_pObject.h"
 #include "Protocol/RequestManager.h"
@@ -23,6 +26,7 @@
 #include "host/walk/WalkStep.h"
 #include "platform_info.h"
 #include "server/RulesServerThread.h"
+#include "server/store/GameTables.h"
 #include "server/store/RecordKeys.h"
 #include "support/GameTest.h"
 
@@ -35,6 +39,24 @@ constexpr int kStartingCards = 1;
 // The starting card the walk's swipe shows: the carousel starts on the
 // third and a swipe to the right shows the next, the first.
 constexpr size_t kSwipedCard = 0;
+
+// The demo's seed: three more cards of the first starting card's type (one
+// at level 30) and two of the item its quality step costs.
+constexpr int kSeededType = 10013;
+constexpr int kNextQualityType = 10014;
+constexpr int kStepItem = 39;
+constexpr int kSeededTopLevel = 30;
+// The card steps: the one-key level-up, the quality step and the sale.
+const std::vector<std::string> kCardActions = {"action 40", "action 10", "action 12"};
+
+gameserver::RoleSeed demoSeed() {
+    gameserver::GameTables tables;
+    gameserver::RoleSeed seed;
+    std::string error;
+    EXPECT_TRUE(tables.load(gameserver::GameTables::defaultDir(), error)) << error;
+    EXPECT_TRUE(gameserver::RoleSeed::load(GAME_DEMO_SEED, tables, seed, error)) << error;
+    return seed;
+}
 
 // What the loading screen asks, in order, after the login: the item list,
 // the role, the card ids, the team, the role detail, the equipment ids,
@@ -105,15 +127,6 @@ protected:
     }
 
     bool inTheGame() { return root() != nullptr && root()->getCurrLayer() == GameLayer::shareScene(); }
-    // The card types of the player's cards, as the client holds them.
-    static std::vector<int> cardTypes() {
-        std::vector<int> types;
-        lumen::Array* cards = CoreData::shareCoreData()->get_my_card_list();
-        for (size_t i = 0; cards != nullptr && i < cards->count(); ++i) {
-            if (auto* card = dynamic_cast<card_pObject*>(cards->at(i))) types.push_back(card->get_card_type());
-        }
-        return types;
-    }
     static int startingCard(size_t index) {
         lumen::Array* rows = LoadConfig::load_config_for_filename(kStartingCards);
         auto* row =
@@ -150,14 +163,52 @@ protected:
         return read;
     }
 
-    RulesServerThread server_;
+    // The player's cards as the client holds them: the captain's type and
+    // level, and every other card's type and level, in the list's order.
+    struct Card {
+        int type;
+        int level;
+        bool operator==(const Card& other) const { return type == other.type && level == other.level; }
+    };
+    static Card captain() {
+        lumen::Array* cards = CoreData::shareCoreData()->get_my_card_list();
+        for (size_t i = 0; cards != nullptr && i < cards->count(); ++i) {
+            auto* card = dynamic_cast<card_pObject*>(cards->at(i));
+            if (card != nullptr && card->get_in_team() == TeamSelectCell::kCaptain)
+                return {card->get_card_type(), card->get_level()};
+        }
+        return {-1, -1};
+    }
+    static std::vector<Card> others() {
+        std::vector<Card> found;
+        lumen::Array* cards = CoreData::shareCoreData()->get_my_card_list();
+        for (size_t i = 0; cards != nullptr && i < cards->count(); ++i) {
+            auto* card = dynamic_cast<card_pObject*>(cards->at(i));
+            if (card != nullptr && card->get_in_team() != TeamSelectCell::kCaptain)
+                found.push_back({card->get_card_type(), card->get_level()});
+        }
+        return found;
+    }
+    // What the walk reported for the step of that name after "name: ".
+    std::string reported(const std::string& step) const {
+        const std::string head = step + ": ";
+        for (const std::string& line : reports_) {
+            if (line.compare(0, head.size(), head) == 0) return line.substr(head.size());
+        }
+        return std::string();
+    }
+    size_t sent(const std::string& request) const {
+        return static_cast<size_t>(std::count(requests_.begin(), requests_.end(), request));
+    }
+
+    RulesServerThread server_{demoSeed()};
     std::vector<std::string> requests_;
     std::vector<std::string> replies_;
     std::vector<std::string> reports_;  // the lines of the last walk
     std::vector<std::string> skipped_;  // the steps the last walk skipped
 };
 
-TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownAndWalksTheHubBackToTheHomePage) {
+TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndTheHubBackToTheHomePage) {
     launch();
     ASSERT_TRUE(walkTheDemo());
     EXPECT_TRUE(inTheGame());
@@ -174,7 +225,24 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownAndWalksTheHubBackT
     EXPECT_TRUE(heard("action 1 ret 1"));  // no role yet
     EXPECT_TRUE(heard("action 2 ret 0"));
     for (const std::string& query : kLoading) EXPECT_TRUE(heard(query + " ret 0")) << query;
-    EXPECT_EQ(cardTypes(), std::vector<int>{startingCard(kSwipedCard)});
+
+    // The card steps, each sent once and taken: the captain one key up (the
+    // level its popup showed), the level-30 card a quality higher, and of
+    // the two free level-1 cards one spent on the step and one sold.
+    for (const std::string& action : kCardActions) {
+        EXPECT_EQ(sent(action), 1u) << action;
+        EXPECT_TRUE(heard(action + " ret 0")) << action;
+    }
+    ASSERT_EQ(startingCard(kSwipedCard), kSeededType);
+    const Card lead = captain();
+    EXPECT_EQ(lead.type, kSeededType);
+    EXPECT_GT(lead.level, 1);
+    EXPECT_EQ(reported("the captain's level"), "curr_lvl_ttf " + std::to_string(lead.level));
+    EXPECT_EQ(reported("the card's level"), "m_pCurLv " + std::to_string(kSeededTopLevel));
+    EXPECT_EQ(others(), (std::vector<Card>{{kNextQualityType, kSeededTopLevel}}));
+    // A new role's two of the step's item and the seed's two, less the two
+    // the step cost.
+    EXPECT_EQ(CoreData::shareCoreData()->query_item_count_for_item_type(kStepItem), 2);
 }
 
 TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCountedDown) {
@@ -196,14 +264,24 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     relaunch();
     ASSERT_TRUE(walkTheDemo());
     EXPECT_TRUE(inTheGame());
-    EXPECT_EQ(skipped_, (std::vector<std::string>{"look at the next card", "choose the card", "draw a random name",
-                                                  "create the role"}));
+    // The creation steps, and every card step after them: the seed was for
+    // the role created before.
+    std::vector<std::string> skipped = {"look at the next card", "choose the card", "draw a random name",
+                                        "create the role"};
+    for (const WalkStep& step : DemoWalk::steps()) {
+        if (step.after() == "create the role") skipped.push_back(step.name());
+    }
+    for (const char* cardStep : {"level the captain up with one key", "take the quality step", "sell it"})
+        EXPECT_NE(std::find(skipped.begin(), skipped.end(), cardStep), skipped.end()) << cardStep;
+    EXPECT_EQ(skipped_, skipped);
     std::vector<std::string> road = {"action 1"};
     road.insert(road.end(), kLoading.begin(), kLoading.end());
     EXPECT_EQ(firstRequests(road.size()), road);
     EXPECT_TRUE(heard("action 1 ret 0"));
-    EXPECT_EQ(std::count(requests_.begin(), requests_.end(), "action 2"), 0);
-    EXPECT_EQ(cardTypes(), std::vector<int>{startingCard(kSwipedCard)});
+    EXPECT_EQ(sent("action 2"), 0u);
+    for (const std::string& action : kCardActions) EXPECT_EQ(sent(action), 0u) << action;
+    EXPECT_EQ(captain().type, kSeededType);
+    EXPECT_EQ(others(), (std::vector<Card>{{kNextQualityType, kSeededTopLevel}}));
 
     // Both lines of the popup counted from the seeded check, and a minute
     // down while the walk let the clock run.

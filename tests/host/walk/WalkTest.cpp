@@ -65,18 +65,40 @@ public:
 // A layer over everything that takes every touch and keeps it.
 class Cover : public lumen::Layer {
 public:
-    static Cover* create() {
-        Cover* cover = lumen::createNode<Cover>();
-        cover->setTouchMode(TouchMode::OneByOne);
-        cover->setTouchPriority(-1);
-        cover->setTouchEnabled(true);
-        return cover;
-    }
+    static Cover* create() { return takingTouches(lumen::createNode<Cover>()); }
     bool onTouchBegan(lumen::Touch*) override {
         ++taken;
         return true;
     }
     int taken = 0;
+
+protected:
+    template <class Kind>
+    static Kind* takingTouches(Kind* layer) {
+        layer->setTouchMode(TouchMode::OneByOne);
+        layer->setTouchPriority(-1);
+        layer->setTouchEnabled(true);
+        return layer;
+    }
+};
+
+// A full-screen effect that takes every touch as a cover does; one that
+// closes on touch leaves the stage in it.
+class Effect : public Cover {
+public:
+    static Effect* create(bool closesOnTouch) {
+        Effect* effect = takingTouches(lumen::createNode<Effect>());
+        effect->closesOnTouch_ = closesOnTouch;
+        return effect;
+    }
+    bool onTouchBegan(lumen::Touch* touch) override {
+        Cover::onTouchBegan(touch);
+        if (closesOnTouch_) detach(true);
+        return true;
+    }
+
+private:
+    bool closesOnTouch_ = false;
 };
 
 // A layer that takes the touches all at once and keeps where the first
@@ -196,6 +218,116 @@ TEST_F(WalkTest, AStepWaitsUntilItsControlAndItsScopeShow) {
                        }),
                   Walk::Result::Finished);
         EXPECT_EQ(screen->presses, std::vector<std::string>{"panel_btn"});
+    }
+}
+
+TEST_F(WalkTest, AMarkedScopeIsTheFirstTwinInWhichTheMemberOrTheLabelsTextShows) {
+    // Three rows of one class, each with a select button of its own name
+    // and a level label; the middle one bears the mark.
+    struct Rows {
+        Panel* row[3];
+        lumen::Label* mark;
+    };
+    struct Case {
+        const char* name;
+        WalkStep step;
+        std::function<void(Rows&)> set;
+        const char* pressed;  // null: no row is the scope, the run ends first
+    };
+    const Case cases[] = {
+        {"by a member", WalkStep::press("select", "on_select_click").within("Panel").where("captain_mark"),
+         [](Rows&) {}, "second_btn"},
+        {"by a member that shows only in a later twin",
+         WalkStep::press("select", "on_select_click").within("Panel").where("captain_mark"),
+         [](Rows& rows) {
+             rows.mark->setVisible(false);
+             Screen::addLabel("captain_mark", "", rows.row[2]);
+         },
+         "third_btn"},
+        {"by a member hidden everywhere",
+         WalkStep::press("select", "on_select_click").within("Panel").where("captain_mark"),
+         [](Rows& rows) { rows.mark->setVisible(false); }, nullptr},
+        {"by a member under a hidden twin",
+         WalkStep::press("select", "on_select_click").within("Panel").where("captain_mark"),
+         [](Rows& rows) { rows.row[1]->setVisible(false); }, nullptr},
+        {"by the exact text of a label",
+         WalkStep::press("select", "on_select_click").within("Panel").where("level_ttf", "30"), [](Rows&) {},
+         "third_btn"},
+        {"by a text no label shows",
+         WalkStep::press("select", "on_select_click").within("Panel").where("level_ttf", "31"), [](Rows&) {}, nullptr},
+        {"by a text of another member",
+         WalkStep::press("select", "on_select_click").within("Panel").where("captain_mark", "30"), [](Rows&) {},
+         nullptr},
+    };
+    const char* const buttons[] = {"first_btn", "second_btn", "third_btn"};
+    // Texts that begin or end like the wanted one come first.
+    const char* const levels[] = {"3", "300", "30"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen* screen = Screen::create();
+        root()->replayerLayer(screen);
+        Rows rows{};
+        for (int i = 0; i < 3; ++i) {
+            rows.row[i] = Panel::create();
+            screen->addChild(rows.row[i]);
+            screen->addButton(buttons[i], "on_select_click", lumen::Point(160, 80 + 120 * i), rows.row[i]);
+            Screen::addLabel("level_ttf", levels[i], rows.row[i]);
+        }
+        rows.mark = Screen::addLabel("captain_mark", "", rows.row[1]);
+        c.set(rows);
+        EXPECT_EQ(walk({c.step}, 5), c.pressed != nullptr ? Walk::Result::Finished : Walk::Result::Stopped);
+        EXPECT_EQ(screen->presses,
+                  c.pressed != nullptr ? std::vector<std::string>{c.pressed} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(WalkTest, AStepThatHangsOnASkippedStepIsSkippedAndSoAreTheStepsOnIt) {
+    screen_->addButton("card_btn", "on_card_click", lumen::Point(160, 240));
+    screen_->addButton("home_btn", "on_home_click", lumen::Point(160, 400));
+    ASSERT_EQ(
+        walk({WalkStep::press("create", "on_card_click").skipWhen({"Screen"}),
+              WalkStep::press("level up", "on_card_click").onlyAfter("create"),
+              WalkStep::press("sell", "on_card_click").onlyAfter("level up"), WalkStep::press("home", "on_home_click"),
+              WalkStep::press("after home", "on_card_click").onlyAfter("home")}),
+        Walk::Result::Finished);
+    EXPECT_EQ(screen_->presses, (std::vector<std::string>{"home_btn", "card_btn"}));
+    EXPECT_EQ(reports_,
+              (std::vector<std::string>{"create: skipped on Screen", "level up: skipped on Screen",
+                                        "sell: skipped on Screen", "home", "after home", "the walk is done"}));
+    EXPECT_EQ(reportFrames_[1], 0);  // skipped without waiting a frame
+}
+
+TEST_F(WalkTest, ATapWaitsForTheEffectAndTouchesItUntilItTakesTheTouch) {
+    struct Case {
+        const char* name;
+        bool closesOnTouch;
+    };
+    for (const Case& c : {Case{"closing on the touch", true}, Case{"staying", false}}) {
+        SCOPED_TRACE(c.name);
+        Screen* screen = Screen::create();
+        root()->replayerLayer(screen);
+        screen->addButton("close_btn", "on_back_click", lumen::Point(160, 240));
+        lumen::RefPtr<Effect> effect = Effect::create(c.closesOnTouch);
+        // A layer over the effect takes the touches until the eighth frame.
+        lumen::RefPtr<Cover> cover = Cover::create();
+        cover->setTouchPriority(-2);
+        reports_.clear();
+        reportFrames_.clear();
+        ASSERT_EQ(walk({WalkStep::tap("tap the effect away", "Effect").within("Screen")}, 600,
+                       [&](int frame) {
+                           if (frame == 4) {
+                               screen->addChild(effect.get());
+                               root()->addChild(cover.get(), MainScene::kAlertZ);
+                           }
+                           if (frame == 8) cover->detach(true);
+                       }),
+                  Walk::Result::Finished);
+        EXPECT_EQ(reportFrames_.front(), 8);
+        EXPECT_GE(cover->taken, 3);
+        EXPECT_EQ(effect->taken, 1);
+        EXPECT_EQ(effect->parent() == nullptr, c.closesOnTouch);
+        EXPECT_TRUE(screen->presses.empty());  // the button under it is not touched
+        if (!c.closesOnTouch) effect->detach(true);
     }
 }
 
