@@ -2,11 +2,13 @@
 """Writes the placeholder images of the packaged resources: small solid-colour
 PNG files (and the digit sheet's image) standing in for the game's art.
 Run by hand from the repository root; the output is committed."""
+import json
 import os
 import struct
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "ccbResources")
+TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Json")
 
 # name: (width, height, rgba)
 IMAGES = {
@@ -41,9 +43,21 @@ def png(width, height, rgba):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
+def card_pictures():
+    """The picture of every card type of the two card tables ("image_file"
+    + ".png"), one shade per card class."""
+    pictures = {}
+    for table in ("card_type", "npc_card_type"):
+        with open(os.path.join(TABLES, table + ".json"), encoding="utf-8") as rows:
+            for row in json.load(rows):
+                shade = (row.get("class_id", 0) * 37) % 200 + 40
+                pictures[row["image_file"] + ".png"] = (120, 160, (shade, 90, 255 - shade, 255))
+    return pictures
+
+
 def main():
     os.makedirs(ROOT, exist_ok=True)
-    for name, (w, h, rgba) in sorted(IMAGES.items()):
+    for name, (w, h, rgba) in sorted({**IMAGES, **card_pictures()}.items()):
         with open(os.path.join(ROOT, name), "wb") as out:
             out.write(png(w, h, rgba))
 

@@ -110,3 +110,33 @@ TEST_F(CardSheetTest, TheQualityBadgesAndTheTeamMarksAreInTheSheet) {
         EXPECT_TRUE(showsSheetFrame(row, "state_sprite")) << imageOf(row, "state_sprite");
     }
 }
+
+TEST_F(CardSheetTest, EveryPackagedCardTypeHasItsPicture) {
+    // The portrait, the large card and the card icon all show the type's
+    // "image_file" picture; a missing one logs "frame==NULL".
+    for (const char* table : {"card_type", "npc_card_type"}) {
+        for (int type : typesOf(table)) {
+            SCOPED_TRACE(std::string(table) + " " + std::to_string(type));
+            log_.clear();
+            TeamCard* portrait = buildScreen<TeamCard>("TeamCard");
+            ASSERT_NE(portrait, nullptr);
+            portrait->set_card_id(type);
+            portrait->upload_value();
+            EXPECT_FALSE(log_.contains("frame==NULL"));
+        }
+    }
+    for (int type : typesOf("card_type")) {
+        SCOPED_TRACE(type);
+        log_.clear();
+        ViewCard* large = buildScreen<ViewCard>("ViewCard");
+        ASSERT_NE(large, nullptr);
+        large->set_card_type(type);
+        large->upload_value();
+        RewardCard* icon = RewardCard::createCCBNodeAndAnmitionmanage("RewardCard", "RewardCard");
+        ASSERT_NE(icon, nullptr);
+        icon->set_card_id(type);
+        icon->set_card_count(1);
+        putOnStage(icon);
+        EXPECT_FALSE(log_.contains("frame==NULL"));
+    }
+}
