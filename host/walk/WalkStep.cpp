@@ -282,7 +282,8 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
         case Kind::Expect: return showsInGame(control_) && !overlayShown(engine.director().runningScene());
         case Kind::ExpectGone: return gameShown() != nullptr && !childShown(gameShown(), control_);
         case Kind::Run: return engine.elapsedMicros() - beganMicros >= static_cast<int64_t>(seconds_ * 1e6);
-        case Kind::Read: return readLabels(root, labels_, note);
+        // Read once no request is out: what its reply changes shows first.
+        case Kind::Read: return !overlayShown(engine.director().runningScene()) && readLabels(root, labels_, note);
         case Kind::Locked: {
             lumen::Node* control = findAny(root, [this](lumen::Node* node) {
                 return dynamic_cast<lumen::Button*>(node) != nullptr && namedSo(node, control_);

@@ -52,8 +52,9 @@ public:
     // Runs the simulated clock on by `seconds`; its limit is longer by as
     // much, for a host that runs the frames at their real pace.
     static WalkStep run(std::string name, double seconds);
-    // Waits until each of these labels (layout member names) shows a text,
-    // and reports "member text" for each, in order.
+    // Waits until each of these labels (layout member names) shows a text
+    // while no request is out (no waiting overlay: a reply on its way may
+    // still change them), and reports "member text" for each, in order.
     static WalkStep read(std::string name, std::vector<std::string> labels);
     // Waits until the control (a member or handler name) is there but
     // cannot be pressed: hidden, under a hidden node, or disabled.

@@ -415,6 +415,24 @@ TEST_F(WalkTest, AReadWaitsUntilEveryLabelInItsScopeShowsATextAndReportsTheTexts
     EXPECT_EQ(reportFrames_.front(), 5);
 }
 
+TEST_F(WalkTest, AReadWaitsWhileARequestIsOutForWhatItsReplyChanges) {
+    // The label shows its old text while the waiting overlay is up, and its
+    // new one from the frame the reply came back.
+    lumen::Label* level = Screen::addLabel("curr_lvl_ttf", "1", screen_);
+    lumen::RefPtr<ConnectionToServerLayer> overlay = ConnectionToServerLayer::create();
+    screen_->addChild(overlay.get());
+    ASSERT_EQ(walk({WalkStep::read("the level", {"curr_lvl_ttf"})}, 600,
+                   [&](int frame) {
+                       if (frame == 7) {
+                           level->setString("8");
+                           overlay->detach(true);
+                       }
+                   }),
+              Walk::Result::Finished);
+    EXPECT_EQ(reports_.front(), "the level: curr_lvl_ttf 8");
+    EXPECT_EQ(reportFrames_.front(), 7);
+}
+
 TEST_F(WalkTest, ALockCheckPassesOnlyOnAControlThatIsThereButCannotBePressed) {
     struct Case {
         const char* name;
