@@ -16,8 +16,10 @@
 namespace gameserver {
 
 namespace {
-// The handbook state of a card type the role has owned.
-constexpr int kExhibitOwned = 1;
+// The handbook states of a card type: the role has had a card of it and
+// has none now, and the role owns a card of it.
+constexpr int kExhibitSeen = 1;
+constexpr int kExhibitOwned = 2;
 // The skill slots of a card type row ("skill_type1".."skill_type4").
 constexpr int kSkillSlots = 4;
 
@@ -72,13 +74,20 @@ void RoleRecords::resetCardSkills(RoleEdit& edit, int cardId, const Json::Value&
 
 void RoleRecords::noteExhibit(RoleEdit& edit, int cardType) {
     namespace exhibit = keys::exhibit;
-    RecordList& exhibits = edit.state().exhibits;
-    for (const auto& [id, seen] : exhibits.records())
-        if (seen[exhibit::kCardType].asInt() == cardType) return;
-    exhibits.add(record({{exhibit::kId, edit.newId(keys::stored::kExhibits)},
-                         {exhibit::kAccount, static_cast<Json::Int64>(edit.account())},
-                         {exhibit::kCardType, cardType},
-                         {exhibit::kState, kExhibitOwned}}));
+    RoleState& role = edit.state();
+    bool owned = false;
+    for (const auto& [id, card] : role.cards.records())
+        if (card[keys::card::kType].asInt() == cardType) owned = true;
+    const int state = owned ? kExhibitOwned : kExhibitSeen;
+    for (const auto& [id, seen] : role.exhibits.records()) {
+        if (seen[exhibit::kCardType].asInt() != cardType) continue;
+        if (seen[exhibit::kState].asInt() != state) (*role.exhibits.modify(id))[exhibit::kState] = state;
+        return;
+    }
+    role.exhibits.add(record({{exhibit::kId, edit.newId(keys::stored::kExhibits)},
+                              {exhibit::kAccount, static_cast<Json::Int64>(edit.account())},
+                              {exhibit::kCardType, cardType},
+                              {exhibit::kState, state}}));
 }
 
 int RoleRecords::addStack(RoleEdit& edit, RecordList RoleState::*list, const char* kind, int type, int count) {

@@ -34,7 +34,9 @@ public:
     // Replaces the card's skills by those of card type `type`, keeping the
     // level of a skill the card already had in the same slot when higher.
     static void resetCardSkills(RoleEdit& edit, int cardId, const Json::Value& type);
-    // The handbook shows a card type once the role has owned it (state 1).
+    // Brings the handbook entry of a card type up to date after one of its
+    // cards came or left: state 2 while the role owns a card of the type,
+    // 1 once its last one has left; a type never owned has no entry.
     static void noteExhibit(RoleEdit& edit, int cardType);
 
     // A role holds one stack of each item (and chip) type: credits `count`

@@ -192,14 +192,16 @@ Json::Value upgradeQuality(RoleEdit& edit, const Json::Value& params) {
 
     cost.charge(role);
     const int nextType = value(next, "id");
+    const int oldType = JsonField::integer(*card->record, keys::card::kType);
     (*role.cards.modify(card->id))[keys::card::kType] = nextType;
     RoleRecords::resetCardSkills(edit, card->id, *next);
     RoleRecords::noteExhibit(edit, nextType);
+    RoleRecords::noteExhibit(edit, oldType);
     std::vector<int> slots;
     for (const auto& [id, slot] : role.team.records())
         if (JsonField::integer(slot, keys::team::kCard) == card->id) slots.push_back(id);
     for (int id : slots) (*role.team.modify(id))[keys::team::kCardType] = nextType;
-    for (int id : *materials) S::removeCard(role, id);
+    for (int id : *materials) S::removeCard(edit, id);
     return edit.commit();
 }
 
@@ -298,7 +300,7 @@ Json::Value inherit(RoleEdit& edit, const Json::Value& params) {
 
     cost.charge(role);
     if (level != receiver->level) (*role.cards.modify(receiver->id))[keys::card::kLevel] = level;
-    S::removeCard(role, giver->id);
+    S::removeCard(edit, giver->id);
     return edit.commit();
 }
 
@@ -324,7 +326,7 @@ Json::Value sellCards(RoleEdit& edit, const Json::Value& params) {
                                  "cost_gold_all"));
     }
     if (!RoleEdit::addBalance(role.role, keys::role::kGold, price)) return refuse(kRetConditions);  // the purse is full
-    for (int id : *ids) S::removeCard(role, id);
+    for (int id : *ids) S::removeCard(edit, id);
     return edit.commit();
 }
 

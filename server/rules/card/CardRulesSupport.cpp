@@ -9,6 +9,7 @@
 #include "server/rules/RuleParams.h"
 #include "server/rules/item/ItemRulesSupport.h"
 #include "server/store/RecordKeys.h"
+#include "server/store/RoleRecords.h"
 
 namespace gameserver {
 
@@ -91,7 +92,11 @@ int CardRulesSupport::teamRefusal(const RoleState& role, int cardId) {
     return kRetOk;
 }
 
-void CardRulesSupport::removeCard(RoleState& role, int cardId) {
+void CardRulesSupport::removeCard(RoleEdit& edit, int cardId) {
+    RoleState& role = edit.state();
+    const Json::Value* card = role.cards.find(cardId);
+    if (card == nullptr) return;
+    const int cardType = JsonField::integer(*card, keys::card::kType);
     std::vector<int> skills, worn;
     for (const auto& [id, skill] : role.cardSkills.records())
         if (JsonField::integer(skill, keys::cardSkill::kCard) == cardId) skills.push_back(id);
@@ -104,6 +109,7 @@ void CardRulesSupport::removeCard(RoleState& role, int cardId) {
         piece[keys::equip::kPosition] = 0;
     }
     role.cards.remove(cardId);
+    RoleRecords::noteExhibit(edit, cardType);
 }
 
 }  // namespace gameserver

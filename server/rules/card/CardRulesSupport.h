@@ -58,8 +58,9 @@ public:
     static int teamRefusal(const RoleState& role, int cardId);
 
     // The card leaves the role: its skills go with it and the equipment it
-    // wears goes back to the bag (wearer 0, position 0).
-    static void removeCard(RoleState& role, int cardId);
+    // wears goes back to the bag (wearer 0, position 0), and the handbook
+    // entry of its type is brought up to date.
+    static void removeCard(RoleEdit& edit, int cardId);
 };
 
 }  // namespace gameserver

@@ -495,6 +495,46 @@ TEST_F(CardRulesTest, SoldCardsBringTheGoldOfTheirLevelsAndReturnTheirEquipment)
     EXPECT_EQ(server.card(captain)["8"], hpAt(10013, 1));  // nobody else wears it
 }
 
+// The handbook entry of each card type: 2 while the role owns a card of the
+// type, 1 once its last one has left; none for a type never owned.
+TEST_F(CardRulesTest, HandbookStatesFollowTheCardsAsTheyAreGainedSoldAndStepped) {
+    const auto states = [&] {
+        Json::Value params(Json::objectValue);
+        for (int type : {10013, 10014, 10023, 10033}) params["id_array"].append(type);
+        std::map<int, int> byType;
+        for (const Json::Value& e : server.list(kExhibits, "game_card_exhibit", params))
+            byType[e["2"].asInt()] = e["3"].asInt();
+        return byType;
+    };
+    EXPECT_EQ(states(), (std::map<int, int>{{10013, 2}}));  // the captain, gained with the role
+
+    int sold = 0, kept = 0, material = 0;
+    server.seed([&](RoleEdit& e) {
+        sold = seeds::card(e, 10023, 5);
+        kept = seeds::card(e, 10033, 5);
+        seeds::card(e, 10033, 5);
+        material = seeds::card(e, 10013, 7);
+        setLevel(e, captain, 30);
+    });
+    EXPECT_EQ(states(), (std::map<int, int>{{10013, 2}, {10023, 2}, {10033, 2}}));
+
+    Json::Value sale(Json::objectValue);
+    for (int card : {sold, kept}) sale["card_id_array"].append(card);
+    ASSERT_EQ(seeds::ret(server.action(kSell, sale)), kRetOk);
+    // 10033 still has a card; 10023 had only the one.
+    EXPECT_EQ(states(), (std::map<int, int>{{10013, 2}, {10023, 1}, {10033, 2}}));
+
+    // The step turns the captain into 10014 and spends the other 10013.
+    ASSERT_EQ(seeds::ret(server.action(kQuality, args(R"({"card_id":)" + id(captain) + "}"))), kRetOk);
+    EXPECT_EQ(server.card(material), Json::Value());
+    EXPECT_EQ(states(), (std::map<int, int>{{10013, 1}, {10014, 2}, {10023, 1}, {10033, 2}}));
+
+    // The states are in the store.
+    server.restart();
+    ASSERT_EQ(server.login("player-1"), kRetOk);
+    EXPECT_EQ(states(), (std::map<int, int>{{10013, 1}, {10014, 2}, {10023, 1}, {10033, 2}}));
+}
+
 TEST_F(CardRulesTest, ASaleIsRefusedWholeForTeamCardsRepeatsAndStrangers) {
     int spare = 0, member = 0, guard = 0;
     server.seed([&](RoleEdit& e) {

@@ -180,7 +180,7 @@ TEST_F(LoginRulesTest, ANewRoleLoadsWhatItStartsWith) {
     }());
     ASSERT_EQ(exhibits.size(), 1u);
     EXPECT_EQ(exhibits[0]["2"], 10013);
-    EXPECT_EQ(exhibits[0]["3"], 1);
+    EXPECT_EQ(exhibits[0]["3"], 2);  // owned
 }
 
 TEST_F(LoginRulesTest, ByIdQueriesAnswerOnlyTheRolesOwnRecords) {
