@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string levelText(const card_skill_typeObject& skill) {
-    return "Lv " + NodexUtil::intValueToString(skill.getcard_skill_type_level());
-}
-
 void showIcon(lumen::Sprite* icon, const card_skill_typeObject& skill) {
     if (icon != nullptr) NodexUtil::replaceSpriteFrame(icon, skill.getcard_skill_type_skill_icon() + ".png");
 }
@@ -45,7 +41,7 @@ void NewViewSkillLayer::drawSlot(Slot& slot, card_skill_typeObject* skill, bool 
     }
     if (skill == nullptr) return;
     showIcon(slot.icon.get(), *skill);
-    CardPopupUtil::showText(slot.level.get(), levelText(*skill).c_str());
+    CardPopupUtil::showText(slot.level.get(), CardTypeSkills::levelText(*skill).c_str());
     showString(slot.name.get(), skill->getcard_skill_type_name());
 }
 
@@ -55,18 +51,22 @@ void NewViewSkillLayer::upload_value_select_skill(int skill) {
     // The next level's icon is the current level's: one picture per skill.
     card_skill_typeObject* current = CardTypeSkills::skillRow(*row, skill, 1);
     card_skill_typeObject* next = CardTypeSkills::skillRow(*row, skill, 2);
-    for (Panel* panel : {&current_, &next_}) {
-        card_skill_typeObject* level = panel == &current_ ? current : next;
-        CardPopupUtil::showText(panel->name.get(), "");
-        CardPopupUtil::showText(panel->level.get(), "");
-        CardPopupUtil::showText(panel->desc.get(), "");
-        setShown(panel->icon.get(), current != nullptr);
-        if (current != nullptr) showIcon(panel->icon.get(), *current);
-        if (level == nullptr) continue;
-        showString(panel->name.get(), level->getcard_skill_type_name());
-        showString(panel->desc.get(), level->getcard_skill_type_desc());
-        CardPopupUtil::showText(panel->level.get(), levelText(*level).c_str());
+    drawPanel(current_, current, current);
+    drawPanel(next_, next, current);
+}
+
+void NewViewSkillLayer::drawPanel(Panel& panel, card_skill_typeObject* level, card_skill_typeObject* iconRow) {
+    setShown(panel.icon.get(), iconRow != nullptr);
+    if (iconRow != nullptr) showIcon(panel.icon.get(), *iconRow);
+    if (level == nullptr) {
+        for (lumen::Label* label : {panel.name.get(), panel.level.get(), panel.desc.get()}) {
+            CardPopupUtil::showText(label, "");
+        }
+        return;
     }
+    showString(panel.name.get(), level->getcard_skill_type_name());
+    showString(panel.desc.get(), level->getcard_skill_type_desc());
+    CardPopupUtil::showText(panel.level.get(), CardTypeSkills::levelText(*level).c_str());
 }
 
 void NewViewSkillLayer::on_skill_1_click(lumen::Ref*, unsigned) { upload_value_select_skill(1); }

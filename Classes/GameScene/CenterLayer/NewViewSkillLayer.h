@@ -54,6 +54,8 @@ private:
         lumen::RefPtr<lumen::Label> desc;
     };
     void drawSlot(Slot& slot, card_skill_typeObject* skill, bool hideWithoutRow);
+    // A panel shows one level's texts, with the icon of the skill's first level.
+    void drawPanel(Panel& panel, card_skill_typeObject* level, card_skill_typeObject* iconRow);
 
     int card_type_ = 0;
     lumen::RefPtr<lumen::Node> team_card_node_;

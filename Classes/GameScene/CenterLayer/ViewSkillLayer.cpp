@@ -7,10 +7,6 @@
 
 namespace {
 
-std::string levelText(const card_skill_typeObject& skill) {
-    return "Lv " + NodexUtil::intValueToString(skill.getcard_skill_type_level());
-}
-
 // The skill's icon, or the sprite hidden without a row.
 void showIcon(lumen::Sprite* icon, const card_skill_typeObject* skill) {
     if (icon == nullptr) return;
@@ -29,7 +25,7 @@ void ViewSkillLayer::upload_value() {
         const card_skill_typeObject* skill = CardTypeSkills::skillRow(*row, n, 1);
         const size_t k = static_cast<size_t>(n - 1);
         showIcon(skill_icon_[k].get(), skill);
-        CardPopupUtil::showText(skill_lvl_[k].get(), skill ? levelText(*skill).c_str() : "");
+        CardPopupUtil::showText(skill_lvl_[k].get(), skill ? CardTypeSkills::levelText(*skill).c_str() : "");
     }
     show_skill(1);
 }
@@ -41,11 +37,11 @@ void ViewSkillLayer::show_skill(int skill) {
     const card_skill_typeObject* next = CardTypeSkills::skillRow(*row, skill, 2);
     showIcon(curr_icon_.get(), current);
     showIcon(next_icon_.get(), next);
-    const std::string name =
-        current ? StringConfig::shareConfig()->getString(current->getcard_skill_type_name()) + " " + levelText(*current)
-                : std::string();
+    const std::string name = current ? StringConfig::shareConfig()->getString(current->getcard_skill_type_name()) +
+                                           " " + CardTypeSkills::levelText(*current)
+                                     : std::string();
     CardPopupUtil::showText(curr_name_.get(), name.c_str());
-    CardPopupUtil::showText(next_lvl_.get(), next ? levelText(*next).c_str() : "");
+    CardPopupUtil::showText(next_lvl_.get(), next ? CardTypeSkills::levelText(*next).c_str() : "");
     // What the next level asks for; nothing without a next level.
     if (next == nullptr) {
         for (lumen::Label* label : {req_lvl_ttf_.get(), req_gold_ttf_.get(), req_stone_ttf_.get()}) {

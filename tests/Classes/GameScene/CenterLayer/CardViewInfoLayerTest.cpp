@@ -13,7 +13,9 @@
 #include "GameScene/CenterLayer/CardViewInfoLayer.h"
 #include "GameScene/CenterLayer/NewViewNatureLayer.h"
 #include "GameScene/CenterLayer/NewViewSkillLayer.h"
+#include "GameScene/CenterLayer/TeamCard.h"
 #include "GameScene/CenterLayer/ViewCard.h"
+#include "GameScene/CenterLayer/ViewNatureLayer.h"
 #include "GameScene/CenterLayer/ViewSkillLayer.h"
 #include "GameScene/CenterLayer/ViewUnionLayer.h"
 #include "WarScene/RewardCard.h"
@@ -54,7 +56,7 @@ protected:
         CardWidgetsTest::SetUp();
         const std::filesystem::path packaged(GAME_RESOURCES_DIR);
         for (const char* layout : {"CardViewInfoLayer", "NewViewNatureLayer", "NewViewSkillLayer", "ViewUnionLayer",
-                                   "ViewSkillLayer", "RewardCard"}) {
+                                   "ViewSkillLayer", "ViewNatureLayer", "RewardCard"}) {
             writeLayout(layout, readFile(packaged / "ccbi" / (std::string(layout) + ".ccbi")));
         }
         writeTable("card_type.json", R"([
@@ -89,6 +91,21 @@ protected:
         writeTable("card_union.json", R"([{"id": 12, "name": 9500}])");
         std::vector<FrameSpec> frames;
         for (int s = 11; s <= 14; ++s) frames.push_back({"skill_" + std::to_string(s) + ".png", 30, 30});
+        for (int n = 1; n <= 6; ++n) {
+            frames.push_back({"ui_kapai_shuxing_" + std::to_string(n) + ".png", 20, 20});
+            frames.push_back({"ui_kapai_text_" + std::to_string(n) + ".png", 20, 20});
+        }
+        // Natures 1 to 3 and 6 at levels 1 and 2, nature 4 at level 1 only,
+        // nature 5 without rows.
+        writeTable("card_nature.json", R"([
+            {"id": 1, "nature_type": 1, "level": 1, "add_value": 1250, "cost_gold": 300, "req_stone": 4,
+             "req_card_level": 3},
+            {"id": 2, "nature_type": 1, "level": 2, "add_value": 2500},
+            {"id": 3, "nature_type": 2, "level": 1, "add_value": 100},
+            {"id": 4, "nature_type": 3, "level": 1, "add_value": 5},
+            {"id": 5, "nature_type": 6, "level": 1, "add_value": 33},
+            {"id": 6, "nature_type": 4, "level": 1, "add_value": 7, "cost_gold": 9, "req_stone": 8,
+             "req_card_level": 12}])");
         writeSheet("view_skills.plist", "view_skills.png", frames);
         ASSERT_TRUE(engine().frames().loadSheet("view_skills.plist"));
     }
@@ -319,6 +336,61 @@ TEST_F(CardViewInfoLayerTest, TheEarlierSkillTabShowsSkillsPanelsAndHidesAfterOu
         EXPECT_EQ(textOf(tab, "req_gold_ttf"), c.gold);
         EXPECT_EQ(textOf(tab, "req_stone_ttf"), c.stone);
         EXPECT_EQ(findMember(tab, "skill_icon_next_sprite")->visible(), c.nextIcon);
+    }
+
+    ASSERT_TRUE(tab->runTimeline("out"));
+    EXPECT_TRUE(tab->visible());
+    finishTimelines(tab);
+    EXPECT_FALSE(tab->visible());
+}
+
+// The earlier nature tab, which no screen opens: built from its layout and
+// drawn directly.
+TEST_F(CardViewInfoLayerTest, TheEarlierNatureTabShowsFiguresANatureAndHidesAfterOut) {
+    ViewNatureLayer* tab = buildScreen<ViewNatureLayer>("ViewNatureLayer");
+    ASSERT_NE(tab, nullptr);
+    putOnStage(tab);
+    tab->set_card_type(kFourSkills);
+    tab->upload_value();
+    ASSERT_NE(tab->portrait(), nullptr);
+    EXPECT_EQ(tab->portrait()->parent(), findMember(tab, "team_card_node"));
+    EXPECT_FLOAT_EQ(tab->portrait()->scaleX(), 0.8f);
+    EXPECT_EQ(tab->portrait()->get_card_id(), kFourSkills);
+    EXPECT_EQ(textOf(tab, "name_ttf"), "card name 1231");
+    EXPECT_EQ(textOf(tab, "hp_ttf"), "112");
+    EXPECT_EQ(textOf(tab, "speed_ttf"), "22");
+    EXPECT_EQ(textOf(tab, "hp_add_ttf"), "12.50 %");
+    EXPECT_EQ(textOf(tab, "att_add_ttf"), "1.00 %");
+    EXPECT_EQ(textOf(tab, "def_add_ttf"), "0.05 %");
+    EXPECT_EQ(textOf(tab, "speed_add_ttf"), "0.33 %");
+
+    struct Case {
+        const char* handler;
+        int nature;
+        std::string level, nextLevel, value, nextValue, gold, stone, cardLevel;
+    };
+    const Case cases[] = {
+        {nullptr, 1, "Lv  01", "Lv  02", "12.50 %", "25.00 %", "300", "4", "3"},
+        {"on_select_nature4_click", 4, "Lv  01", "", "0.07 %", "", "9", "8", "12"},
+        {"on_select_nature5_click", 5, "", "", "", "", "", "", ""},
+        {"on_upgard_nature_click", 5, "", "", "", "", "", "", ""},
+        {"on_select_nature1_click", 1, "Lv  01", "Lv  02", "12.50 %", "25.00 %", "300", "4", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler ? c.handler : "as drawn");
+        if (c.handler != nullptr) {
+            EXPECT_TRUE(fire(tab, c.handler));
+        }
+        const std::string n = std::to_string(c.nature);
+        EXPECT_EQ(imageOf(tab, "natrue_icon_sprite"), "ui_kapai_shuxing_" + n + ".png");
+        EXPECT_EQ(imageOf(tab, "natrue_icon_font_sprite"), "ui_kapai_text_" + n + ".png");
+        EXPECT_EQ(textOf(tab, "nature_level_ttf"), c.level);
+        EXPECT_EQ(textOf(tab, "next_nature_level_ttf"), c.nextLevel);
+        EXPECT_EQ(textOf(tab, "natrue_value_ttf"), c.value);
+        EXPECT_EQ(textOf(tab, "next_natrue_value_ttf"), c.nextValue);
+        EXPECT_EQ(textOf(tab, "req_gold_ttf"), c.gold);
+        EXPECT_EQ(textOf(tab, "req_stone_ttf"), c.stone);
+        EXPECT_EQ(textOf(tab, "req_level_ttf"), c.cardLevel);
     }
 
     ASSERT_TRUE(tab->runTimeline("out"));
