@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/ViewUnionLayer.h"
+
+ViewUnionLayer::~ViewUnionLayer() = default;
