@@ -8,6 +8,8 @@
 #include <string>
 
 #include "GameScene/CenterLayer/CardPickerLayer.h"
+#include "GameScene/CenterLayer/CardSelectLayer.h"
+#include "GameScene/CenterLayer/ScreeningType.h"
 #include "PoCpp/card_pObject.h"
 
 template <class T>
@@ -20,6 +22,30 @@ public:
 
     lumen::Array* get_table_list() const { return this->listArray(); }
     void set_table_list(lumen::Array* list) { this->setListArray(list); }
+
+    // The player's card list as the rows, in its order: the list itself
+    // for all cards, a new array of one profession's cards for the other
+    // three filters; any other type changes nothing. The table is not reloaded.
+    void get_table_list(ScreeningType type) {
+        lumen::Array* cards = CoreData::shareCoreData()->get_my_card_list();
+        if (type == SCREENING_ALL) {
+            set_table_list(cards != nullptr ? cards : lumen::Array::create());
+            return;
+        }
+        if (type < SCREENING_ATTACK || type > SCREENING_DEFENCE) return;
+        lumen::Array* rows = lumen::Array::create();
+        if (cards != nullptr) {
+            for (lumen::Ref* item : *cards) {
+                auto* card = dynamic_cast<card_pObject*>(item);
+                if (card != nullptr && CardSelectLayer::passesScreening(card, type)) rows->append(card);
+            }
+        }
+        set_table_list(rows);
+    }
+    void upload_value() {
+        get_table_list(SCREENING_ALL);
+        this->reloadList();
+    }
 
     // Keeps, in order, the listed cards that pass the picker's filter against `card_id`.
     void set_table_list_for_card_id(int card_id) {

@@ -1,14 +1,18 @@
 // The inheritance page's gold cost and what it draws when only one side is
 // chosen, over small card tables of its own: qualities the packaged tables
-// do not have, and level rows that leave the preview nothing to show.
+// do not have, and level rows that leave the preview nothing to show. Also
+// the giving card's picker listing by profession.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GameData/CoreData.h"
+#include "GameScene/CenterLayer/CardByInheritSelectLayer.h"
 #include "GameScene/CenterLayer/CardInheritLayer.h"
 #include "GameScene/CenterLayer/CostColors.h"
 #include "GameScene/CenterLayer/TeamCard.h"
@@ -20,11 +24,13 @@
 
 namespace {
 
-// Givers: type 2QQ of quality QQ at level 5. Receivers: 301 of quality 3
+// Givers: type 2QQ of quality QQ at level 5 (professions: 201 and 207
+// attack, 202 speed, 212 defence). Receivers: 301 of quality 3
 // (max level 30; hp 100 + 10 per level), 401 of quality 4 with no row at
 // its level.
 constexpr const char* kCardTypes = R"([
-    {"id": 201, "quality": 1}, {"id": 202, "quality": 2}, {"id": 207, "quality": 7}, {"id": 212, "quality": 12},
+    {"id": 201, "quality": 1, "profession": 1}, {"id": 202, "quality": 2, "profession": 2},
+    {"id": 207, "quality": 7, "profession": 1}, {"id": 212, "quality": 12, "profession": 3},
     {"id": 301, "quality": 3, "max_level": 30, "hp_base": 100, "hp_upgrade_factor": 10},
     {"id": 401, "quality": 4, "max_level": 40}])";
 constexpr const char* kCardLevels = R"([
@@ -48,10 +54,12 @@ class CardInheritCostTest : public CardWidgetsTest {
 protected:
     void SetUp() override {
         CardWidgetsTest::SetUp();
-        std::ifstream in(std::filesystem::path(GAME_RESOURCES_DIR) / "ccbi" / "CardInheritLayer.ccbi");
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        writeLayout("CardInheritLayer", bytes.str());
+        for (const char* layout : {"CardInheritLayer", "CardByInheritSelectLayer"}) {
+            std::ifstream in(std::filesystem::path(GAME_RESOURCES_DIR) / "ccbi" / (std::string(layout) + ".ccbi"));
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            writeLayout(layout, bytes.str());
+        }
         writeTable("card_type.json", kCardTypes);
         writeTable("card_level.json", kCardLevels);
     }
@@ -162,4 +170,28 @@ TEST_F(CardInheritCostTest, ACardThatLeftTheListDrawsAsNone) {
     EXPECT_EQ(textOf(page, "cost_gold_ttf"), "0");
     EXPECT_FALSE(page->giverPortrait()->visible());
     EXPECT_EQ(page->get_by_inherit_card_id(), 1);
+}
+
+// The pickers' lists by profession.
+TEST_F(CardInheritCostTest, APickersListByProfessionIsANewArrayInTheListsOrder) {
+    lumen::Array* list = lumen::Array::create();
+    for (const auto& [id, type] : {std::pair{1, 207}, {2, 202}, {3, 201}, {4, 212}}) list->append(card(id, type, 2));
+    CoreData::shareCoreData()->set_my_card_list(list);
+    lumen::RefPtr<CardByInheritSelectLayer> picker = CardByInheritSelectLayer::createPicker();
+    ASSERT_NE(picker, nullptr);
+    const auto ids = [&] {
+        std::vector<int> out;
+        for (lumen::Ref* item : *picker->get_table_list()) out.push_back(static_cast<card_pObject*>(item)->get_id());
+        return out;
+    };
+    picker->get_table_list(SCREENING_ATTACK);
+    EXPECT_EQ(ids(), (std::vector<int>{1, 3}));
+    EXPECT_NE(picker->get_table_list(), list);
+    picker->get_table_list(static_cast<ScreeningType>(4));  // not a filter: the rows stay
+    EXPECT_EQ(ids(), (std::vector<int>{1, 3}));
+    picker->get_table_list(SCREENING_DEFENCE);
+    EXPECT_EQ(ids(), std::vector<int>{4});
+    picker->upload_value();
+    EXPECT_EQ(picker->get_table_list(), list);  // all cards: the list itself
+    EXPECT_EQ(list->count(), 4u);
 }
