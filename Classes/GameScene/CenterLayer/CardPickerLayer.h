@@ -88,6 +88,7 @@ public:
 
 protected:
     ~CardPickerLayer() override = default;
+    lumen::Node* tableNode() const { return table_node_.get(); }
 
 private:
     lumen::RefPtr<lumen::Node> table_node_;

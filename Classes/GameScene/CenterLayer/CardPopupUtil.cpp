@@ -58,14 +58,14 @@ void CardPopupUtil::showPortrait(TeamCard* portrait, int cardType) {
     portrait->setVisible(true);
 }
 
-bool CardPopupUtil::showReply(lumen::Node* popup, lumen::Ref* result, int effect) {
+bool CardPopupUtil::showReply(lumen::Node* popup, lumen::Ref* result, int effect, bool clickClose) {
     BaseReusltData* reply = logic::replyOf(result);
     if (reply == nullptr) return false;
     const int code = reply->get_reuslt_ret();
     if (code != 0) {
         logic::showError(code, LogicError::alert);
     } else {
-        PlayEffect::playEffect(popup, effect, true);
+        PlayEffect::playEffect(popup, effect, clickClose);
     }
     return true;
 }

@@ -41,8 +41,9 @@ public:
 
     // A card action's reply on the popup: the one-button alert with the
     // text of a non-zero code, else the feedback effect of kind `effect` over
-    // the popup, closed by a touch. False when the result is not a reply.
-    static bool showReply(lumen::Node* popup, lumen::Ref* result, int effect);
+    // the popup, closed by a touch unless `clickClose` is off. False when the
+    // result is not a reply.
+    static bool showReply(lumen::Node* popup, lumen::Ref* result, int effect, bool clickClose = true);
 
     // Removes the popup from its parent and tells the card list to take
     // touches again and rebuild.

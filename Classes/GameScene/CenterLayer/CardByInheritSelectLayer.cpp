@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/CardByInheritSelectLayer.h"
+
+CardByInheritSelectLayer::~CardByInheritSelectLayer() = default;

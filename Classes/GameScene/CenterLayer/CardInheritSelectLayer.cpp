@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/CardInheritSelectLayer.h"
+
+CardInheritSelectLayer::~CardInheritSelectLayer() = default;
