@@ -7,16 +7,28 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 #include "ServiceBaseLib/WireProtocol.h"
 
 namespace {
-int listenOnLoopback(int& port) {
+// Each peer listens on an address of its own in the loopback range, not on
+// 127.0.0.1: a connect left over from another test (a retry to a server that
+// has stopped, a refused port reused) cannot land in this peer's backlog
+// and be accepted in place of the client under test.
+std::string ownLoopbackAddress() {
+    static unsigned next = static_cast<unsigned>(::getpid()) * 7u;
+    const unsigned n = next++;
+    return "127." + std::to_string(1 + n / 62500 % 250) + "." + std::to_string(1 + n / 250 % 250) + "." +
+           std::to_string(2 + n % 250);
+}
+
+int listenOn(const std::string& host, int& port) {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address;
     std::memset(&address, 0, sizeof address);
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::inet_pton(AF_INET, host.c_str(), &address.sin_addr);
     address.sin_port = 0;
     int on = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -29,7 +41,7 @@ int listenOnLoopback(int& port) {
 }
 }  // namespace
 
-RawPeer::RawPeer() { listener_ = listenOnLoopback(port_); }
+RawPeer::RawPeer() : host_(ownLoopbackAddress()) { listener_ = listenOn(host_, port_); }
 
 RawPeer::~RawPeer() {
     close();
@@ -37,10 +49,19 @@ RawPeer::~RawPeer() {
 }
 
 int RawPeer::closedPort() {
-    int port = 0;
-    int fd = listenOnLoopback(port);
-    ::close(fd);
-    return port;
+    // The port stays bound, never listening, for the rest of the process: a
+    // connect to it is refused, and no listener of another test process run
+    // alongside can take the port and receive that connect instead.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address;
+    std::memset(&address, 0, sizeof address);
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
 }
 
 bool RawPeer::accept(int ms) {

@@ -6,7 +6,7 @@
 #include "ServiceBaseLib/StreamCipher.h"
 
 // The far end of the client's connection, written by hand for tests: it
-// listens on a free loopback port, accepts one connection and speaks the
+// listens on a free port of a loopback address of its own, accepts one connection and speaks the
 // enciphered byte stream directly, so a test can send whatever it likes
 // (good frames, merged or split frames, broken sizes) and read what the
 // client sent. Every wait has a real-time limit; none sleeps.
@@ -17,6 +17,8 @@ public:
     RawPeer(const RawPeer&) = delete;
     RawPeer& operator=(const RawPeer&) = delete;
 
+    // The loopback address and port the peer listens on.
+    const std::string& host() const { return host_; }
     int port() const { return port_; }
     // Waits for the client to connect (false after `ms`).
     bool accept(int ms = 5000);
@@ -32,6 +34,7 @@ public:
     static int closedPort();
 
 private:
+    std::string host_;
     int listener_ = -1;
     int connection_ = -1;
     int port_ = 0;

@@ -40,7 +40,7 @@ protected:
     }
     AlertOneButtonNode* shownAlert() { return dynamic_cast<AlertOneButtonNode*>(root()->childByTag(kOpenAlertTag)); }
     bool connectTo(RawPeer& peer) {
-        manager_->connectionIPAndPort("127.0.0.1", peer.port());
+        manager_->connectionIPAndPort(peer.host(), peer.port());
         return peer.accept() && pumpNetworkUntil([&] { return manager_->get_is_connection(); });
     }
     SocketManager* manager_ = nullptr;

@@ -20,7 +20,7 @@ protected:
         logic_ = CFSocketConnectLog::CreateNew();
         ST_SOCKET_CONNECT_INFO order;
         std::memset(&order, 0, sizeof order);
-        std::strcpy(order.host, "127.0.0.1");
+        std::strcpy(order.host, peer_.host().c_str());
         order.port = peer_.port();
         ASSERT_EQ(service_->ConnectToServer(order), 0);
         ASSERT_TRUE(peer_.accept());
