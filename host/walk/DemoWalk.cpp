@@ -41,6 +41,13 @@ constexpr const char* kHub = "CardEquipLayer";
 constexpr const char* kQuality = "CardQualityLayer";
 // The effect a level-up or quality step plays over its popup; a touch closes it.
 constexpr const char* kEffect = "UIEffect";
+// The inheritance page, and the label of its receiver's level.
+constexpr const char* kInherit = "CardInheritLayer";
+constexpr const char* kInheritedLevel = "curr_lvl_ttf";
+// The handbook, its page label, and the card type's viewer it opens.
+constexpr const char* kHandBook = "HandBookLayer";
+constexpr const char* kHandBookPage = "page_count_ttf";
+constexpr const char* kViewer = "CardViewInfoLayer";
 // The step that creates the role: the server gives the cards the card steps
 // use to new roles only.
 constexpr const char* kCreateRole = "create the role";
@@ -108,7 +115,16 @@ std::vector<WalkStep> DemoWalk::steps() {
         close("the cards", kCardList),
         home(),
         building("the inheritance", "on_chuangcheng_click"),
-        shows("the inheritance", "CardInheritLayer"),
+        shows("the inheritance", kInherit),
+        // The free level-5 card's experience goes to the captain.
+        created(WalkStep::press("pick the card that inherits", "on_select_inherit_click").within(kInherit)),
+        created(shows("the cards that can inherit", "CardInheritSelectLayer")),
+        created(WalkStep::press("pick the captain", "on_select_click").within(kRow).where(kCaptainMark)),
+        created(WalkStep::press("pick the card that gives", "on_select_by_inherit_click").within(kInherit)),
+        created(shows("the cards that can give", "CardByInheritSelectLayer")),
+        created(WalkStep::press("pick the level-5 card", "on_select_click").within(kRow).where(kLevel, "5")),
+        created(WalkStep::press("inherit", "on_inherit_click").within(kInherit)),
+        created(WalkStep::read("the captain's level after the inheritance", {kInheritedLevel}).within(kInherit)),
         homeButton(),
         home(),
         building("the bag", "on_beibao_click"),
@@ -116,7 +132,21 @@ std::vector<WalkStep> DemoWalk::steps() {
         homeButton(),
         home(),
         building("the handbook", "on_tujian_click"),
-        shows("the handbook", "HandBookLayer"),
+        shows("the handbook", kHandBook),
+        // Paged on and back (the packaged card types fit one page, which
+        // both ends keep); a portrait of the page, once it has slid in,
+        // opens its card type's viewer with its three tabs.
+        WalkStep::press("the next handbook page", "on_next_click").within(kHandBook),
+        WalkStep::read("the handbook page", {kHandBookPage}).within(kHandBook),
+        WalkStep::press("the first handbook page again", "on_last_click").within(kHandBook),
+        WalkStep::run("let the page slide in", 1),
+        WalkStep::touch("touch a card's portrait", "TeamCard").within("HandBookBox"),
+        shows("the card type's viewer", kViewer),
+        WalkStep::press("the viewer's skills", "on_skill_click").within(kViewer),
+        WalkStep::press("the viewer's unions", "on_union_click").within(kViewer),
+        WalkStep::press("the viewer's natures", "on_nature_click").within(kViewer),
+        close("the viewer", kViewer),
+        closed("the viewer", kViewer),
         homeButton(),
         home(),
         building("the friends", "on_shejiao_click"),

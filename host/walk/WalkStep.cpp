@@ -166,6 +166,10 @@ WalkStep WalkStep::tap(std::string name, std::string kind) {
     return WalkStep(Kind::Tap, std::move(name), std::move(kind));
 }
 
+WalkStep WalkStep::touch(std::string name, std::string kind) {
+    return WalkStep(Kind::Touch, std::move(name), std::move(kind));
+}
+
 WalkStep& WalkStep::on(std::string screen) {
     screen_ = std::move(screen);
     return *this;
@@ -297,6 +301,16 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
             // An effect that closes on the touch leaves the stage at once
             // and is not among the claimers any more.
             return target && (touchClaimed(touches, target.get()) || target->parent() == nullptr);
+        }
+        case Kind::Touch: {
+            lumen::Node* target = findShowing(root, [this](lumen::Node* node) { return node->kindName() == control_; });
+            if (target == nullptr) return false;
+            // The layers that read all the touches at once get it only when
+            // no layer that takes touches one by one claimed it first.
+            const lumen::Point at = centreOf(target);
+            const bool taken = !touches.touchBegan(kFinger, at).empty();
+            touches.touchEnded(kFinger, at);
+            return !taken;
         }
     }
     return false;

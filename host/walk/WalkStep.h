@@ -30,6 +30,7 @@ class Node;
 //     WalkStep::read("the count-down", {"hp_next_time_ttf"}).within("RoleDetailLayer")
 //     WalkStep::press("level up the captain", "on_levelUp_click").within("TeamSelectCell").where("captain_sprite")
 //     WalkStep::tap("tap the effect away", "UIEffect").onlyAfter("create the role")
+//     WalkStep::touch("touch a portrait", "TeamCard").within("HandBookBox")
 class WalkStep {
 public:
     enum class Outcome { Waiting, Done, Skipped };
@@ -62,6 +63,11 @@ public:
     // Touches the centre of the first showing node of the class `kind` (an
     // effect that closes on touch), once one shows and takes the touch.
     static WalkStep tap(std::string name, std::string kind);
+    // Touches the centre of the first showing node of the class `kind` that
+    // no button or layer of its own takes touches for (a handbook portrait,
+    // read by the page's all-at-once touches), once one shows and no layer
+    // over it takes the touch.
+    static WalkStep touch(std::string name, std::string kind);
 
     // Acts only while this screen (a class name) is the current one.
     WalkStep& on(std::string screen);
@@ -102,7 +108,7 @@ public:
     static std::vector<std::string> popups();
 
 private:
-    enum class Kind { Press, Swipe, Type, Screen, Expect, ExpectGone, Run, Read, Locked, Tap };
+    enum class Kind { Press, Swipe, Type, Screen, Expect, ExpectGone, Run, Read, Locked, Tap, Touch };
     WalkStep(Kind kind, std::string name, std::string control = std::string())
         : kind_(kind), name_(std::move(name)), control_(std::move(control)) {}
 
@@ -116,7 +122,7 @@ private:
     Kind kind_;
     std::string name_;
     // Press, Locked: the member or handler name; Type: the text; Expect,
-    // ExpectGone, Tap: the class.
+    // ExpectGone, Tap, Touch: the class.
     std::string control_;
     std::vector<std::string> labels_;  // Read
     double seconds_ = 0;               // Run

@@ -20,6 +20,7 @@ namespace gameserver {
 namespace {
 
 // The members of a seed file.
+constexpr const char* kRole = "role";
 constexpr const char* kCards = "cards";
 constexpr const char* kItems = "items";
 constexpr const char* kType = "type";
@@ -55,6 +56,14 @@ std::string readCard(const Json::Value& row, const GameTables& tables, RoleSeed:
     if (card.level < first || card.level > most)
         return "level " + std::to_string(card.level) + " is outside card type " + std::to_string(card.type) +
                "'s levels " + std::to_string(first) + " to " + std::to_string(most);
+    return std::string();
+}
+
+// The role member; empty when it is good.
+std::string readRole(const Json::Value& row, const GameTables& tables, int& level) {
+    if (std::string why = strayMembers(row, {kLevel}); !why.empty()) return "\"role\" " + why;
+    if (!integerOf(row, kLevel, level)) return "\"role\" needs an integer \"level\"";
+    if (tables.roleExp(level) == nullptr) return "role level " + std::to_string(level) + " is not in role_exp";
     return std::string();
 }
 
@@ -111,11 +120,15 @@ bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed&
         error = "is not a JSON object";
         return false;
     }
-    if (std::string why = strayMembers(root, {kCards, kItems}); !why.empty()) {
+    if (std::string why = strayMembers(root, {kRole, kCards, kItems}); !why.empty()) {
         error = why;
         return false;
     }
     RoleSeed parsed;
+    if (root.isMember(kRole)) {
+        error = readRole(root[kRole], tables, parsed.roleLevel_);
+        if (!error.empty()) return false;
+    }
     if (!readRows(root, kCards, readCard, tables, parsed.cards_, error) ||
         !readRows(root, kItems, readItem, tables, parsed.items_, error))
         return false;
@@ -124,6 +137,7 @@ bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed&
 }
 
 void RoleSeed::apply(RoleEdit& edit) const {
+    if (roleLevel_ != 0) edit.state().role.set(keys::role::kLevel, roleLevel_);
     for (const Card& card : cards_) {
         const Json::Value* type = edit.tables().cardType(card.type);
         if (type == nullptr) continue;  // checked when read, against the same tables

@@ -9,11 +9,13 @@ class RoleEdit;
 
 // Records every role the server creates gets on top of what a new role
 // starts with, read from the file of game_server --seed FILE:
-//   {"cards": [{"type": 10013}, {"type": 10013, "level": 30}],
+//   {"role": {"level": 5},
+//    "cards": [{"type": 10013}, {"type": 10013, "level": 30}],
 //    "items": [{"type": 39, "count": 2}]}
+// "role" sets the new role's level (a row of role_exp) in place of 1.
 // A card row is one card of a card_type row, at "level" (from the type's
 // first level to its max_level; by default the first); an item row credits
-// "count" (1 or more) of an item_type row. Either list may be left out; no
+// "count" (1 or more) of an item_type row. Any member may be left out; no
 // other members are read, so a misspelt one is refused rather than ignored.
 class RoleSeed {
 public:
@@ -32,15 +34,18 @@ public:
     static bool load(const std::string& path, const GameTables& tables, RoleSeed& seed, std::string& error);
     static bool read(const std::string& text, const GameTables& tables, RoleSeed& seed, std::string& error);
 
-    // Adds the cards (outside the team, with what every new card gets) and
+    // Sets the role's level, adds the cards (outside the team, with what every new card gets) and
     // credits the items to their stacks, in the edit of the role being
     // created, so that they are saved with it or not at all.
     void apply(RoleEdit& edit) const;
 
     const std::vector<Card>& cards() const { return cards_; }
     const std::vector<Item>& items() const { return items_; }
+    // The role's level; 0 leaves a new role's own.
+    int roleLevel() const { return roleLevel_; }
 
 private:
+    int roleLevel_ = 0;
     std::vector<Card> cards_;
     std::vector<Item> items_;
 };

@@ -40,14 +40,16 @@ constexpr int kStartingCards = 1;
 // third and a swipe to the right shows the next, the first.
 constexpr size_t kSwipedCard = 0;
 
-// The demo's seed: three more cards of the first starting card's type (one
-// at level 30) and two of the item its quality step costs.
+// The demo's seed: a level-5 role, four more cards of the first starting
+// card's type (one at level 30, one at level 5) and two of the item its
+// quality step costs.
 constexpr int kSeededType = 10013;
 constexpr int kNextQualityType = 10014;
 constexpr int kStepItem = 39;
 constexpr int kSeededTopLevel = 30;
-// The card steps: the one-key level-up, the quality step and the sale.
-const std::vector<std::string> kCardActions = {"action 40", "action 10", "action 12"};
+// The card steps: the one-key level-up, the quality step, the sale and the
+// inheritance.
+const std::vector<std::string> kCardActions = {"action 40", "action 10", "action 12", "action 11"};
 
 gameserver::RoleSeed demoSeed() {
     gameserver::GameTables tables;
@@ -227,8 +229,9 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     for (const std::string& query : kLoading) EXPECT_TRUE(heard(query + " ret 0")) << query;
 
     // The card steps, each sent once and taken: the captain one key up (the
-    // level its popup showed), the level-30 card a quality higher, and of
-    // the two free level-1 cards one spent on the step and one sold.
+    // level its popup showed) and then given the level-5 card's experience
+    // (the level its page showed), the level-30 card a quality higher, and
+    // of the two free level-1 cards one spent on the step and one sold.
     for (const std::string& action : kCardActions) {
         EXPECT_EQ(sent(action), 1u) << action;
         EXPECT_TRUE(heard(action + " ret 0")) << action;
@@ -236,13 +239,21 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     ASSERT_EQ(startingCard(kSwipedCard), kSeededType);
     const Card lead = captain();
     EXPECT_EQ(lead.type, kSeededType);
-    EXPECT_GT(lead.level, 1);
-    EXPECT_EQ(reported("the captain's level"), "curr_lvl_ttf " + std::to_string(lead.level));
+    const std::string levelledUp = reported("the captain's level");
+    ASSERT_EQ(levelledUp.rfind("curr_lvl_ttf ", 0), 0u) << levelledUp;
+    EXPECT_GT(std::stoi(levelledUp.substr(13)), 1);
+    EXPECT_GE(lead.level, std::stoi(levelledUp.substr(13)));
+    EXPECT_EQ(reported("the captain's level after the inheritance"), "curr_lvl_ttf " + std::to_string(lead.level));
     EXPECT_EQ(reported("the card's level"), "m_pCurLv " + std::to_string(kSeededTopLevel));
     EXPECT_EQ(others(), (std::vector<Card>{{kNextQualityType, kSeededTopLevel}}));
     // A new role's two of the step's item and the seed's two, less the two
     // the step cost.
     EXPECT_EQ(CoreData::shareCoreData()->query_item_count_for_item_type(kStepItem), 2);
+
+    // The packaged table's 14 card types fit one handbook page, which
+    // paging at either end keeps; its states were asked for.
+    EXPECT_EQ(reported("the handbook page"), "page_count_ttf 1/1");
+    EXPECT_TRUE(heard("query 31 ret 0"));
 }
 
 TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCountedDown) {

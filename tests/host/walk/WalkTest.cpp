@@ -331,6 +331,30 @@ TEST_F(WalkTest, ATapWaitsForTheEffectAndTouchesItUntilItTakesTheTouch) {
     }
 }
 
+TEST_F(WalkTest, ATouchLandsOnTheNodeForTheLayerUnderItOnceNoLayerOverItTakesIt) {
+    Pad* pad = Pad::create();
+    screen_->addChild(pad);
+    // A 40 x 40 portrait at (100, 200), its anchor at the top-left corner.
+    lumen::RefPtr<Panel> portrait = Panel::create();
+    portrait->setContentSize(lumen::Size(40, 40));
+    portrait->setAnchor(lumen::Point(0, 1));
+    portrait->setPosition(100, 200);
+    lumen::RefPtr<Cover> cover = Cover::create();
+    ASSERT_EQ(walk({WalkStep::touch("touch the portrait", "Panel").within("Screen")}, 600,
+                   [&](int frame) {
+                       if (frame == 4) {
+                           pad->addChild(portrait.get());
+                           root()->addChild(cover.get(), MainScene::kAlertZ);
+                       }
+                       if (frame == 8) cover->detach(true);
+                   }),
+              Walk::Result::Finished);
+    EXPECT_EQ(reportFrames_.front(), 8);
+    EXPECT_GE(cover->taken, 3);
+    EXPECT_EQ(pad->began, lumen::Point(120, 180));
+    EXPECT_EQ(pad->ended, lumen::Point(120, 180));
+}
+
 TEST_F(WalkTest, StepsWaitForTheirScreenAndAreSkippedOnTheirSkipScreens) {
     lumen::RefPtr<OtherScreen> other = OtherScreen::create();
     lumen::RefPtr<Screen> first = screen_;

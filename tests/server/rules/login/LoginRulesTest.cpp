@@ -239,9 +239,10 @@ RoleSeed seedOf(const std::string& text) {
 }  // namespace
 
 TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
-    RulesServer server(seedOf(R"({"cards": [{"type": 10013, "level": 30}, {"type": 10023}],
+    RulesServer server(seedOf(R"({"role": {"level": 5}, "cards": [{"type": 10013, "level": 30}, {"type": 10023}],
                                   "items": [{"type": 39, "count": 2}, {"type": 40, "count": 3}]})"));
     ASSERT_TRUE(server.newRole("ticket", "Seeded"));  // with card 10013
+    EXPECT_EQ(server.role()["3"], 5);                 // the seeded level
 
     std::map<int, Json::Value> byType;  // the seeded cards, by type
     const Json::Value ids = server.query(5)["list"];
@@ -285,4 +286,5 @@ TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
     server.restart();
     EXPECT_EQ(server.login("ticket"), kRetOk);
     EXPECT_EQ(server.query(5)["list"].size(), 3u);
+    EXPECT_EQ(server.role()["3"], 5);
 }

@@ -42,6 +42,10 @@ TEST_F(RoleSeedTest, CardsAndItemsAreReadWithTheirLevelsAndCounts) {
     EXPECT_EQ(seed.items()[0].type, 39);
     EXPECT_EQ(seed.items()[0].count, 2);
 
+    EXPECT_EQ(seed.roleLevel(), 0);  // a new role's own level
+    ASSERT_TRUE(RoleSeed::read(R"({"role": {"level": 5}})", tables_, seed, error)) << error;
+    EXPECT_EQ(seed.roleLevel(), 5);
+
     RoleSeed none;
     EXPECT_TRUE(RoleSeed::read("{}", tables_, none, error)) << error;
     EXPECT_TRUE(none.cards().empty() && none.items().empty());
@@ -69,6 +73,11 @@ TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
         {R"({"cards": [{"type": 10013, "level": 0}]})", "cards[0] level 0 is outside"},
         {R"({"cards": [{"type": 10013, "level": 2.5}]})", "cards[0] needs an integer \"level\""},
         {R"({"cards": [{"type": 10013, "lvl": 30}]})", "cards[0] has an unknown member \"lvl\""},
+        {R"({"role": 5})", "\"role\" is not an object"},
+        {R"({"role": {"level": "5"}})", "\"role\" needs an integer \"level\""},
+        {R"({"role": {"level": 0}})", "role level 0 is not in role_exp"},
+        {R"({"role": {"level": 5, "exp": 3}})", "\"role\" has an unknown member \"exp\""},
+        {R"({"role": {"level": 5}, "cards": [{"type": 99999}]})", "cards[0] card type 99999 is not in card_type"},
         {R"({"items": [{"type": 39}]})", "items[0] needs a \"count\" of 1 or more"},
         {R"({"items": [{"type": 39, "count": 0}]})", "items[0] needs a \"count\" of 1 or more"},
         {R"({"items": [{"type": 39, "count": -2}]})", "items[0] needs a \"count\" of 1 or more"},
@@ -86,6 +95,7 @@ TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         ASSERT_EQ(seed.items().size(), 1u);
         EXPECT_TRUE(seed.cards().empty());
+        EXPECT_EQ(seed.roleLevel(), 0);
     }
 }
 
