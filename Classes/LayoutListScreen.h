@@ -39,10 +39,19 @@ public:
     // origin of the node's bounding box, added to this screen.
     lumen::TableView* buildTableAt(lumen::Node* tableNode) {
         LM_GUARD(tableNode != nullptr && table_ == nullptr, table_);
-        table_ = lumen::TableView::create(this, tableNode->contentSize());
-        table_->setDelegate(this);
-        table_->setPosition(tableNode->bounds().origin);
+        makeTable(tableNode)->setPosition(tableNode->bounds().origin);
         this->addChild(table_);
+        table_->reload();
+        return table_;
+    }
+    // The table in `tableNode`'s place: its size, position and anchor, added
+    // to the node's parent (a node of this screen's own tree).
+    lumen::TableView* buildTableInPlaceOf(lumen::Node* tableNode) {
+        LM_GUARD(tableNode != nullptr && tableNode->parent() != nullptr && table_ == nullptr, table_);
+        makeTable(tableNode)->setIgnoresAnchorForPosition(false);
+        table_->setAnchor(tableNode->anchor());
+        table_->setPosition(tableNode->position());
+        tableNode->parent()->addChild(table_);
         table_->reload();
         return table_;
     }
@@ -85,6 +94,12 @@ protected:
     ~LayoutListScreen() override = default;
 
 private:
+    lumen::TableView* makeTable(lumen::Node* tableNode) {
+        table_ = lumen::TableView::create(this, tableNode->contentSize());
+        table_->setDelegate(this);
+        return table_;
+    }
+
     lumen::RefPtr<lumen::Array> list_;
-    lumen::TableView* table_ = nullptr;  // a child of this screen
+    lumen::TableView* table_ = nullptr;  // in this screen's tree
 };

@@ -28,9 +28,7 @@ std::string readFile(const std::filesystem::path& path) {
 void CardWidgetsTest::SetUp() {
     EngineTest::SetUp();
     const std::filesystem::path packaged(GAME_RESOURCES_DIR);
-    for (const char* layout : {"TeamCard", "ViewCard", "TeamSelectCell", "NewTeamSelectCell"}) {
-        writeLayout(layout, readFile(packaged / "ccbi" / (std::string(layout) + ".ccbi")));
-    }
+    usePackagedLayouts({"TeamCard", "ViewCard", "TeamSelectCell", "NewTeamSelectCell"});
     for (const auto& item : std::filesystem::directory_iterator(packaged / "ccbResources")) {
         if (item.path().extension() == ".png") writeAsset(item.path().filename().string(), readFile(item.path()));
     }
@@ -68,6 +66,13 @@ void CardWidgetsTest::SetUp() {
     }
     writeSheet("card_widgets.plist", "card_widgets.png", frames);
     ASSERT_TRUE(engine().frames().loadSheet("card_widgets.plist"));
+}
+
+void CardWidgetsTest::usePackagedLayouts(std::initializer_list<const char*> layouts) {
+    const std::filesystem::path packaged(GAME_RESOURCES_DIR);
+    for (const char* layout : layouts) {
+        writeLayout(layout, readFile(packaged / "ccbi" / (std::string(layout) + ".ccbi")));
+    }
 }
 
 std::string CardWidgetsTest::imageOf(lumen::Node* root, const std::string& member) {

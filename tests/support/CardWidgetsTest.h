@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "support/EngineTest.h"
@@ -24,6 +25,8 @@ protected:
     static constexpr int kMonsterType = 501;
 
     void SetUp() override;
+    // Copies packaged layout files among the test's assets.
+    void usePackagedLayouts(std::initializer_list<const char*> layouts);
     // The card's name in the string table.
     static std::string cardName(int type) { return "card name " + std::to_string(type); }
     // The image a sprite member shows, and the text of a label member.

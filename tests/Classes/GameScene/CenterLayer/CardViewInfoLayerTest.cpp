@@ -1,19 +1,20 @@
 // The card-type viewer drawn from small tables of its own: the three tabs
 // behind their buttons, the level-1 figures and natures, the class's union
-// names, the four level-1 skills with a missing fourth, a skill's detail at
-// levels 1 and 2, the fill once the viewer is on the stage, and the viewer
-// a card reward icon's tip opens.
+// names and rows, the four level-1 skills with a missing fourth, a skill's
+// detail at levels 1 and 2, the fill once the viewer is on the stage, and
+// the viewer a card reward icon's tip opens.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "ControllScene/GuideTags.h"
+#include "GameScene/CenterLayer/CardUnionCell.h"
 #include "GameScene/CenterLayer/CardViewInfoLayer.h"
 #include "GameScene/CenterLayer/NewViewNatureLayer.h"
 #include "GameScene/CenterLayer/NewViewSkillLayer.h"
 #include "GameScene/CenterLayer/TeamCard.h"
+#include "GameScene/CenterLayer/UnionCard.h"
 #include "GameScene/CenterLayer/ViewCard.h"
 #include "GameScene/CenterLayer/ViewNatureLayer.h"
 #include "GameScene/CenterLayer/ViewSkillLayer.h"
@@ -33,13 +34,6 @@ constexpr int kThreeSkills = 1241;
 constexpr int kNoUnionRow = 1251;
 constexpr int kNoRow = 4242;
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // The card name of a type and the names and texts of skill s at level l.
 std::string skillName(int s, int l) { return "skill " + std::to_string(s) + " L" + std::to_string(l); }
 std::string skillDesc(int s, int l) { return "deals 50% more, " + std::to_string(s) + "/" + std::to_string(l); }
@@ -54,11 +48,8 @@ class CardViewInfoLayerTest : public CardWidgetsTest, protected RunsThreads {
 protected:
     void SetUp() override {
         CardWidgetsTest::SetUp();
-        const std::filesystem::path packaged(GAME_RESOURCES_DIR);
-        for (const char* layout : {"CardViewInfoLayer", "NewViewNatureLayer", "NewViewSkillLayer", "ViewUnionLayer",
-                                   "ViewSkillLayer", "ViewNatureLayer", "RewardCard"}) {
-            writeLayout(layout, readFile(packaged / "ccbi" / (std::string(layout) + ".ccbi")));
-        }
+        usePackagedLayouts({"CardViewInfoLayer", "NewViewNatureLayer", "NewViewSkillLayer", "ViewUnionLayer",
+                            "CardUnionCell", "ViewSkillLayer", "ViewNatureLayer", "RewardCard"});
         writeTable("card_type.json", R"([
             {"id": 1231, "class_id": 123, "quality": 4, "star": 3, "image_file": "card_101", "card_name": 9101,
              "req_command": 7, "hp_base": 100, "hp_upgrade_factor": 12, "att_base": 50, "att_upgrade_factor": 5,
@@ -89,6 +80,8 @@ protected:
             {"id ": 123, "union_id_1": 12, "union_id_2": 0, "union_id_3": 0, "union_id_4": 0},
             {"id ": 124, "union_id_1": 12, "union_id_2": 77, "union_id_3": 0, "union_id_4": 0}])");
         writeTable("card_union.json", R"([{"id": 12, "name": 9500}])");
+        writeTable("card_union_card.json", R"([
+            {"id": 1, "card_union_type": 12, "class_id": 124}, {"id": 2, "card_union_type": 12, "class_id": 123}])");
         std::vector<FrameSpec> frames;
         for (int s = 11; s <= 14; ++s) frames.push_back({"skill_" + std::to_string(s) + ".png", 30, 30});
         for (int n = 1; n <= 6; ++n) {
@@ -184,6 +177,25 @@ TEST_F(CardViewInfoLayerTest, TheNatureTabShowsLevelOneFiguresAndTheClassUnions)
     EXPECT_EQ(textOf(viewer->bigCard(), "name_ttf"), "card name 1231");
     EXPECT_EQ(viewer->natureTab()->get_card_type(), kFourSkills);
     EXPECT_EQ(viewer->unionTab()->get_card_type(), kFourSkills);
+}
+
+// Class 123's one union, behind the union button, its members at the
+// type's quality.
+TEST_F(CardViewInfoLayerTest, TheUnionTabListsTheClassUnion) {
+    CardViewInfoLayer* viewer = open(kFourSkills);
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(press(viewer, "on_union_click"));
+    ViewUnionLayer* tab = viewer->unionTab();
+    ASSERT_TRUE(tab->visible());
+    ASSERT_EQ(tab->tableView()->cellCount(), 1u);
+    auto* row = dynamic_cast<CardUnionCell*>(cellRow(tab->tableView(), 0, kGuideTargetTag));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(textOf(row, "union_name_ttf"), "union twelve");
+    std::vector<int> members;
+    for (lumen::Node* portrait : row->strip()->children()) {
+        members.push_back(dynamic_cast<TeamCard*>(portrait)->get_card_id());
+    }
+    EXPECT_EQ(members, (std::vector<int>{1244, 1234}));
 }
 
 // Missing rows leave texts empty and never read through a null row.
