@@ -100,6 +100,7 @@ private:
         lumen::RefPtr<lumen::Label> level;
     };
     void drawIcon(Icon& icon, int iconNumber, equip_pObject* piece);
+    // Swaps a detail page of this card in, handing return layer 1 on.
     template <class Page>
     void openDetailPage(const char* name) {
         CardPageTabs::open<Page>(name, get_card_object(), return_layer_);
