@@ -1,7 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "GameData/CoreData.h"
+#include "GameData/StringConfig.h"
 #include "GameLayer.h"
 #include "PoCpp/card_pObject.h"
 #include "Protocol/SocketManager.h"
@@ -45,6 +48,30 @@ protected:
     static lumen::Color3B colour(lumen::Node* root, const std::string& member) {
         lumen::Label* found = label(root, member);
         return found != nullptr ? found->color() : lumen::Color3B(1, 2, 3);
+    }
+
+    // The upgrade cost labels "req_level_ttf", "req_gold_ttf" and
+    // "req_stone_ttf" show these texts in these colours.
+    static void expectCosts(lumen::Node* root, const std::vector<std::string>& texts,
+                            const std::vector<lumen::Color3B>& colours) {
+        const char* members[] = {"req_level_ttf", "req_gold_ttf", "req_stone_ttf"};
+        for (size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(text(root, members[k]), texts[k]) << members[k];
+            EXPECT_EQ(colour(root, members[k]), colours[k]) << members[k];
+        }
+    }
+    // Since `before`, a reply with `code` showed one alert with the code's
+    // text; a code of 0 showed none.
+    static ::testing::AssertionResult oneAlertFor(int code, const std::vector<std::string>& before) {
+        const std::vector<std::string> now = alertTexts();
+        const size_t expected = before.size() + (code != 0 ? 1 : 0);
+        if (now.size() != expected)
+            return ::testing::AssertionFailure() << now.size() << " alerts, " << expected << " expected";
+        const std::string refusal = StringConfig::shareConfig()->getString(code);
+        if (code != 0 &&
+            std::count(now.begin(), now.end(), refusal) != std::count(before.begin(), before.end(), refusal) + 1)
+            return ::testing::AssertionFailure() << "no new alert with the text of " << code;
+        return ::testing::AssertionSuccess();
     }
 
     // Nothing is on its way to the server: no request raised the waiting overlay.

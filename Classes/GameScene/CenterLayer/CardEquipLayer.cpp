@@ -5,19 +5,15 @@
 
 #include "ControllScene/GuideTags.h"
 #include "GameData/CoreData.h"
-#include "GameData/StringConfig.h"
 #include "GameData/equip_config.h"
 #include "GameLayer.h"
 #include "GameScene/CenterLayer/CardNatureLayer.h"
 #include "GameScene/CenterLayer/CardQualityLayer.h"
-#include "GameScene/CenterLayer/CardSelectLayer.h"
 #include "GameScene/CenterLayer/CardSkillLayer.h"
 #include "GameScene/CenterLayer/CardUnionLayer.h"
 #include "GameScene/CenterLayer/CardUpgradeLayer.h"
 #include "GameScene/CenterLayer/Equip/EquipSwitchLayer.h"
-#include "GameScene/CenterLayer/TeamLayer.h"
 #include "GameScene/CenterLayer/ViewCard.h"
-#include "Logic/CardLogic.h"
 #include "NotificationNames.h"
 #include "PoCpp/card_pObject.h"
 #include "PoCpp/equip_pObject.h"
@@ -34,11 +30,6 @@ void setText(lumen::Label* label, const std::string& text) {
 }
 
 void setNumber(lumen::Label* label, int value) { setText(label, NodexUtil::intValueToString(value)); }
-
-// "+ %d" of what the equipment adds to a stat.
-void setBonus(lumen::Label* label, int total, int base) {
-    setText(label, "+ " + NodexUtil::intValueToString(total - base));
-}
 
 }  // namespace
 
@@ -77,35 +68,8 @@ void CardEquipLayer::upload_value() {
         view_card_->set_card_type(card->get_card_type());
         view_card_->upload_value();
     }
-    drawFigures(card);
+    figures_.draw(card);
     update_equip(card);
-    drawUnionNames(card);
-}
-
-void CardEquipLayer::drawFigures(card_pObject* card) {
-    card_typeObject* type = card->get_config();
-    setNumber(lvl_ttf_.get(), card->get_level());
-    setNumber(ts_ttf_.get(), type != nullptr ? type->getcard_type_req_command() : 0);
-    setNumber(hp_ttf_.get(), card->get_hp());
-    setNumber(def_ttf_.get(), card->get_def());
-    setNumber(att_ttf_.get(), card->get_att());
-    setNumber(speed_ttf_.get(), card->get_speed());
-    setBonus(hp_add_ttf_.get(), card->get_hp_total(), card->get_hp());
-    setBonus(def_add_ttf_.get(), card->get_def_total(), card->get_def());
-    setBonus(att_add_ttf_.get(), card->get_att_total(), card->get_att());
-    setBonus(speed_add_ttf_.get(), card->get_speed_total(), card->get_speed());
-    setNumber(fight_ttf_.get(), card->get_f_capacity());
-}
-
-void CardEquipLayer::drawUnionNames(card_pObject* card) {
-    card_union_by_class_idObject* unions = card->get_union_config();
-    if (unions == nullptr) return;
-    const int ids[] = {unions->getcard_union_by_class_id_union_id_1(), unions->getcard_union_by_class_id_union_id_2(),
-                       unions->getcard_union_by_class_id_union_id_3(), unions->getcard_union_by_class_id_union_id_4()};
-    for (size_t k = 0; k < m_pSkillLabel_.size(); ++k) {
-        const int nameId = CardLogic::share()->get_card_union_name(ids[k]);
-        setText(m_pSkillLabel_[k].get(), StringConfig::shareConfig()->getString(nameId));
-    }
 }
 
 void CardEquipLayer::update_equip(card_pObject* card) {
@@ -151,19 +115,6 @@ void CardEquipLayer::show_equip_switch_layer(int position) {
     switcher->set_card_id(card_id_);
     switcher->update_table_list();
     addChild(switcher, kSwitcherZ);
-}
-
-template <class Page>
-void CardEquipLayer::openDetailPage(const char* name) {
-    card_pObject* card = get_card_object();
-    if (card == nullptr) return;
-    GameLayer* game = GameLayer::shareScene();
-    LM_GUARD(game != nullptr);
-    Page* page = Page::createCCBNodeAndAnmitionmanage(name, name);
-    LM_GUARD(page != nullptr);
-    page->set_card_object(card);
-    if (return_layer_ == E_RETURN_TEAM) page->setReturnLayer(E_RETURN_TEAM);
-    game->replayerLayer(page, kDetailPageZ);
 }
 
 void CardEquipLayer::on_skill_click(lumen::Ref*, unsigned) { openDetailPage<CardSkillLayer>("CardSkillLayer"); }
@@ -212,24 +163,7 @@ void CardEquipLayer::on_upgard_nature_click(lumen::Ref*, unsigned) {
     // no nature, which the server would refuse.
 }
 
-void CardEquipLayer::on_back_click(lumen::Ref*, unsigned) {
-    GameLayer* game = GameLayer::shareScene();
-    LM_GUARD(game != nullptr);
-    switch (return_layer_) {
-        case E_RETURN_CARD_LIST:
-            game->replayerLayer(CardSelectLayer::createCCBNodeAndAnmitionmanage("CardSelectLayer", "CardSelectLayer"),
-                                kDetailPageZ);
-            break;
-        case E_RETURN_TEAM: {
-            TeamLayer* team = TeamLayer::createCCBNodeAndAnmitionmanage("TeamLayer", "TeamLayer");
-            LM_GUARD(team != nullptr);
-            team->set_return_card_id(card_id_);
-            game->replayerLayer(team, kTeamPageZ);
-            break;
-        }
-        default: break;
-    }
-}
+void CardEquipLayer::on_back_click(lumen::Ref*, unsigned) { CardPageTabs::back(card_id_, return_layer_, kDetailPageZ); }
 
 void CardEquipLayer::on_card_list_change_callback(lumen::Ref*) { upload_value(); }
 
@@ -259,22 +193,8 @@ void CardEquipLayer::onExit() {
 
 bool CardEquipLayer::assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) {
     LAYOUT_MEMBERS_OF(target);
+    if (figures_.assignMember(name, node)) return true;
     LAYOUT_MEMBER("team_card_node", lumen::Node, team_card_node_);
-    LAYOUT_MEMBER("lvl_ttf", lumen::Label, lvl_ttf_);
-    LAYOUT_MEMBER("ts_ttf", lumen::Label, ts_ttf_);
-    LAYOUT_MEMBER("hp_ttf", lumen::Label, hp_ttf_);
-    LAYOUT_MEMBER("att_ttf", lumen::Label, att_ttf_);
-    LAYOUT_MEMBER("def_ttf", lumen::Label, def_ttf_);
-    LAYOUT_MEMBER("speed_ttf", lumen::Label, speed_ttf_);
-    LAYOUT_MEMBER("hp_add_ttf", lumen::Label, hp_add_ttf_);
-    LAYOUT_MEMBER("att_add_ttf", lumen::Label, att_add_ttf_);
-    LAYOUT_MEMBER("def_add_ttf", lumen::Label, def_add_ttf_);
-    LAYOUT_MEMBER("speed_add_ttf", lumen::Label, speed_add_ttf_);
-    LAYOUT_MEMBER("fight_ttf", lumen::Label, fight_ttf_);
-    LAYOUT_MEMBER("m_pSkillLabel1", lumen::Label, m_pSkillLabel_[0]);
-    LAYOUT_MEMBER("m_pSkillLabel2", lumen::Label, m_pSkillLabel_[1]);
-    LAYOUT_MEMBER("m_pSkillLabel3", lumen::Label, m_pSkillLabel_[2]);
-    LAYOUT_MEMBER("m_pSkillLabel4", lumen::Label, m_pSkillLabel_[3]);
     LAYOUT_MEMBER("_label_equip_1", lumen::Label, icons_[0].name);
     LAYOUT_MEMBER("_label_equip_2", lumen::Label, icons_[1].name);
     LAYOUT_MEMBER("_label_equip_3", lumen::Label, icons_[2].name);

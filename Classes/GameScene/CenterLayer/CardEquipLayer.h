@@ -12,6 +12,8 @@
 #include <string>
 
 #include "BanPenetrateTouchLayer.h"
+#include "GameScene/CenterLayer/CardFigures.h"
+#include "GameScene/CenterLayer/CardPageTabs.h"
 #include "GameScene/CenterLayer/E_ReturnLayer.h"
 #include "GameScene/CenterLayer/ViewCard.h"
 #include "LayoutNode.h"
@@ -29,8 +31,8 @@ public:
     // Where what the hub opens lies: the detail pages on the in-game root,
     // the formation page it returns to, the level-up popup over the root,
     // the switcher over the hub.
-    static constexpr int kDetailPageZ = 4;
-    static constexpr int kTeamPageZ = 3;
+    static constexpr int kDetailPageZ = CardPageTabs::kPageZ;
+    static constexpr int kTeamPageZ = CardPageTabs::kTeamPageZ;
     static constexpr int kUpgradePopupZ = 5;
     static constexpr int kSwitcherZ = 4;
     // The sheet of the equipment pictures, left cached for later screens.
@@ -97,12 +99,12 @@ private:
         lumen::RefPtr<lumen::Label> name;
         lumen::RefPtr<lumen::Label> level;
     };
-    void drawFigures(card_pObject* card);
-    void drawUnionNames(card_pObject* card);
     void drawIcon(Icon& icon, int iconNumber, equip_pObject* piece);
     // Swaps a detail page of this card in, handing return layer 1 on.
     template <class Page>
-    void openDetailPage(const char* name);
+    void openDetailPage(const char* name) {
+        CardPageTabs::open<Page>(name, get_card_object(), return_layer_);
+    }
     void selectIcon(int icon);
 
     int card_id_ = 0;
@@ -111,18 +113,7 @@ private:
 
     lumen::RefPtr<ViewCard> view_card_;
     lumen::RefPtr<lumen::Node> team_card_node_;
-    lumen::RefPtr<lumen::Label> lvl_ttf_;
-    lumen::RefPtr<lumen::Label> ts_ttf_;
-    lumen::RefPtr<lumen::Label> hp_ttf_;
-    lumen::RefPtr<lumen::Label> att_ttf_;
-    lumen::RefPtr<lumen::Label> def_ttf_;
-    lumen::RefPtr<lumen::Label> speed_ttf_;
-    lumen::RefPtr<lumen::Label> hp_add_ttf_;
-    lumen::RefPtr<lumen::Label> att_add_ttf_;
-    lumen::RefPtr<lumen::Label> def_add_ttf_;
-    lumen::RefPtr<lumen::Label> speed_add_ttf_;
-    lumen::RefPtr<lumen::Label> fight_ttf_;
-    std::array<lumen::RefPtr<lumen::Label>, 4> m_pSkillLabel_;
+    CardFigures figures_;
     std::array<Icon, kIconCount> icons_;
     lumen::RefPtr<lumen::Button> quality_btn_;
     lumen::RefPtr<lumen::Button> nature_1_btn_;
