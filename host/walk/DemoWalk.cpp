@@ -39,6 +39,11 @@ constexpr const char* kLevel = "m_pLevel";
 constexpr const char* kLevelUp = "CardUpgradeLayer";
 constexpr const char* kHub = "CardEquipLayer";
 constexpr const char* kQuality = "CardQualityLayer";
+// The card's other tabs, and the popup of one nature on its nature page.
+constexpr const char* kSkills = "CardSkillLayer";
+constexpr const char* kNatures = "CardNatureLayer";
+constexpr const char* kNaturePopup = "UpgradeNatureLayer";
+constexpr const char* kUnions = "CardUnionLayer";
 // The effect a level-up or quality step plays over its popup; a touch closes it.
 constexpr const char* kEffect = "UIEffect";
 // The inheritance page, and the label of its receiver's level.
@@ -101,7 +106,24 @@ std::vector<WalkStep> DemoWalk::steps() {
         created(tapEffect("the quality step", kQuality)),
         created(WalkStep::read("the card's level", {"m_pCurLv"}).within(kQuality)),
         created(close("the quality step", kQuality)),
-        created(WalkStep::press("back to the cards", "on_back_click").within(kHub)),
+        // Its first skill and its first nature a level up, then its unions.
+        created(WalkStep::press("open the card's skills", "on_skill_click").within(kHub)),
+        created(shows("the card's skills", kSkills)),
+        created(WalkStep::press("upgrade its first skill", "on_upgared_skill_click").within(kSkills)),
+        created(tapEffect("the skill upgrade", kSkills)),
+        created(WalkStep::read("the first skill's level", {"skill_1_lvl_ttf"}).within(kSkills)),
+        created(WalkStep::press("open the card's natures", "on_nature_click").within(kSkills)),
+        created(shows("the card's natures", kNatures)),
+        created(WalkStep::press("open its first nature", "on_select_nature1_click").within(kNatures)),
+        created(WalkStep::press("upgrade the first nature", "on_upgrade_click").within(kNaturePopup)),
+        created(tapEffect("the nature upgrade", kNaturePopup)),
+        created(WalkStep::read("the first nature's level", {"nature_level_ttf"}).within(kNaturePopup)),
+        created(close("the nature popup", kNaturePopup)),
+        created(WalkStep::read("the nature levels", {"nature1_ttf"}).within(kNatures)),
+        created(WalkStep::press("open the card's unions", "on_union_click").within(kNatures)),
+        created(shows("the card's unions", kUnions)),
+        created(WalkStep::read("its first union", {"union_name_ttf"}).within("CardUnionCell")),
+        created(WalkStep::press("back to the cards", "on_back_click").within(kUnions)),
         created(shows("the cards again", kCardList)),
         // Sale mode: a free level-1 card chosen, unchosen, chosen again and sold.
         created(WalkStep::press("sale mode", "on_sell_click").within(kCardList)),

@@ -1,17 +1,13 @@
 #include "GameScene/CenterLayer/CardUnionLayer.h"
 
-#include "GameLayer.h"
 #include "GameScene/CenterLayer/CardNatureLayer.h"
-#include "GameScene/CenterLayer/CardSelectLayer.h"
+#include "GameScene/CenterLayer/CardPageTabs.h"
 #include "GameScene/CenterLayer/CardSkillLayer.h"
-#include "GameScene/CenterLayer/TeamLayer.h"
 
 namespace {
 
 constexpr const char* kNatureFile = "CardNatureLayer";
 constexpr const char* kSkillFile = "CardSkillLayer";
-constexpr const char* kCardListFile = "CardSelectLayer";
-constexpr const char* kTeamFile = "TeamLayer";
 
 }  // namespace
 
@@ -25,39 +21,17 @@ void CardUnionLayer::upload_value() {
     reloadList();
 }
 
-template <class Page>
-void CardUnionLayer::openDetailPage(const char* file) {
-    GameLayer* game = GameLayer::shareScene();
-    LM_GUARD(game != nullptr);
-    Page* page = Page::createCCBNodeAndAnmitionmanage(file, file);
-    LM_GUARD(page != nullptr);
-    page->set_card_object(card_object_.get());
-    if (return_layer_ == E_RETURN_TEAM) page->setReturnLayer(E_RETURN_TEAM);
-    game->replayerLayer(page, kDetailPageZ);
+void CardUnionLayer::on_nature_click(lumen::Ref*, unsigned) {
+    CardPageTabs::open<CardNatureLayer>(kNatureFile, card_object_.get(), return_layer_);
 }
-
-void CardUnionLayer::on_nature_click(lumen::Ref*, unsigned) { openDetailPage<CardNatureLayer>(kNatureFile); }
-void CardUnionLayer::on_skill_click(lumen::Ref*, unsigned) { openDetailPage<CardSkillLayer>(kSkillFile); }
+void CardUnionLayer::on_skill_click(lumen::Ref*, unsigned) {
+    CardPageTabs::open<CardSkillLayer>(kSkillFile, card_object_.get(), return_layer_);
+}
 // This page is the union page.
 void CardUnionLayer::on_union_click(lumen::Ref*, unsigned) {}
 
 void CardUnionLayer::on_back_click(lumen::Ref*, unsigned) {
-    GameLayer* game = GameLayer::shareScene();
-    LM_GUARD(game != nullptr);
-    switch (return_layer_) {
-        case E_RETURN_CARD_LIST:
-            game->replayerLayer(CardSelectLayer::createCCBNodeAndAnmitionmanage(kCardListFile, kCardListFile),
-                                kBackPageZ);
-            break;
-        case E_RETURN_TEAM: {
-            TeamLayer* team = TeamLayer::createCCBNodeAndAnmitionmanage(kTeamFile, kTeamFile);
-            LM_GUARD(team != nullptr);
-            team->set_return_card_id(get_card_id());
-            game->replayerLayer(team, kBackPageZ);
-            break;
-        }
-        default: break;
-    }
+    CardPageTabs::back(get_card_id(), return_layer_, kBackPageZ);
 }
 
 bool CardUnionLayer::assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) {

@@ -50,9 +50,6 @@ protected:
     int viewedQuality() const override;
 
 private:
-    template <class Page>
-    void openDetailPage(const char* file);
-
     lumen::RefPtr<card_pObject> card_object_;
     int return_layer_ = E_RETURN_CARD_LIST;
     lumen::RefPtr<lumen::Node> table_node_;

@@ -47,9 +47,10 @@ constexpr int kSeededType = 10013;
 constexpr int kNextQualityType = 10014;
 constexpr int kStepItem = 39;
 constexpr int kSeededTopLevel = 30;
-// The card steps: the one-key level-up, the quality step, the sale and the
-// inheritance.
-const std::vector<std::string> kCardActions = {"action 40", "action 10", "action 12", "action 11"};
+// The card steps: the one-key level-up, the quality step, the skill and the
+// nature upgrades, the sale and the inheritance.
+const std::vector<std::string> kCardActions = {"action 40", "action 10", "action 7",
+                                               "action 8",  "action 12", "action 11"};
 
 gameserver::RoleSeed demoSeed() {
     gameserver::GameTables tables;
@@ -249,6 +250,13 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     // A new role's two of the step's item and the seed's two, less the two
     // the step cost.
     EXPECT_EQ(CoreData::shareCoreData()->query_item_count_for_item_type(kStepItem), 2);
+
+    // The stepped card's first skill a level up from its new type's level 2,
+    // its first nature from 0 to 1, and its first union's name.
+    EXPECT_EQ(reported("the first skill's level"), "skill_1_lvl_ttf Lv 3");
+    EXPECT_EQ(reported("the first nature's level"), "nature_level_ttf 1");
+    EXPECT_EQ(reported("the nature levels"), "nature1_ttf 01");
+    EXPECT_EQ(reported("its first union"), "union_name_ttf 剑盾同心");
 
     // The packaged table's 14 card types fit one handbook page, which
     // paging at either end keeps; its states were asked for.
