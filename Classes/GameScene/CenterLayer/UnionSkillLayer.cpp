@@ -109,15 +109,14 @@ void UnionSkillLayer::upload_value() {
     role_skill_pObject* skill = selectedSkill();
     if (skill == nullptr) return;
     const role_skillObject* row = skill->get_skill_config();
-    const role_skill_levelObject* current = skill->get_skill_level_config();
-    const role_skill_levelObject* next = skill->get_next_skill_level_config();
-    const std::string name = UnionSkillCell::nameText(row);
-    const std::string icon = UnionSkillCell::iconFrame(row);
-
     if (row == nullptr) {
         showUnknownSkill();
         return;
     }
+    const role_skill_levelObject* current = skill->get_skill_level_config();
+    const role_skill_levelObject* next = skill->get_next_skill_level_config();
+    const std::string name = UnionSkillCell::nameText(row);
+    const std::string icon = UnionSkillCell::iconFrame(row);
 
     // A level row the tables lack leaves its texts empty.
     show(curr_skill_detail_ttf_.get(), description(row, current));
