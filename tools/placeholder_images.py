@@ -30,6 +30,7 @@ IMAGES = {
     "create_role_image.png": (160, 32, (235, 225, 200, 255)),
     "star_node_image.png": (12, 12, (255, 215, 0, 255)),
     "icon_item.png": (180, 210, (150, 130, 110, 255)),
+    "union_skill_image.png": (120, 40, (110, 150, 200, 255)),
 }
 
 
