@@ -53,6 +53,12 @@ constexpr const char* kInheritedLevel = "curr_lvl_ttf";
 constexpr const char* kHandBook = "HandBookLayer";
 constexpr const char* kHandBookPage = "page_count_ttf";
 constexpr const char* kViewer = "CardViewInfoLayer";
+// The union-skill page, its rows and the names of the first two skills.
+constexpr const char* kUnionSkills = "UnionSkillLayer";
+constexpr const char* kUnionSkillRow = "UnionSkillCell";
+constexpr const char* kSkillName = "name_ttf";
+constexpr const char* kSkill1 = "天雷破";
+constexpr const char* kSkill2 = "回春术";
 // The step that creates the role: the server gives the cards the card steps
 // use to new roles only.
 constexpr const char* kCreateRole = "create the role";
@@ -176,7 +182,16 @@ std::vector<WalkStep> DemoWalk::steps() {
         homeButton(),
         home(),
         building("the union skills", "on_zuheji_click"),
-        shows("the union skills", "UnionSkillLayer"),
+        shows("the union skills", kUnionSkills),
+        // A new role uses skill 1: it takes skill 2 into use, then raises
+        // skill 1 a level (what a level-5 role may).
+        created(
+            WalkStep::press("use union skill 2", "on_select_click").within(kUnionSkillRow).where(kSkillName, kSkill2)),
+        created(
+            WalkStep::press("show union skill 1", "on_show_click").within(kUnionSkillRow).where(kSkillName, kSkill1)),
+        created(WalkStep::press("upgrade union skill 1", "on_upgrade_skill").within(kUnionSkills)),
+        created(tapEffect("the union skill upgrade", kUnionSkills)),
+        created(WalkStep::read("union skill 1 upgraded", {"curr_skill_name_ttf"}).within(kUnionSkills)),
         homeButton(),
         home(),
         building("the events", "on_huodong_click"),

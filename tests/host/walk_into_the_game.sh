@@ -88,15 +88,16 @@ hub=("screen: GameLayer / HomePageLayer" "screen: GameLayer / CardInheritLayer" 
   "screen: GameLayer / HomePageLayer + RoleDetailLayer" "walk: the stamina count-down a minute later: "
   "screen: GameLayer / HomePageLayer + ShopStaminaLayer" "walk: the bottom bar shows")
 # The card steps' replies: the one-key level-up, the quality step, the skill
-# and nature upgrades, the sale, the inheritance.
+# and nature upgrades, the sale, the inheritance, the union skill taken
+# into use and the one upgraded.
 cards=("reply: action 40 ret 0" "reply: action 10 ret 0" "reply: action 7 ret 0" "reply: action 8 ret 0"
-  "reply: action 12 ret 0" "reply: action 11 ret 0")
+  "reply: action 12 ret 0" "reply: action 11 ret 0" "reply: action 3 ret 0" "reply: action 4 ret 0")
 walk "$work/first.log" "reply: action 1 ret 1" "screen: CreateArchivesLayer" "reply: action 2 ret 0" \
   "screen: LoadingNetMsgLayer" "${cards[@]}" "walk: the captain's level: " "${hub[@]}" "walk: the walk is done"
 walk "$work/second.log" "reply: action 1 ret 0" "walk: look at the next card: skipped on " \
   "walk: level the captain up with one key: skipped on " "walk: sell it: skipped on " \
   "NOT:screen: CreateArchivesLayer" "NOT:request: action 2" "NOT:request: action 40" "NOT:request: action 10" "NOT:request: action 12" \
-  "NOT:request: action 11" "${hub[@]}" \
+  "NOT:request: action 11" "NOT:request: action 4" "${hub[@]}" \
   "walk: the walk is done"
 ends_at_home "$work/first.log"
 ends_at_home "$work/second.log"

@@ -19,6 +19,7 @@
 #include "GameScene/CenterLayer/TeamSelectCell.h"
 #include "MainScene.h"
 #include "PoCpp/card_pObject.h"
+#include "PoCpp/role_detail_pObject.h"
 #include "Protocol/RequestManager.h"
 #include "engine/base/Array.h"
 #include "host/walk/DemoWalk.h"
@@ -257,6 +258,13 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     EXPECT_EQ(reported("the first nature's level"), "nature_level_ttf 1");
     EXPECT_EQ(reported("the nature levels"), "nature1_ttf 01");
     EXPECT_EQ(reported("its first union"), "union_name_ttf 剑盾同心");
+
+    // Union skill 2 taken into use, then skill 1 a level up.
+    for (const char* action : {"action 3 ret 0", "action 4 ret 0"}) EXPECT_TRUE(heard(action)) << action;
+    const role_detail_pObject* detail = CoreData::shareCoreData()->get_my_role_detail();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->get_current_role_skill_id(), 2);
+    EXPECT_EQ(reported("union skill 1 upgraded"), "curr_skill_name_ttf 天雷破 Lv 2");
 
     // The packaged table's 14 card types fit one handbook page, which
     // paging at either end keeps; its states were asked for.
