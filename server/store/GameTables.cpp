@@ -28,6 +28,15 @@ const char* const kTables[] = {
     "boss_battle",
     "task",
     "string",
+    // The battles: nodes, their enemies and stages, NPC cards, drops and
+    // the skills' effects.
+    "battle_copy_node",
+    "battle_npc",
+    "battle_npc_stage",
+    "npc_card_type",
+    "drop_object",
+    "card_skill_buff_type",
+    "skill_effect_type",
 };
 
 }  // namespace

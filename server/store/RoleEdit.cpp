@@ -61,21 +61,27 @@ bool RoleEdit::addBalance(Record& role, const char* key, int64_t amount) {
     return true;
 }
 
-Json::Value RoleEdit::commit(const Json::Value& extra, const std::string* newName) {
-    if (!ok_) return refuse(kRetNoAccount);
+Json::Value RoleEdit::changeSet() {
     CardMath::refresh(state_, world_.tables());
-
-    // The answer is settled before anything is saved: an action the client
-    // would never hear of is not done.
     Json::Value data(Json::objectValue);
-    for (const std::string& name : extra.getMemberNames()) data[name] = extra[name];
-    data["ret"] = kRetOk;
     if (state_.role.changed()) data[keys::member::kRole] = state_.role.changes();
     if (state_.detail.changed()) data[keys::member::kDetail] = state_.detail.changes();
     if (state_.cards.changed()) data[keys::changes::kCards] = state_.cards.changeSet();
     if (state_.items.changed()) data[keys::changes::kItems] = state_.items.changeSet();
     if (state_.equipment.changed()) data[keys::changes::kEquipment] = state_.equipment.changeSet();
     if (state_.chips.changed()) data[keys::changes::kChips] = state_.chips.changeSet();
+    return data;
+}
+
+Json::Value RoleEdit::commit(const Json::Value& extra, const std::string* newName) {
+    if (!ok_) return refuse(kRetNoAccount);
+    // The answer is settled before anything is saved: an action the client
+    // would never hear of is not done.
+    Json::Value data(Json::objectValue);
+    for (const std::string& name : extra.getMemberNames()) data[name] = extra[name];
+    data["ret"] = kRetOk;
+    const Json::Value changes = changeSet();
+    for (const std::string& name : changes.getMemberNames()) data[name] = changes[name];
     const size_t size = JsonText::write(data).size();
     if (size > replyRoom_) {
         ServerLog::line("an action of account " + std::to_string(account_) + " refused: its answer of " +

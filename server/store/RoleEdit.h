@@ -41,6 +41,10 @@ public:
     // was. With `newName` the role is new and is saved under that name.
     Json::Value commit(const Json::Value& extra = Json::Value(Json::objectValue), const std::string* newName = nullptr);
 
+    // The change set commit() would answer with so far (the card stats
+    // brought up to date first), without "ret" and without saving.
+    Json::Value changeSet();
+
     // {"ret": code}: a refusal.
     static Json::Value refuse(int code);
 

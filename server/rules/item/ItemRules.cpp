@@ -10,6 +10,7 @@
 #include "server/rules/KindNumbers.h"
 #include "server/rules/RuleParams.h"
 #include "server/rules/item/ItemRulesSupport.h"
+#include "server/rules/item/RoleExp.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleRecords.h"
 
@@ -25,16 +26,10 @@ constexpr int kChipCompound = kinds::action("item_chip_compound");
 constexpr int kChipSell = kinds::action("item_chip_sell_to_system");
 
 using keys::detail::kMaxCards;
-using keys::detail::kMaxFriends;
-using keys::detail::kMaxItems;
 using keys::role::kActivity;
 using keys::role::kCardExp;
 using keys::role::kDiamonds;
-using keys::role::kExp;
 using keys::role::kGold;
-using keys::role::kLevel;
-using keys::role::kMaxActivity;
-using keys::role::kMaxStamina;
 using keys::role::kStamina;
 using keys::role::kStone;
 
@@ -47,48 +42,6 @@ constexpr struct {
     int usage;
     const char* key;
 } kGivesBalance[] = {{1, kGold}, {2, kDiamonds}, {3, kStone}, {4, kStamina}, {5, kActivity}, {7, kCardExp}};
-
-// A level reached: its row sets the stamina and activity caps and the bag,
-// card and friend capacities, and adds its stamina and activity.
-void reachLevel(RoleState& role, const Json::Value& row) {
-    role.role.set(kMaxStamina, GameTables::value(&row, "max_stamina"));
-    role.role.set(kMaxActivity, GameTables::value(&row, "max_activity"));
-    // Past the largest balance the gain is dropped: there is nothing to give back.
-    (void)RoleEdit::addBalance(role.role, kStamina, GameTables::value(&row, "add_stamina"));
-    (void)RoleEdit::addBalance(role.role, kActivity, GameTables::value(&row, "add_activity"));
-    role.detail.set(kMaxCards, GameTables::value(&row, "add_max_card_count"));
-    role.detail.set(kMaxItems, GameTables::value(&row, "add_max_item_count"));
-    role.detail.set(kMaxFriends, GameTables::value(&row, "add_max_friend_count"));
-}
-
-// Role experience counts within a level: each level's upgrade_exp reached
-// raises the role a level and starts the next one from what is left. On the
-// last level of role_exp the experience stops at that level's upgrade_exp;
-// refused with kRetMaxLevel when it is there already.
-int gainRoleExp(RoleState& role, const GameTables& tables, int64_t gain) {
-    int level = role.role.get(kLevel);
-    const Json::Value* row = tables.roleExp(level);
-    if (row == nullptr) return kRetConditions;
-    int64_t exp = std::max(0, role.role.get(kExp));
-    if (tables.roleExp(level + 1) == nullptr && exp >= GameTables::value(row, "upgrade_exp")) return kRetMaxLevel;
-    exp += gain;
-    for (;;) {
-        const int need = GameTables::value(row, "upgrade_exp");
-        const Json::Value* next = tables.roleExp(level + 1);
-        if (next == nullptr) {
-            exp = std::min<int64_t>(exp, std::max(need, 0));
-            break;
-        }
-        if (need <= 0 || exp < need) break;
-        exp -= need;
-        ++level;
-        row = next;
-        reachLevel(role, *next);
-    }
-    role.role.set(kLevel, level);
-    role.role.set(kExp, static_cast<int>(std::min<int64_t>(exp, std::numeric_limits<int32_t>::max())));
-    return kRetOk;
-}
 
 // An item stack to use or sell: the role's stack named by the param
 // `idKey`, of an item type the tables know, and a count (param `countKey`)
@@ -132,7 +85,7 @@ Json::Value useItem(RoleEdit& edit, const Json::Value& params) {
     RoleState& role = edit.state();
     int refusal = kRetConditions;  // an item the bag cannot use up
     if (usage == kGivesRoleExp) {
-        refusal = gainRoleExp(role, edit.tables(), gain);
+        refusal = RoleExp::gain(role, edit.tables(), gain);
     } else {
         for (const auto& balance : kGivesBalance)
             if (balance.usage == usage)

@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "server/battle/BattleFighter.h"
+#include "server/store/GameTables.h"
+#include "server/store/RoleState.h"
+
+namespace gameserver {
+
+// The two sides of a battle: the player's formation and the enemy's
+// stages, each stage a battle_npc_stage row with its cards.
+struct BattleSides {
+    struct Stage {
+        int row = 0;           // battle_npc_stage id ("sg_i")
+        int templateType = 1;  // the formation template of its cards
+        int gold = 0, stone = 0;
+        std::vector<BattleFighter> enemies;
+    };
+
+    std::vector<BattleFighter> player;
+    int captainPosition = 0;
+    int roleSkill = 0, roleSkillLevel = 0;  // the union skill
+    int npc = 0;                            // battle_npc id
+    std::vector<Stage> stages;
+
+    // The player's side: the captain and the formation cards (no guards),
+    // each at its team place - 1, with its totals and its first skill.
+    // Cards whose place - 1 is not a template point (0 to 4) take the
+    // first free point; cards beyond five are left out.
+    static BattleSides ofRole(const RoleState& role, const GameTables& tables);
+    // The enemy of an instance node: "npc_id" of its battle_copy_node row
+    // and that NPC's battle_npc_stage rows in "state_index" order. Adds no
+    // stage when the node or the NPC has none.
+    void addInstanceEnemy(const GameTables& tables, int node);
+};
+
+}  // namespace gameserver
