@@ -182,6 +182,40 @@ TEST_F(BattleEngineTest, TheUnionSkillIsTheNextActionAndTheRestIsDecidedAgain) {
     }
 }
 
+TEST_F(BattleEngineTest, TheUnionSkillStrikesTheEnemyOrHealsThePlayerByItsRow) {
+    const struct Case {
+        const char* name;
+        int roleSkill;
+        int targetSide;
+    } cases[] = {
+        {"union skill 1 strikes", 1, 2},
+        {"union skill 2 heals", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleSides even = sides(battleteams::evenTeam());
+        even.roleSkill = c.roleSkill;
+        even.roleSkillLevel = 1;
+        const BattleEngine engine(*tables_, even);
+        // Full anger from the start: the skill comes first, before any hit.
+        const BattleEngine::Outcome taken = engine.decideStage(0, 11, kBattle, 100, {0});
+        ASSERT_EQ(taken.unions, 1);
+        const Json::Value& skill = taken.steps[0].action;
+        EXPECT_EQ(skill["tp"].asInt(), 1);
+        EXPECT_EQ(skill["t_sid"].asInt(), c.targetSide);
+        const int amount = GameTables::value(tables_->roleSkillLevel(c.roleSkill, 1), "add_value");
+        ASSERT_GT(amount, 0);
+        const auto& team = c.targetSide == 2 ? even.stages[0].enemies : even.player;
+        ASSERT_EQ(skill["tar_l"].size(), team.size());
+        for (Json::ArrayIndex i = 0; i < team.size(); ++i) {
+            const Json::Value& t = skill["tar_l"][i];
+            // Everyone is at full HP: a strike takes the amount, a heal adds nothing.
+            EXPECT_EQ(t["dam"].asInt(), c.targetSide == 2 ? amount : 0);
+            EXPECT_EQ(t["hp"].asInt(), team[i].fullHp - (c.targetSide == 2 ? amount : 0));
+        }
+    }
+}
+
 TEST_F(BattleEngineTest, EachActionLastsItsEffectRowsTimesAtLeastAThirdOfASecond) {
     const BattleSides even = sides(battleteams::evenTeam());
     const BattleEngine engine(*tables_, even);
