@@ -3,7 +3,8 @@
 // the text merged into a record made from it and into an empty one (the
 // records that merge), then what the screens read of a record beyond its
 // values: the rows its ids name, the next-level values, its texts, and the
-// sort orders of its lists. The rows come from the packaged tables.
+// sort orders of its lists; and the battle records of a battle's
+// description and pushes. The rows come from the packaged tables.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

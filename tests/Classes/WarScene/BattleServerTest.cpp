@@ -7,6 +7,7 @@
 
 #include <json/value.h>
 
+#include "Logic/WorldBossLogic.h"
 #include "NotificationNames.h"
 #include "Protocol/SocketManager.h"
 #include "Util/NodexJson.h"
@@ -119,6 +120,7 @@ TEST_F(BattleServerTest, AWorldBossAwardIsPostedOnlyWithItsAwardIds) {
         {"ids as text", R"({"boss_battle_award": "{\"awd_lst\": \"[7]\"}"})", true, {7}},
     };
     lumen::RefPtr<NotificationRecorder> posts = NotificationRecorder::create({world_boss_result_callback});
+    WorldBossLogic* boss = WorldBossLogic::share();  // keeps the ids of the last award
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         posts->clear();
@@ -131,6 +133,7 @@ TEST_F(BattleServerTest, AWorldBossAwardIsPostedOnlyWithItsAwardIds) {
         std::vector<int> ids;
         for (lumen::Ref* id : *list) ids.push_back(lumen::as<lumen::Integer>(id)->value());
         EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(boss->get_world_boss_reuslt_list(), list);
     }
     EXPECT_EQ(describe(battle_->get_push_reuslt_list()),
               std::vector<std::string>(std::size(cases), "action 99"));  // no award is queued
