@@ -3,7 +3,8 @@
 // the text merged into a record made from it and into an empty one (the
 // records that merge), then what the screens read of a record beyond its
 // values: the rows its ids name, the next-level values, its texts, and the
-// sort orders of its lists. The rows come from the packaged tables.
+// sort orders of its lists; and the battle records of a battle's
+// description and pushes. The rows come from the packaged tables.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -43,6 +44,13 @@
 #include "PoCpp/world_boss_object.h"
 #include "PoCpp/world_boss_rank_object.h"
 #include "Util/CollectionsUtil.h"
+#include "WarScene/AttackBattleObject.h"
+#include "WarScene/BattleInitObject.h"
+#include "WarScene/BattlePushData.h"
+#include "WarScene/BattleResultObject.h"
+#include "WarScene/BattleStageResultObject.h"
+#include "WarScene/DefenderBattleObject.h"
+#include "WarScene/WarTargetObject.h"
 #include "engine/base/Array.h"
 #include "support/FuzzGame.h"
 
@@ -97,6 +105,29 @@ void roads(const std::string& text) {
     road->get_all_card_level();
 }
 
+// A battle's description and pushes, with what the battle scene and the
+// card field read of them.
+void battles(const std::string& text) {
+    BattleInitObject::create_json(text);
+    AttackBattleObject::createWithJson(text);
+    DefenderBattleObject* defender = DefenderBattleObject::createWithJson(text);
+    defender->get_battle_npc_stage_template_type();
+    for (lumen::Ref* team : *defender->get_battle_stage_team()) {
+        for (lumen::Ref* card : *static_cast<lumen::Array*>(team)) {
+            auto* target = static_cast<WarTargetObject*>(card);
+            for (int type : {1, 2, 3}) {
+                target->set_target_type(type);
+                target->get_card_type_image_file();
+                target->get_card_type_quality();
+                target->get_common_attack_effect();
+            }
+        }
+    }
+    BattlePushData::createWithJson(text);
+    BattleResultObject::createWithJson(text);
+    BattleStageResultObject::createWithJson(text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -106,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cards(text);
     otherRoles(text);
     roads(text);
+    battles(text);
     sortWith(build<battle_copy_section_log_pObject>(text), {battle_copy_section_log_pObject::sort_section_index});
     sortWith(build<role_card_team_pObject>(text), {role_card_team_pObject::sort_team_pos});
     build<mail_pObject>(text)->get_content();
