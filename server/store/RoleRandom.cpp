@@ -27,16 +27,17 @@ uint64_t nameHash(const char* name) {
 
 }  // namespace
 
-RoleRandom::RoleRandom(RoleState& role, int64_t account, const char* purpose) : role_(role), purpose_(purpose) {
-    const Json::Value& kept = role.meta.value()[stateKey(purpose)];
-    state_ = kept.isUInt64() ? kept.asUInt64() : mix(static_cast<uint64_t>(account)) ^ mix(nameHash(purpose));
-}
+RoleRandom::RoleRandom(RoleState& role, int64_t account, const char* purpose)
+    : role_(role), account_(account), key_(stateKey(purpose)), purpose_(purpose) {}
 
 uint64_t RoleRandom::next() {
+    const Json::Value& kept = role_.meta.value()[key_];
+    uint64_t state =
+        kept.isUInt64() ? kept.asUInt64() : mix(static_cast<uint64_t>(account_)) ^ mix(nameHash(purpose_.c_str()));
     // splitmix64: a Weyl sequence through the finaliser.
-    state_ += 0x9e3779b97f4a7c15ULL;
-    role_.meta.set(stateKey(purpose_).c_str(), Json::Value(static_cast<Json::UInt64>(state_)));
-    return mix(state_);
+    state += 0x9e3779b97f4a7c15ULL;
+    role_.meta.set(key_.c_str(), Json::Value(static_cast<Json::UInt64>(state)));
+    return mix(state);
 }
 
 int RoleRandom::below(int bound) {

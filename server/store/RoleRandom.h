@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "server/store/RoleState.h"
 
@@ -10,10 +11,12 @@ namespace gameserver {
 // meta, so each draw is saved with the edit that made it and a restarted
 // server goes on from there instead of rolling the same numbers again. A
 // purpose's first stream starts from the account and the purpose's name:
-// two roles, or two purposes of one role, do not share their rolls.
+// two roles, or two purposes of one role, do not share their rolls. Every
+// draw reads the kept state, so two sources of one purpose on one role go
+// on from each other's draws.
 //
-//     RoleRandom drops(edit.state(), edit.account(), RoleRandom::kDrop);
-//     const int roll = drops.below(10000);
+//     RoleRandom seeds(edit.state(), edit.account(), RoleRandom::kBattleSeed);
+//     const uint64_t seed = seeds.next();
 class RoleRandom {
 public:
     // The purposes of the rules.
@@ -28,8 +31,9 @@ public:
 
 private:
     RoleState& role_;
-    const char* purpose_;
-    uint64_t state_;
+    const int64_t account_;
+    const std::string key_;  // of the state in the meta
+    const std::string purpose_;
 };
 
 }  // namespace gameserver

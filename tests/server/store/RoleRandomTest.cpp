@@ -49,8 +49,12 @@ TEST(RoleRandomTest, ARestartedServerGoesOnWhereTheSavedStreamStopped) {
 
     EXPECT_EQ(std::vector<uint64_t>(expected.begin(), expected.begin() + 3), before);
     EXPECT_EQ(std::vector<uint64_t>(expected.begin() + 3, expected.end()), after);
-    // A source made again on the same saved state goes on as well.
-    EXPECT_NE(draws(*loaded, 7, RoleRandom::kBattleSeed, 1).front(), after.front());
+    // Two sources of one purpose at once go on from each other's draws.
+    RoleState twice;
+    RoleRandom first(twice, 7, RoleRandom::kBattleSeed);
+    RoleRandom second(twice, 7, RoleRandom::kBattleSeed);
+    EXPECT_EQ((std::vector<uint64_t>{first.next(), second.next(), first.next()}),
+              std::vector<uint64_t>(expected.begin(), expected.begin() + 3));
 }
 
 TEST(RoleRandomTest, RolesAndPurposesEachHaveTheirOwnStream) {
