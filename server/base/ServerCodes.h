@@ -15,6 +15,7 @@ constexpr int kRetOk = 0;
 constexpr int kRetNoRole = 1;               // login: the account has no role yet
 constexpr int kRetGoldShort = 100001;       // 金币不足
 constexpr int kRetDiamondShort = 100002;    // 钻石不足
+constexpr int kRetStaminaShort = 100003;    // 体力不足
 constexpr int kRetLevelShort = 100004;      // 等级不足
 constexpr int kRetNoSuchObject = 100005;    // 对象不存在
 constexpr int kRetNameTaken = 100006;       // 名字已被使用

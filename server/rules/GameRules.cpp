@@ -10,6 +10,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installRoleRules(handlers, world);
     installItemRules(handlers, world);
     installEquipRules(handlers, world);
+    installLaunchRules(handlers, world);
 }
 
 }  // namespace gameserver

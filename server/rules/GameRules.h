@@ -18,5 +18,7 @@ void installTeamRules(HandlerRegistry& handlers, GameWorld& world);   // team, c
 void installRoleRules(HandlerRegistry& handlers, GameWorld& world);   // role skills, stamina, activity
 void installItemRules(HandlerRegistry& handlers, GameWorld& world);   // items, chips
 void installEquipRules(HandlerRegistry& handlers, GameWorld& world);  // wear, take off, strengthen, sell
+// The battle launch.
+void installLaunchRules(HandlerRegistry& handlers, GameWorld& world);
 
 }  // namespace gameserver

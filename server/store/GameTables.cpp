@@ -26,6 +26,10 @@ const char* const kTables[] = {
     "card_union",
     "card_union_card",
     "boss_battle",
+    "battle_copy",
+    "battle_copy_section",
+    "battle_copy_node",
+    "battle_npc_stage",
     "task",
     "string",
     // The battles: nodes, their enemies and stages, NPC cards, drops and

@@ -202,6 +202,44 @@ inline constexpr const char* kFirstKillName = "f_h_r_n";
 inline constexpr const char* kLastKillName = "l_h_r_n";
 }  // namespace worldBoss
 
+// A battle the role launched (no member name: the client never reads it
+// as a record). "2" is its BattleType, "3" what it is fought against (an
+// instance node, ...), "4" the seed of its simulation, "5" the number of
+// its stages, "6" the stage to start next (from 1), "7" its BattleResult.
+namespace battle {
+enum BattleType : int { kSnatch = 1, kInstance = 2, kTower = 3, kWorldBoss = 4, kArena = 5, kRoadToVictory = 6 };
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kType = "2";
+inline constexpr const char* kTarget = "3";
+inline constexpr const char* kSeed = "4";
+inline constexpr const char* kStages = "5";
+inline constexpr const char* kNextStage = "6";
+inline constexpr const char* kResult = "7";
+enum BattleResult : int { kRunning = 0, kWon = 1, kLost = 2 };
+}  // namespace battle
+
+// "game_battle_copy_node_log": the launches of one instance node on its
+// last day, "4" the time of the last one.
+namespace nodeLog {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kSection = "2";
+inline constexpr const char* kNode = "3";
+inline constexpr const char* kLastDate = "4";
+inline constexpr const char* kDayCount = "5";
+}  // namespace nodeLog
+
+// "game_battle_copy_section_log": the highest node difficulty won in one
+// instance section.
+namespace sectionLog {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kChapter = "2";
+inline constexpr const char* kSection = "3";
+inline constexpr const char* kPassedDifficulty = "4";
+}  // namespace sectionLog
+
 // The members records come under, in query replies and change sets.
 namespace member {
 inline constexpr const char* kRole = "game_role";
@@ -218,6 +256,8 @@ inline constexpr const char* kBuff = "game_role_buff";
 inline constexpr const char* kExhibit = "game_card_exhibit";
 inline constexpr const char* kCardUnion = "game_role_card_union";
 inline constexpr const char* kWorldBoss = "game_boss_battle";
+inline constexpr const char* kNodeLog = "game_battle_copy_node_log";
+inline constexpr const char* kSectionLog = "game_battle_copy_section_log";
 }  // namespace member
 
 // The payload members of query and action replies beside the records.
@@ -255,6 +295,9 @@ inline constexpr const char* kBattle = "battle";
 // The next record id of a list is kept under this prefix and the list's
 // stored name.
 inline constexpr const char* kNextIdPrefix = "next_";
+// The state of the role's random source of one purpose is kept under this
+// prefix and the purpose's name.
+inline constexpr const char* kRandomPrefix = "random_";
 }  // namespace meta
 
 // The names the store keeps a role's records under.
@@ -272,6 +315,9 @@ inline constexpr const char* kRoleSkills = "role_skill";
 inline constexpr const char* kTasks = "task";
 inline constexpr const char* kBuffs = "buff";
 inline constexpr const char* kExhibits = "exhibit";
+inline constexpr const char* kBattles = "battle";
+inline constexpr const char* kNodeLogs = "node_log";
+inline constexpr const char* kSectionLogs = "section_log";
 }  // namespace stored
 
 }  // namespace gameserver::keys

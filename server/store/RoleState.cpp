@@ -6,11 +6,19 @@ namespace gameserver {
 
 const std::vector<RoleState::Named>& RoleState::lists() {
     static const std::vector<Named> named = {
-        {keys::stored::kCards, &RoleState::cards},           {keys::stored::kTeam, &RoleState::team},
-        {keys::stored::kItems, &RoleState::items},           {keys::stored::kChips, &RoleState::chips},
-        {keys::stored::kEquipment, &RoleState::equipment},   {keys::stored::kCardSkills, &RoleState::cardSkills},
-        {keys::stored::kRoleSkills, &RoleState::roleSkills}, {keys::stored::kTasks, &RoleState::tasks},
-        {keys::stored::kBuffs, &RoleState::buffs},           {keys::stored::kExhibits, &RoleState::exhibits},
+        {keys::stored::kCards, &RoleState::cards},
+        {keys::stored::kTeam, &RoleState::team},
+        {keys::stored::kItems, &RoleState::items},
+        {keys::stored::kChips, &RoleState::chips},
+        {keys::stored::kEquipment, &RoleState::equipment},
+        {keys::stored::kCardSkills, &RoleState::cardSkills},
+        {keys::stored::kRoleSkills, &RoleState::roleSkills},
+        {keys::stored::kTasks, &RoleState::tasks},
+        {keys::stored::kBuffs, &RoleState::buffs},
+        {keys::stored::kExhibits, &RoleState::exhibits},
+        {keys::stored::kBattles, &RoleState::battles},
+        {keys::stored::kNodeLogs, &RoleState::nodeLogs},
+        {keys::stored::kSectionLogs, &RoleState::sectionLogs},
     };
     return named;
 }

@@ -13,12 +13,14 @@ namespace gameserver {
 // its detail ("game_role_detail"), the server's own values of it (meta:
 // the newbie-guide checkpoint, the battle running, record id counters) and
 // its lists of cards, team slots, items, chips, equipment, card and role
-// skills, tasks, buffs and handbook entries.
+// skills, tasks, buffs, handbook entries, battles and instance progress
+// (node and section logs).
 struct RoleState {
     Record role;
     Record detail;
     Record meta;
     RecordList cards, team, items, chips, equipment, cardSkills, roleSkills, tasks, buffs, exhibits;
+    RecordList battles, nodeLogs, sectionLogs;
 
     // The lists with the names the store keeps them under.
     struct Named {

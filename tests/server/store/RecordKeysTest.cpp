@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "PoCpp/battle_copy_node_log_pObject.h"
+#include "PoCpp/battle_copy_section_log_pObject.h"
 #include "PoCpp/card_exhibit_pObject.h"
 #include "PoCpp/card_pObject.h"
 #include "PoCpp/card_skill_pObject.h"
@@ -190,6 +192,21 @@ TEST(RecordKeysTest, EachNameIsTheKeyTheClientReadsItsFieldUnder) {
           {worldBoss::kLastKilled, "last_boss_kill_success"},
           {worldBoss::kFirstKillName, "first_kill_name"},
           {worldBoss::kLastKillName, "last_kill_name"}}},
+        {"instance node log",
+         RECORD_KEYS_TEST_CLIENT(battle_copy_node_log_pObject),
+         {{nodeLog::kId, "id"},
+          {nodeLog::kAccount, "account_id"},
+          {nodeLog::kSection, "section_id"},
+          {nodeLog::kNode, "node_id"},
+          {nodeLog::kLastDate, "last_pass_date"},
+          {nodeLog::kDayCount, "day_pass_count"}}},
+        {"instance section log",
+         RECORD_KEYS_TEST_CLIENT(battle_copy_section_log_pObject),
+         {{sectionLog::kId, "id"},
+          {sectionLog::kAccount, "account_id"},
+          {sectionLog::kChapter, "chapter_id"},
+          {sectionLog::kSection, "section_id"},
+          {sectionLog::kPassedDifficulty, "passed_difficulty_type"}}},
     };
     for (const Record& record : records) {
         SCOPED_TRACE(record.name);

@@ -1,0 +1,115 @@
+// The battle launch (action 100). Instance battles (type 2) are launched
+// here; the snatch, tower, arena and road-to-victory screens' battles wait
+// for their rules, and the world boss's attack is an action of its own
+// (56) with no battle to launch.
+//
+// A launch charges the section's stamina, counts in the node's daily log
+// and opens the battle row with its seed, all in one transaction.
+#include <optional>
+#include <string>
+
+#include "server/base/ServerCodes.h"
+#include "server/rules/GameRules.h"
+#include "server/rules/KindNumbers.h"
+#include "server/rules/RuleParams.h"
+#include "server/rules/launch/InstanceProgress.h"
+#include "server/rules/launch/RunningBattle.h"
+#include "server/store/RecordKeys.h"
+#include "server/store/RoleEdit.h"
+
+namespace gameserver {
+
+namespace {
+
+namespace battle = keys::battle;
+
+constexpr int kLaunch = kinds::action("battle_launch_battle");
+
+bool inFormation(const RoleState& role) {
+    for (const auto& [id, card] : role.cards.records()) {
+        (void)id;
+        const int mark = card[keys::card::kInTeam].asInt();
+        if (mark == keys::card::kMember || mark == keys::card::kCaptain) return true;
+    }
+    return false;
+}
+
+// The stages of an instance node: its npc's "battle_npc_stage" rows.
+int stagesOf(const GameTables& tables, int npc) {
+    int stages = 0;
+    for (const Json::Value& row : tables.rows("battle_npc_stage"))
+        if (GameTables::value(&row, "npc_id") == npc) ++stages;
+    return stages;
+}
+
+// The checks of an instance launch, in the order the player meets them;
+// a launch that passes is charged and counted. kRetOk or the refusal.
+int launchInstance(RoleEdit& edit, int nodeId, int64_t now) {
+    const GameTables& tables = edit.tables();
+    RoleState& role = edit.state();
+    const Json::Value* node = tables.find("battle_copy_node", "id", nodeId);
+    const Json::Value* section = tables.find("battle_copy_section", "id", GameTables::value(node, "section_id"));
+    const Json::Value* chapter = tables.find("battle_copy", "id", GameTables::value(section, "capter_id"));
+    if (node == nullptr || section == nullptr || chapter == nullptr) return kRetNoSuchObject;
+    const int required = GameTables::value(node, "req_node_id");
+    if (required != 0 && !InstanceProgress::won(role, tables, required)) return kRetConditions;
+    if (role.role.get(keys::role::kLevel) < GameTables::value(chapter, "req_role_level")) return kRetLevelShort;
+    if (InstanceProgress::launchesToday(role, nodeId, now) >= GameTables::value(node, "challenge_count"))
+        return kRetDailyLimit;
+    if (!inFormation(role)) return kRetConditions;
+    if (!RoleEdit::addBalance(role.role, keys::role::kStamina, -GameTables::value(section, "cost_stamina")))
+        return kRetStaminaShort;
+    InstanceProgress::countLaunch(edit, *node, now);
+    RunningBattle::open(edit, battle::kInstance, nodeId, stagesOf(tables, GameTables::value(node, "npc_id")));
+    return kRetOk;
+}
+
+// Kinds of battle the server launches now, knows but cannot launch yet,
+// or does not launch at all.
+int launchable(int type) {
+    switch (type) {
+        case battle::kInstance: return kRetOk;
+        case battle::kSnatch:
+        case battle::kTower:
+        case battle::kArena:
+        case battle::kRoadToVictory: return kRetConditions;
+        default:  // the world boss (action 56) and values of no battle
+            return kRetParamError;
+    }
+}
+
+Json::Value launch(RoleEdit& edit, const Json::Value& params, int64_t now) {
+    const std::optional<int> type = RuleParams::integer(params, "battle_type");
+    const std::optional<int> target = RuleParams::integer(params, "battle_target");
+    const std::optional<int> invited = RuleParams::integer(params, "invide_account_id");
+    if (!type || !target || !invited) return RoleEdit::refuse(kRetParamError);
+    if (launchable(*type) == kRetParamError) return RoleEdit::refuse(kRetParamError);
+    if (RunningBattle::find(edit.state()) != nullptr) return RoleEdit::refuse(kRetInBattle);
+    if (launchable(*type) != kRetOk) return RoleEdit::refuse(launchable(*type));
+    // Instances are fought alone.
+    if (*invited != 0) return RoleEdit::refuse(kRetParamError);
+    const int ret = launchInstance(edit, *target, now);
+    if (ret != kRetOk) return RoleEdit::refuse(ret);
+
+    Json::Value extra(Json::objectValue);
+    extra[keys::reply::kBattleId] = edit.state().meta.get(keys::meta::kBattle);
+    Json::Value data = edit.commit(extra);
+    if (data["ret"] != kRetOk) return data;
+    // The client reads the battle id from the member whose name sorts
+    // highest, so the reply carries no change set (every member of one
+    // sorts after "battle_id"): the stamina charged comes with the role's
+    // next query.
+    Json::Value reply = RoleEdit::refuse(kRetOk);
+    reply[keys::reply::kBattleId] = data[keys::reply::kBattleId];
+    return reply;
+}
+
+}  // namespace
+
+void installLaunchRules(HandlerRegistry& handlers, GameWorld& world) {
+    RoleEdit::addAction(handlers, world, kLaunch, [&world](RoleEdit& edit, const Json::Value& params) {
+        return launch(edit, params, world.now());
+    });
+}
+
+}  // namespace gameserver
