@@ -26,14 +26,12 @@ const char* const kTables[] = {
     "card_union",
     "card_union_card",
     "boss_battle",
-    "battle_copy",
-    "battle_copy_section",
-    "battle_copy_node",
-    "battle_npc_stage",
     "task",
     "string",
-    // The battles: nodes, their enemies and stages, NPC cards, drops and
-    // the skills' effects.
+    // The battles: the instances' chapters, sections and nodes, their
+    // enemies and stages, NPC cards, drops and the skills' effects.
+    "battle_copy",
+    "battle_copy_section",
     "battle_copy_node",
     "battle_npc",
     "battle_npc_stage",
