@@ -1,6 +1,7 @@
 // The battle HUD built from its packaged layout, on the manual clock: the
 // anger bar and the union-skill glow, the button, the skill reply over
-// loopback, and the award totals with their flying icons.
+// loopback, the award totals with their flying icons, and a layout with a
+// member of the wrong kind.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ protected:
         advance(BattleTools::kAngerSeconds + kFrame);
     }
     bool pressSkill() { return press(hud_, "on_battle_union_skill"); }
+    static std::string textOf(lumen::Node* hud, const char* member) {
+        auto* label = dynamic_cast<lumen::Label*>(findMember(hud, member));
+        return label != nullptr ? label->getString() : std::string("(no label)");
+    }
 
     // The icons flying on the HUD: sprites of the two icon frames that the
     // layout did not place, as (frame, position).
@@ -222,4 +227,29 @@ TEST_F(BattleToolsTest, AnAwardAddsToTheShownTotalsFliesItsIconsAndEndsAfterHalf
         advance(1);
         EXPECT_EQ(posts_->count(Battle_Reward_Anmi_Over), 1u);
     }
+}
+
+TEST_F(BattleToolsTest, AMistypedOrMissingMemberLeavesItsPartOutAndTheRestWorks) {
+    // A downloaded layout whose anger frame is a label and that has no
+    // union-skill button.
+    writeWritable("ccbi/BattleTools.ccbi", R"({"root": {"kind": "Layer", "class": "BattleTools", "children": [
+        {"kind": "Label", "name": "ang_sprite", "text": ""},
+        {"kind": "Label", "name": "gold_label", "text": "7"},
+        {"kind": "Label", "name": "exp_label", "text": "1"}]}})");
+    engine().files().purgeCache();  // as a download tells the file layer
+    log_.expectCheck("BattleTools.cpp", "assignMember");
+    BattleTools* hud = buildScreen<BattleTools>("BattleTools");
+    ASSERT_NE(hud, nullptr);
+    putOnStage(hud, nullptr, 20);
+    EXPECT_EQ(hud->angerBar(), nullptr);
+    EXPECT_EQ(hud->skillGlow(), nullptr);
+
+    hud->to_progress_value(100);
+    hud->on_battle_union_skill(nullptr, lumen::kUpInside);
+    EXPECT_EQ(posts_->count(Battle_Skill_Start), 0u);
+    hud->add_reward_animation(3, 4, 0, 0);
+    EXPECT_EQ(textOf(hud, "gold_label"), "10");
+    EXPECT_EQ(textOf(hud, "exp_label"), "5");
+    advance(BattleTools::kRewardSeconds + kFrame);
+    EXPECT_EQ(posts_->count(Battle_Reward_Anmi_Over), 1u);
 }
