@@ -31,6 +31,7 @@ IMAGES = {
     "star_node_image.png": (12, 12, (255, 215, 0, 255)),
     "icon_item.png": (180, 210, (150, 130, 110, 255)),
     "union_skill_image.png": (120, 40, (110, 150, 200, 255)),
+    "battle_tools.png": (116, 84, (200, 60, 40, 255)),
 }
 
 
@@ -56,9 +57,18 @@ def card_pictures():
     return pictures
 
 
+def scene_pictures():
+    """The battlefield behind every battle node ("scene/" + "battle_scene" +
+    ".png"), one shade per picture."""
+    with open(os.path.join(TABLES, "battle_copy_node.json"), encoding="utf-8") as rows:
+        scenes = sorted({row["battle_scene"] for row in json.load(rows)})
+    return {"scene/%s.png" % name: (320, 480, (30 + 40 * i, 70, 50, 255)) for i, name in enumerate(scenes)}
+
+
 def main():
     os.makedirs(ROOT, exist_ok=True)
-    for name, (w, h, rgba) in sorted({**IMAGES, **card_pictures()}.items()):
+    for name, (w, h, rgba) in sorted({**IMAGES, **card_pictures(), **scene_pictures()}.items()):
+        os.makedirs(os.path.dirname(os.path.join(ROOT, name)), exist_ok=True)
         with open(os.path.join(ROOT, name), "wb") as out:
             out.write(png(w, h, rgba))
 
