@@ -77,12 +77,13 @@ protected:
     // Nothing is on its way to the server: no request raised the waiting overlay.
     static bool nothingSent() { return SocketManager::getInstance()->overlayCount() == 0; }
 
-    // The feedback effect on the popup, built from that effect file while `reads` listened.
+    // A feedback effect on the popup, built from that effect file while
+    // `reads` listened (an earlier reply's effect may still be showing).
     static bool playedEffect(lumen::Node* popup, const lumen::LayoutReportCollector& reads, const std::string& file) {
-        UIEffect* effect = findFirst<UIEffect>(popup);
-        if (effect == nullptr || effect->z() != 99999) return false;
         for (const auto& report : reads.reports()) {
-            if (report.file == file + ".ccbi" && report.root.get() == effect) return true;
+            auto* effect = dynamic_cast<UIEffect*>(report.root.get());
+            if (report.file == file + ".ccbi" && effect != nullptr && effect->parent() == popup && effect->z() == 99999)
+                return true;
         }
         return false;
     }

@@ -63,6 +63,12 @@ protected:
         ASSERT_TRUE(server_.waitForConnections(1));
         battle_ = BattleServer::create();
     }
+    // The queue goes while the network is still there: its receiver leaves
+    // the socket manager's push list as it is freed.
+    void TearDown() override {
+        battle_ = nullptr;
+        GameTest::TearDown();
+    }
 
     void push(int kind, const std::string& data) { ASSERT_TRUE(server_.push(kind, json(data))); }
     // Pushes an action after what was pushed before and waits for `server`

@@ -142,6 +142,14 @@ TEST_F(CardInheritLayerTest, ThePreviewAndCostAreWhatTheServerDoes) {
             EXPECT_EQ(findFirst<UIEffect>(page), nullptr);
             continue;
         }
+        // The reply plays the effect at once; it is checked before the
+        // clock runs on while the changed card is fetched, since it ends by
+        // itself after its second.
+        ASSERT_TRUE(playedEffect(page, reads, "effect15"));
+        // A touch does not close it.
+        tap(lumen::Point(160, 240));
+        stepFrames(1);
+        EXPECT_NE(findFirst<UIEffect>(page), nullptr);
         // The change set's card list change redraws the page.
         ASSERT_TRUE(pumpNetworkUntil([&] { return text(page, "curr_lvl_ttf") == std::to_string(c.previewLevel); }));
         EXPECT_EQ(cardOf(receiver)->get_level(), c.previewLevel);
@@ -152,11 +160,6 @@ TEST_F(CardInheritLayerTest, ThePreviewAndCostAreWhatTheServerDoes) {
         EXPECT_FALSE(page->giverPortrait()->visible());
         EXPECT_EQ(page->get_by_inherit_card_id(), giver);
         EXPECT_EQ(alertTexts().size(), alertsBefore);
-        ASSERT_TRUE(playedEffect(page, reads, "effect15"));
-        // A touch does not close it.
-        tap(lumen::Point(160, 240));
-        stepFrames(1);
-        EXPECT_NE(findFirst<UIEffect>(page), nullptr);
     }
 }
 
