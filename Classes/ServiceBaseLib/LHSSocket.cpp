@@ -41,6 +41,10 @@ int LHSSocket::initSocket(bool cipher) {
         return -1;
     }
     sendFill_ = 0;
+    // A new socket starts with the whole of a tick's sends: a budget that an
+    // earlier connection spent since the last tick would hold its first
+    // frame back until the next one.
+    sendsThisTick_ = 0;
     receiver_.clear();
     cipher_ = cipher;
     return 0;

@@ -8,6 +8,7 @@
 
 #include "ServiceBaseLib/CFSocketConnectLog.h"
 #include "ServiceBaseLib/CSocketService.h"
+#include "ServiceBaseLib/LHSSocket.h"
 #include "ServiceBaseLib/WireProtocol.h"
 #include "support/EngineTest.h"
 #include "support/RawPeer.h"
@@ -18,14 +19,28 @@ protected:
         EngineTest::SetUp();
         service_ = CSocketService::CreateNew();
         logic_ = CFSocketConnectLog::CreateNew();
+        connectTo(peer_);
+    }
+    void connectTo(RawPeer& peer) {
         ST_SOCKET_CONNECT_INFO order;
         std::memset(&order, 0, sizeof order);
-        std::strcpy(order.host, peer_.host().c_str());
-        order.port = peer_.port();
+        std::strcpy(order.host, peer.host().c_str());
+        order.port = peer.port();
         ASSERT_EQ(service_->ConnectToServer(order), 0);
-        ASSERT_TRUE(peer_.accept());
+        ASSERT_TRUE(peer.accept());
         ASSERT_EQ(logicEvent()->type, EVENT_CONNECT_STATUS);
     }
+    // Hands the service an event of the logic service's, as its pump does.
+    void handle(int type, const std::vector<uint8_t>& payload = {}) {
+        auto event = std::make_unique<ST_EVENT>();
+        event->type = type;
+        event->length = static_cast<int32_t>(payload.size());
+        if (!payload.empty()) std::memcpy(event->payload, payload.data(), payload.size());
+        bool handled = false;
+        service_->OnProcessEventPump(*event, handled);
+        EXPECT_TRUE(handled);
+    }
+    void send(const std::vector<uint8_t>& frame) { handle(EVENT_SEND_FRAME, frame); }
     // The next event on the logic service's queue (null when none).
     std::unique_ptr<ST_EVENT> logicEvent() {
         auto event = std::make_unique<ST_EVENT>();
@@ -45,15 +60,25 @@ protected:
 
 TEST_F(SocketServiceTest, AFrameToSendLeavesAsItsEventIsHandled) {
     const std::vector<uint8_t> frame = RawPeer::frame(wire::kFrameAction, 4, R"({"action_type":1,"params":{}})");
-    auto event = std::make_unique<ST_EVENT>();
-    event->type = EVENT_SEND_FRAME;
-    event->length = static_cast<int32_t>(frame.size());
-    std::memcpy(event->payload, frame.data(), frame.size());
-    bool handled = false;
-    service_->OnProcessEventPump(*event, handled);
-    EXPECT_TRUE(handled);
+    send(frame);
     // No tick runs in this test: the frame went out there and then.
     EXPECT_EQ(peer_.readFrame(), frame);
+}
+
+TEST_F(SocketServiceTest, ANewConnectionsFirstFrameLeavesThoughTheLastOneSpentTheTicksSends) {
+    for (int k = 0; k < LHSSocket::kSendsPerTick; ++k) {
+        const std::vector<uint8_t> frame = RawPeer::frame(wire::kFrameQuery, k + 1, "{}");
+        send(frame);
+        ASSERT_EQ(peer_.readFrame(), frame);
+    }
+    handle(EVENT_DISCONNECT);
+    while (logicEvent() != nullptr) {
+    }
+    RawPeer next;
+    connectTo(next);
+    const std::vector<uint8_t> frame = RawPeer::frame(wire::kFrameAction, 20, R"({"action_type":1,"params":{}})");
+    send(frame);
+    EXPECT_EQ(next.readFrame(), frame);
 }
 
 TEST_F(SocketServiceTest, AReplyThatArrivesDuringTheWaitIsPostedByIt) {
