@@ -302,6 +302,8 @@ TEST_F(BattleStagesTest, TheUnionSkillIsTheNextActionOfTheLastStage) {
     const int id = launch();
     ASSERT_EQ(seeds::ret(start(id)), 0);
     ASSERT_EQ(restOfStage().back()["action_type"], kStageResultPush);
+    // Between two stages there is no stage to use it in.
+    EXPECT_EQ(seeds::ret(unionSkill(id)), kRetConditions);
     const Json::Value body = server.query(kInfo, battleId("battle_id", id))["b_f_d"];
     ASSERT_EQ(seeds::ret(start(id)), 0);
 
@@ -337,8 +339,8 @@ TEST_F(BattleStagesTest, TheUnionSkillIsTheNextActionOfTheLastStage) {
     ASSERT_EQ(result["action_type"], kResultPush);
     EXPECT_EQ(server.role()[keys::role::kGold].asInt() - before[keys::role::kGold].asInt(),
               goldOf(server.tables(), result["data"]));
-    // After the result there is no stage to use it in.
-    EXPECT_NE(seeds::ret(unionSkill(id)), 0);
+    // After the result the battle no longer runs.
+    EXPECT_EQ(seeds::ret(unionSkill(id)), kRetNoSuchObject);
     EXPECT_TRUE(pushesSoFar().empty());
 }
 
