@@ -1,5 +1,6 @@
 #include "server/rules/stages/BattleStages.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ const Json::Value* named(const RoleState& role, const Json::Value& params, const
     return row != nullptr && id && *id == (*row)[battle::kId].asInt() ? row : nullptr;
 }
 
-// A stage's result push: {"i": the battle}.
+// The push that ends a stage, as the battle row keeps it.
 Json::Value stageEnd(int kind, Json::Value data) {
     Json::Value end(Json::objectValue);
     end[kEndKind] = kind;

@@ -346,8 +346,10 @@ TEST_F(BattleStagesTest, TheUnionSkillIsTheNextActionOfTheLastStage) {
 
 TEST_F(BattleStagesTest, ARestartedServerSendsTheRestOfTheRunningStage) {
     captainLevel(80);
+    const Json::Value before = server.role();
     const int id = launch();
     Json::Value body = server.query(kInfo, battleId("battle_id", id))["b_f_d"];
+    Json::Value result;
     for (int stage = 1; stage <= 2; ++stage) {
         SCOPED_TRACE(stage);
         ASSERT_EQ(seeds::ret(start(id)), 0);
@@ -372,11 +374,15 @@ TEST_F(BattleStagesTest, ARestartedServerSendsTheRestOfTheRunningStage) {
         sent.insert(sent.end(), rest.begin(), rest.end());
         expectActions(sent, id, 1);
         EXPECT_EQ(rest.back()["action_type"], stage == 1 ? kStageResultPush : kResultPush);
+        if (stage == 2) result = rest.back()["data"];
         body = server.query(kInfo, battleId("battle_id", id))["b_f_d"];
     }
     server.restart();
     ASSERT_EQ(server.login("player-1"), 0);
     EXPECT_EQ(inBattle(), 0);
+    // The rewards were credited once, with the last stage's start.
+    EXPECT_EQ(server.role()[keys::role::kGold].asInt() - before[keys::role::kGold].asInt(),
+              goldOf(server.tables(), result));
 }
 
 }  // namespace
