@@ -11,6 +11,7 @@
 
 #include <asio/signal_set.hpp>
 
+#include "server/battle/TimerPacer.h"
 #include "server/network/GameServer.h"
 #include "server/network/ServerOptions.h"
 #include "server/rules/GameRules.h"
@@ -45,7 +46,13 @@ int main(int argc, char** argv) {
         }
         GameServer server(options.port, options.maxConnections);
         gameserver::installFixedAnswers(server.handlers());
-        gameserver::installGameRules(server.handlers(), world, seed);
+        gameserver::TimerPacer pacer(server.context(), options.battlePace);
+        gameserver::StageLink link;
+        link.pacer = &pacer;
+        link.push = [&server](uint64_t connection, int kind, const Json::Value& data) {
+            return server.push(connection, kind, data);
+        };
+        gameserver::installGameRules(server.handlers(), world, seed, link);
         asio::signal_set signals(server.context(), SIGINT, SIGTERM);
         signals.async_wait([&server](const asio::error_code& error, int) {
             if (!error) server.stop();

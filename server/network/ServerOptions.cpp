@@ -26,6 +26,23 @@ bool readNumber(const std::string& text, unsigned long long least, unsigned long
 
 constexpr unsigned long long kMostConnections = 2147483647;
 
+// A pace: digits with at most one point, from 0 to 1000.
+bool readPace(const std::string& text, double& pace) {
+    if (text.empty() || text.size() > 12 || text == ".") return false;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    const double value = std::stod(text);
+    if (value > 1000) return false;
+    pace = value;
+    return true;
+}
+
 // The options that name a folder or a file.
 struct PathOption {
     const char* name;
@@ -47,6 +64,7 @@ ServerOptions failed(std::string why) { return CommandLine::refuse<ServerOptions
 
 const char* ServerOptions::usage() {
     return "usage: game_server [--port N] [--data DIR] [--tables DIR] [--max-connections N] [--seed FILE]\n"
+           "                   [--battle-pace F]\n"
            "  --port N               listen on 127.0.0.1:N (0, the default, picks a free port)\n"
            "  --data DIR             keep the accounts and roles in DIR/game.db (default game_data)\n"
            "  --tables DIR           read the game tables from DIR (default: the packaged ones)\n"
@@ -55,6 +73,8 @@ const char* ServerOptions::usage() {
            "  --seed FILE            add the cards and items of the JSON file FILE to every role\n"
            "                         created, e.g. {\"cards\": [{\"type\": 10013, \"level\": 30}],\n"
            "                         \"items\": [{\"type\": 39, \"count\": 2}]}; checked at start\n"
+           "  --battle-pace F        play every battle action for F times its duration (default 1;\n"
+           "                         0 sends a whole stage at once, 0.25 four times as fast)\n"
            "  --help                 print this and exit\n"
            "The first line on standard output is \"listening on 127.0.0.1:N\".\n"
            "SIGINT or SIGTERM stops the server.\n";
@@ -62,7 +82,7 @@ const char* ServerOptions::usage() {
 
 ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
     ServerOptions options;
-    bool portGiven = false, limitGiven = false;
+    bool portGiven = false, limitGiven = false, paceGiven = false;
     std::set<std::string> pathsGiven;
     for (size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
@@ -71,7 +91,8 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
             return options;
         }
         std::string name, value;
-        if (!CommandLine::next(args, k, {"--port", "--data", "--tables", "--max-connections", "--seed"}, name, value))
+        if (!CommandLine::next(
+                args, k, {"--port", "--data", "--tables", "--max-connections", "--seed", "--battle-pace"}, name, value))
             return failed(arg + " needs a value");
         if (name == "--port") {
             if (portGiven) return failed("--port given twice");
@@ -86,6 +107,10 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
                 return failed("bad connection limit '" + value + "' (1 to " + std::to_string(kMostConnections) + ")");
             options.maxConnections = static_cast<size_t>(limit);
             limitGiven = true;
+        } else if (name == "--battle-pace") {
+            if (paceGiven) return failed("--battle-pace given twice");
+            if (!readPace(value, options.battlePace)) return failed("bad battle pace '" + value + "' (0 to 1000)");
+            paceGiven = true;
         } else if (const PathOption* path = pathOption(name)) {
             if (!pathsGiven.insert(name).second) return failed(name + " given twice");
             if (value.empty()) return failed(name + " needs a " + path->what);

@@ -10,7 +10,9 @@ namespace gameserver {
 // DIR (the folder of the store, made when missing), --tables DIR (the game
 // tables), --max-connections N (the clients served at once, 1 or more),
 // --seed FILE (records every new role gets: RoleSeed, read at start-up),
-// each also as --name=value, and --help.
+// --battle-pace F (each battle action is followed for F times its
+// duration: 1 real time, 0 a whole stage at once), each also as --name=value, and
+// --help.
 class ServerOptions {
 public:
     enum class Action { Serve, Help, Fail };
@@ -26,6 +28,7 @@ public:
     std::string dataDir = "game_data";
     std::string tablesDir;  // empty: the tables of the source tree
     std::string seedFile;   // empty: new roles get only what they start with
+    double battlePace = 1;  // the factor of every action's duration
     std::string error;      // for Fail
 };
 

@@ -2,7 +2,7 @@
 
 namespace gameserver {
 
-void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSeed& seed) {
+void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSeed& seed, const StageLink& link) {
     installLoginRules(handlers, world, seed);
     installLoadingQueries(handlers, world);
     installCardRules(handlers, world);
@@ -11,6 +11,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installItemRules(handlers, world);
     installEquipRules(handlers, world);
     installLaunchRules(handlers, world);
+    installStageRules(handlers, world, link);
 }
 
 }  // namespace gameserver

@@ -1,14 +1,17 @@
 #pragma once
 #include "server/network/HandlerRegistry.h"
 #include "server/rules/login/RoleSeed.h"
+#include "server/rules/stages/StageLink.h"
 #include "server/store/GameWorld.h"
 
 namespace gameserver {
 
 // The kinds the server answers by the game's rules, from the store: each
 // replaces the fixed answer of its kind (installFixedAnswers), which the
-// kinds without rules keep. Every role created gets the records of `seed`.
-void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSeed& seed = RoleSeed());
+// kinds without rules keep. Every role created gets the records of `seed`;
+// a battle's stages are paced and pushed through `link`.
+void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSeed& seed = RoleSeed(),
+                      const StageLink& link = StageLink());
 
 // The groups, each in its own file.
 void installLoginRules(HandlerRegistry& handlers, GameWorld& world, const RoleSeed& seed);  // login, role creation
@@ -20,5 +23,7 @@ void installItemRules(HandlerRegistry& handlers, GameWorld& world);   // items, 
 void installEquipRules(HandlerRegistry& handlers, GameWorld& world);  // wear, take off, strengthen, sell
 // The battle launch.
 void installLaunchRules(HandlerRegistry& handlers, GameWorld& world);
+// The running battle's body, stages and union skill.
+void installStageRules(HandlerRegistry& handlers, GameWorld& world, const StageLink& link);
 
 }  // namespace gameserver

@@ -217,6 +217,17 @@ inline constexpr const char* kStages = "5";
 inline constexpr const char* kNextStage = "6";
 inline constexpr const char* kResult = "7";
 enum BattleResult : int { kRunning = 0, kWon = 1, kLost = 2 };
+// The stage being streamed (the next stage, once started): its decided
+// actions [{"a": action, "s": seconds}], how many were sent, the anger it
+// started with, the union skills taken (actions sent before each), the push
+// that ends it ({"k": kind, "d": data}), and the player's anger as last sent.
+inline constexpr const char* kStarted = "8";
+inline constexpr const char* kSteps = "9";
+inline constexpr const char* kSent = "10";
+inline constexpr const char* kStageAnger = "11";
+inline constexpr const char* kUnions = "12";
+inline constexpr const char* kStageEnd = "13";
+inline constexpr const char* kAnger = "14";
 }  // namespace battle
 
 // "game_battle_copy_node_log": the launches of one instance node on its

@@ -21,6 +21,7 @@ class RoleRandom {
 public:
     // The purposes of the rules.
     static constexpr const char* kBattleSeed = "battle_seed";
+    static constexpr const char* kBattleDrop = "battle_drop";
 
     RoleRandom(RoleState& role, int64_t account, const char* purpose);
 

@@ -190,3 +190,70 @@ TEST(GameServerExecutableTest, HelpAndBadOptions) {
         EXPECT_EQ(refused.exitCode(), 2) << bad;
     }
 }
+
+// A new role on its own store with the first story node launched; the
+// battle's id.
+int launchFirstNode(LoopbackClient& client, const std::string& ticket) {
+    const std::string login = R"({"account_name":"wm","pwd":"","type":2,"l_k":")" + ticket + "\"}";
+    EXPECT_EQ(ask(client, gameserver::kAction, 1, 1, login)["ret"], gameserver::kRetNoRole);
+    EXPECT_EQ(ask(client, gameserver::kAction, 2, 2, R"({"role_name":"Fighter","card_id":10013})")["ret"], 0);
+    const Json::Value launched =
+        ask(client, gameserver::kAction, 3, 100, R"({"battle_type":2,"battle_target":1011,"invide_account_id":0})");
+    EXPECT_EQ(launched["ret"], 0);
+    return launched["battle_id"].asInt();
+}
+
+TEST(GameServerExecutableTest, ABattlePaceOfZeroSendsAWholeStageAtOnce) {
+    TempDir data;
+    ServerProcess server({"--port", "0", "--data", data.path() + "/store", "--battle-pace", "0"});
+    ASSERT_TRUE(server.started());
+    LoopbackClient client(static_cast<uint16_t>(server.listeningPort()));
+    const int id = launchFirstNode(client, "pace-0");
+    ASSERT_EQ(ask(client, gameserver::kAction, 4, 103, "{\"battle_id\":" + std::to_string(id) + "}")["ret"], 0);
+    // The starting captain alone loses the first stage: its actions, then the result.
+    int actions = 0;
+    for (;;) {
+        auto push = client.readFrame();
+        ASSERT_TRUE(push.has_value());
+        ASSERT_EQ(push->type, gameserver::kPush);
+        const int kind = push->json["action_type"].asInt();
+        if (kind != 1) {
+            EXPECT_EQ(kind, 2);
+            EXPECT_EQ(push->json["data"]["rst"], 0);
+            break;
+        }
+        EXPECT_EQ(push->json["data"]["n_n"], ++actions);
+    }
+    EXPECT_GT(actions, 0);
+    EXPECT_EQ(ask(client, gameserver::kQuery, 5, 15, "{}")["battle_id"], 0);
+}
+
+TEST(GameServerExecutableTest, AKilledServerSendsTheRestOfTheStage) {
+    TempDir data;
+    // Slow enough that nothing but the stage's first action goes out.
+    const std::vector<std::string> args = {"--port", "0", "--data", data.path() + "/store", "--battle-pace", "1000"};
+    const std::string start = "{\"battle_id\":1}";
+    {
+        ServerProcess server(args);
+        ASSERT_TRUE(server.started());
+        LoopbackClient client(static_cast<uint16_t>(server.listeningPort()));
+        ASSERT_EQ(launchFirstNode(client, "killed"), 1);
+        ASSERT_EQ(ask(client, gameserver::kAction, 4, 103, start)["ret"], 0);
+        auto first = client.readFrame();
+        ASSERT_TRUE(first.has_value());
+        EXPECT_EQ(first->json["data"]["n_n"], 1);
+        server.signal(SIGKILL);
+        EXPECT_EQ(server.exitCode(), -1);
+    }
+    ServerProcess again(args);
+    ASSERT_TRUE(again.started());
+    LoopbackClient client(static_cast<uint16_t>(again.listeningPort()));
+    const std::string login = R"({"account_name":"wm","pwd":"","type":2,"l_k":"killed"})";
+    ASSERT_EQ(ask(client, gameserver::kAction, 1, 1, login)["ret"], 0);
+    EXPECT_EQ(ask(client, gameserver::kQuery, 2, 15, "{}")["battle_id"], 1);
+    EXPECT_EQ(ask(client, gameserver::kQuery, 3, 16, start)["b_f_d"]["i"], 1);
+    ASSERT_EQ(ask(client, gameserver::kAction, 4, 103, start)["ret"], 0);
+    auto next = client.readFrame();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->json["data"]["n_n"], 2);
+}

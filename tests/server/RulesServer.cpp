@@ -37,6 +37,7 @@ void RulesServer::seed(const std::function<void(RoleEdit&)>& change) {
 
 void RulesServer::reconnect() {
     client_.reset();
+    pushes_.clear();
     client_ = std::make_unique<LoopbackClient>(server_.port());
 }
 
@@ -54,7 +55,25 @@ Json::Value RulesServer::exchange(uint32_t frameType, const std::string& request
         auto frame = client_->readFrame();
         if (!frame) return Json::Value();
         if (frame->type == frameType && frame->number == number) return frame->json;
+        if (frame->type == kPush) pushes_.push_back(frame->json);
     }
+}
+
+Json::Value RulesServer::nextPush() {
+    while (pushes_.empty()) {
+        auto frame = client_->readFrame();
+        if (!frame) return Json::Value();
+        if (frame->type == kPush) pushes_.push_back(frame->json);
+    }
+    Json::Value push = std::move(pushes_.front());
+    pushes_.pop_front();
+    return push;
+}
+
+std::vector<Json::Value> RulesServer::takePushes() {
+    std::vector<Json::Value> taken(pushes_.begin(), pushes_.end());
+    pushes_.clear();
+    return taken;
 }
 
 Json::Value RulesServer::action(int kind, const Json::Value& params) { return request(kAction, kind, params); }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
@@ -25,6 +27,10 @@ public:
     // The server's clock (seconds), read by the running server at once.
     void setNow(int64_t seconds) { server_.setNow(seconds); }
     int64_t now() const { return server_.now(); }
+
+    // Moves the battle clock the server paces stages on (see
+    // RulesServerThread::advanceBattle).
+    void advanceBattle(double seconds) { server_.advanceBattle(seconds); }
 
     void restart();
     // Changes the logged-in role straight in the store, as a test's setup
@@ -59,6 +65,13 @@ public:
     Json::Value card(int id);
     Json::Value list(int queryKind, const char* member, const Json::Value& params = Json::Value(Json::objectValue));
 
+    // The pushes received so far that no test took, oldest first
+    // ({"action_type", "data"}), and what comes before the next reply:
+    // nextPush() waits (with the client's real-time limit) for one; null
+    // when none comes. Pushes that arrive while a reply is awaited are kept.
+    Json::Value nextPush();
+    std::vector<Json::Value> takePushes();
+
     const std::string& dataDir() const { return server_.dataDir(); }
     const gameserver::GameTables& tables() const { return server_.tables(); }
 
@@ -71,4 +84,5 @@ private:
     std::string ticket_;
     std::unique_ptr<LoopbackClient> client_;
     uint32_t number_ = 1;
+    std::deque<Json::Value> pushes_;
 };

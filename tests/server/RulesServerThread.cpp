@@ -6,6 +6,7 @@
 
 #include <asio/post.hpp>
 
+#include "server/ManualPacer.h"
 #include "server/base/ServerCodes.h"
 #include "server/network/ConnectionState.h"
 #include "server/network/GameServer.h"
@@ -39,7 +40,13 @@ void RulesServerThread::start() {
     world_ = openWorld();
     server_ = std::make_unique<GameServer>(0);
     installFixedAnswers(server_->handlers());
-    installGameRules(server_->handlers(), *world_, seed_);
+    pacer_ = std::make_unique<ManualPacer>(server_->context());
+    StageLink link;
+    link.pacer = pacer_.get();
+    link.push = [server = server_.get()](uint64_t connection, int kind, const Json::Value& data) {
+        return server->push(connection, kind, data);
+    };
+    installGameRules(server_->handlers(), *world_, seed_, link);
     thread_ = std::thread([this] { server_->run(); });
 }
 
@@ -47,7 +54,12 @@ void RulesServerThread::stop() {
     if (server_) server_->stop();
     if (thread_.joinable()) thread_.join();
     server_.reset();
+    pacer_.reset();
     world_.reset();
+}
+
+void RulesServerThread::advanceBattle(double seconds) {
+    if (pacer_) pacer_->advance(seconds);
 }
 
 bool RulesServerThread::applyEdit(GameWorld& world, const std::string& ticket, const Change& change) {

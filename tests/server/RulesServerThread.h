@@ -15,6 +15,7 @@
 namespace gameserver {
 class GameServer;
 }
+class ManualPacer;
 
 // The bundled game server with its rules and its store in a folder of the
 // test's own, serving loopback TCP on a thread of its own from construction
@@ -36,6 +37,11 @@ public:
     // The server's clock (seconds); the running server reads it at once.
     void setNow(int64_t seconds) { now_ = seconds; }
     int64_t now() const { return now_; }
+
+    // Moves the battle clock the running server paces stages on (it starts
+    // at 0 with each start()) and returns once every push due by then is
+    // sent.
+    void advanceBattle(double seconds);
 
     // stop() closes every connection; start() serves the same store again,
     // as a new process would.
@@ -64,5 +70,6 @@ private:
     std::atomic<int64_t> now_{1798800000};  // 2027-01-01 10:40 UTC
     std::unique_ptr<gameserver::GameWorld> world_;
     std::unique_ptr<gameserver::GameServer> server_;
+    std::unique_ptr<ManualPacer> pacer_;
     std::thread thread_;
 };

@@ -110,3 +110,32 @@ TEST(ServerOptionsTest, TheSeedFileIsNamedOnce) {
         EXPECT_NE(options.error.find("--seed"), std::string::npos) << options.error;
     }
 }
+
+TEST(ServerOptionsTest, TheBattlePaceIsAFactorFromZero) {
+    EXPECT_EQ(ServerOptions::parse({}).battlePace, 1.0);
+    struct Case {
+        std::vector<std::string> args;
+        double pace;  // -1: refused
+    };
+    const Case cases[] = {
+        {{"--battle-pace", "0"}, 0},      {{"--battle-pace=0.25"}, 0.25},
+        {{"--battle-pace", "3"}, 3},      {{"--battle-pace", "1000"}, 1000},
+        {{"--battle-pace", ".5"}, 0.5},   {{"--battle-pace", "1001"}, -1},
+        {{"--battle-pace", "-1"}, -1},    {{"--battle-pace", "1e3"}, -1},
+        {{"--battle-pace", "0.5.1"}, -1}, {{"--battle-pace", "."}, -1},
+        {{"--battle-pace", ""}, -1},      {{"--battle-pace"}, -1},
+        {{"--battle-pace", "nan"}, -1},   {{"--battle-pace=1", "--battle-pace=2"}, -1},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& arg : c.args) line += arg + " ";
+        SCOPED_TRACE(line);
+        const ServerOptions options = ServerOptions::parse(c.args);
+        if (c.pace < 0) {
+            EXPECT_EQ(options.action, Action::Fail);
+        } else {
+            ASSERT_EQ(options.action, Action::Serve) << options.error;
+            EXPECT_EQ(options.battlePace, c.pace);
+        }
+    }
+}
