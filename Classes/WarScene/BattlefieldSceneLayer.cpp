@@ -76,7 +76,7 @@ bool BattlefieldSceneLayer::init() {
     addChild(card_layer_.get());
     addChild(tools_.get(), kToolsZ);
     addChild(curtain_.get(), kCurtainZ);
-    scene_state_ = BattlefieldSceneState_Start;
+    set_scene_state(BattlefieldSceneState_Start);
     schedule(timer_selector(BattlefieldSceneLayer::upload), kTickSeconds);
     return true;
 }
@@ -116,20 +116,20 @@ void BattlefieldSceneLayer::after(float seconds, lumen::SEL_CallFunc call) {
 void BattlefieldSceneLayer::upload(float) {
     switch (scene_state_) {
         case BattlefieldSceneState_Start:
-            scene_state_ = BattlefieldSceneState_WaitFirstInfo;
+            set_scene_state(BattlefieldSceneState_WaitFirstInfo);
             queryBattleInfo();
             break;
         case BattlefieldSceneState_InfoReceived:
-            scene_state_ = BattlefieldSceneState_Waiting;
+            set_scene_state(BattlefieldSceneState_Waiting);
             curtain_->actionOpen();
             break;
         case BattlefieldSceneState_CurtainOpen:
-            scene_state_ = BattlefieldSceneState_Waiting;
+            set_scene_state(BattlefieldSceneState_Waiting);
             card_layer_->deployment_team(attack_.get(), defender_.get(), kDeployInterval);
             after(kEntranceSeconds, callfunc_selector(BattlefieldSceneLayer::on_card_entrance_over));
             break;
         case BattlefieldSceneState_CardsInPlace:
-            scene_state_ = BattlefieldSceneState_Waiting;
+            set_scene_state(BattlefieldSceneState_Waiting);
             if (curr_stage_ > 1) {
                 on_battle_push_start();
             } else {
@@ -141,10 +141,10 @@ void BattlefieldSceneLayer::upload(float) {
         case BattlefieldSceneState_ResultPanel: showResultPanel(); break;
         case BattlefieldSceneState_CurtainClosed:
             card_layer_->clear_node();
-            scene_state_ = BattlefieldSceneState_NextStageAsked;
+            set_scene_state(BattlefieldSceneState_NextStageAsked);
             break;
         case BattlefieldSceneState_NextStageAsked:
-            scene_state_ = BattlefieldSceneState_Waiting;
+            set_scene_state(BattlefieldSceneState_Waiting);
             queryBattleInfo();
             break;
         default: break;
@@ -157,7 +157,7 @@ void BattlefieldSceneLayer::playHead() {
     lumen::Ref* head = records->at(0);
     if (auto* action = lumen::as<BattlePushData>(head)) {
         lumen::logDebug("push action, n_n=%d", action->get_push_number());
-        scene_state_ = BattlefieldSceneState_Waiting;
+        set_scene_state(BattlefieldSceneState_Waiting);
         if (action->get_battle_push_sid() == EM_BATTLE_SIDE_PLAYER) {
             tools_->to_progress_value(static_cast<float>(action->get_battle_push_ang()));
         }
@@ -172,11 +172,11 @@ void BattlefieldSceneLayer::playHead() {
         lumen::logDebug("push result, n_n=%d", result->get_push_number());
         // Acted on only once nothing follows it.
         if (records->count() != 1) return;
-        scene_state_ = BattlefieldSceneState_FinalResult;
+        set_scene_state(BattlefieldSceneState_FinalResult);
         gameEndToReward(result);
     } else if (lumen::as<BattleStageResultObject>(head) != nullptr) {
         lumen::logDebug("push stage result");
-        scene_state_ = BattlefieldSceneState_StageResult;
+        set_scene_state(BattlefieldSceneState_StageResult);
         flyStageAward();
         records->removeAt(0);
     }
@@ -242,7 +242,7 @@ void BattlefieldSceneLayer::process_battle_info(lumen::Ref*, lumen::Ref* object)
     }
     attack_ = AttackBattleObject::createWithJson(body);
     defender_ = DefenderBattleObject::createWithJson(body);
-    scene_state_ = BattlefieldSceneState_InfoReceived;
+    set_scene_state(BattlefieldSceneState_InfoReceived);
     ++curr_stage_;
     // An arena battle (or any other kind) keeps the type it has.
     switch (init_ ? init_->get_battle_type() : 0) {
@@ -276,17 +276,17 @@ void BattlefieldSceneLayer::process_battle_skill_launch(lumen::Ref*, lumen::Ref*
     addChild(animation);
 }
 
-void BattlefieldSceneLayer::maptranlayer_open(lumen::Ref*) { scene_state_ = BattlefieldSceneState_CurtainOpen; }
+void BattlefieldSceneLayer::maptranlayer_open(lumen::Ref*) { set_scene_state(BattlefieldSceneState_CurtainOpen); }
 
-void BattlefieldSceneLayer::maptranlayer_close(lumen::Ref*) { scene_state_ = BattlefieldSceneState_CurtainClosed; }
+void BattlefieldSceneLayer::maptranlayer_close(lumen::Ref*) { set_scene_state(BattlefieldSceneState_CurtainClosed); }
 
 void BattlefieldSceneLayer::add_reward_end(lumen::Ref*) {
     if (scene_state_ == BattlefieldSceneState_FinalResult) {
-        scene_state_ = BattlefieldSceneState_ResultPanel;
+        set_scene_state(BattlefieldSceneState_ResultPanel);
         return;
     }
     curtain_->actionClose();
-    scene_state_ = BattlefieldSceneState_Waiting;
+    set_scene_state(BattlefieldSceneState_Waiting);
 }
 
 void BattlefieldSceneLayer::on_use_union_skill(lumen::Ref*) {
@@ -308,15 +308,15 @@ void BattlefieldSceneLayer::on_battle_field_card_damage_animation_end(lumen::Ref
     action_running_ = false;
 }
 
-void BattlefieldSceneLayer::on_card_entrance_over() { scene_state_ = BattlefieldSceneState_CardsInPlace; }
+void BattlefieldSceneLayer::on_card_entrance_over() { set_scene_state(BattlefieldSceneState_CardsInPlace); }
 
-void BattlefieldSceneLayer::on_continue_battle() { scene_state_ = BattlefieldSceneState_Playing; }
+void BattlefieldSceneLayer::on_continue_battle() { set_scene_state(BattlefieldSceneState_Playing); }
 
 void BattlefieldSceneLayer::on_battle_push_start() {
     // The start goes without the waiting overlay.
     SocketManager::getInstance()->cancel_one_animition();
     ActionManage::shareManager()->action_send_logic_battle_start(battle_id_);
-    scene_state_ = BattlefieldSceneState_Playing;
+    set_scene_state(BattlefieldSceneState_Playing);
 }
 
 void BattlefieldSceneLayer::loadLevelUpLayer(float) {
