@@ -293,6 +293,8 @@ void BattlefieldSceneLayer::on_use_union_skill(lumen::Ref*) {
     ActionManage::shareManager()->action_send_logic_battle_launch_skill(battle_id_, kUnionSkill);
 }
 
+// The touched panel ends the battle. Until the screens that launch battles
+// take their battles back, every battle returns to the home page.
 void BattlefieldSceneLayer::on_click_lose_layer(lumen::Ref*) { returnHome(); }
 
 void BattlefieldSceneLayer::battleLevelUp(lumen::Ref*) {
@@ -333,8 +335,10 @@ void BattlefieldSceneLayer::loadLevelUpLayer(float) {
 void BattlefieldSceneLayer::returnHome() {
     GameLayer* game = GameLayer::shareScene();
     LM_GUARD(game != nullptr);
-    // The swap drops the scene; it stays alive until this handler is done.
-    lumen::RefPtr<BattlefieldSceneLayer> keep(this);
+    // The swap drops the scene; it stays alive until the end of the frame,
+    // so the handler and the notification that called it finish first.
+    retain();
+    autorelease();
     game->replayerLayerForNoAnimition(HomePageLayer::createCCBNodeAndAnmitionmanage(kHomeFile, kHomeFile),
                                       GameLayer::kHomeZ);
 }

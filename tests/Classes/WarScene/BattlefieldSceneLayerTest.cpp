@@ -204,6 +204,16 @@ protected:
         }
         return out;
     }
+    // Lets go of a page that went home: it is freed by the end of the frame,
+    // and its push receiver leaves the socket manager with it.
+    void letGoOfThePage() {
+        const size_t receivers = SocketManager::getInstance()->get_pushList()->count();
+        trail_->detach(true);
+        trail_ = nullptr;
+        page_ = nullptr;
+        stepFrames(1);
+        EXPECT_EQ(SocketManager::getInstance()->get_pushList()->count(), receivers - 1);
+    }
     std::vector<Json::Value> sent(int frame, int kind) const { return paramsOf(frame, kind); }
     // The first label's text of a node.
     static std::string titleOf(lumen::Node* node) {
@@ -252,6 +262,7 @@ TEST_F(BattlefieldSceneLayerTest, OneStagePlaysThroughItsStatesOnItsClocks) {
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->z(), GameLayer::kHomeZ);
     EXPECT_EQ(page_->parent(), nullptr);
+    letGoOfThePage();
 }
 
 TEST_F(BattlefieldSceneLayerTest, ThreeStagesAskThreeTimesAndOnlyTheFirstShowsTheStartEffect) {
@@ -447,6 +458,7 @@ TEST_F(BattlefieldSceneLayerTest, ADescriptionThatCannotBeHadShowsItsErrorAndGoe
     auto* home = dynamic_cast<HomePageLayer*>(game_->getCurrLayer());
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->z(), GameLayer::kHomeZ);
+    letGoOfThePage();
 }
 
 TEST_F(BattlefieldSceneLayerTest, ItHearsItsChildrenOnlyWhileOnTheStage) {
