@@ -16,7 +16,7 @@ public:
     LAYOUT_CREATE(BattleSkillAnimation)
 
     // The card type ids (boxed integers) of the team, in team order.
-    void replay_card_type(lumen::Array* card_types) { card_types_ = card_types; }
+    void replay_card_type(lumen::Array* card_types);
     lumen::Array* get_card_types() const { return card_types_.get(); }
 
 protected:

@@ -452,13 +452,29 @@ TEST_F(BattlefieldSceneLayerTest, TheUnionSkillReplyShowsItsErrorOrTheAnimationO
 }
 
 TEST_F(BattlefieldSceneLayerTest, ADescriptionThatCannotBeHadShowsItsErrorAndGoesHome) {
-    open(json(kFailed));
-    ASSERT_TRUE(waitFor([&] { return page_->parent() == nullptr; }));
-    EXPECT_EQ(alertTexts(), (std::vector<std::string>{errorText()}));
-    auto* home = dynamic_cast<HomePageLayer*>(game_->getCurrLayer());
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->z(), GameLayer::kHomeZ);
-    letGoOfThePage();
+    struct Case {
+        const char* name;
+        int stagesPlayed;  // before the description that fails
+    };
+    const Case cases[] = {{"the next stage", 1}, {"the first stage", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t asked = sent(kQuery, kInfoQuery).size();
+        open(c.stagesPlayed == 0 ? json(kFailed) : info(1));
+        if (c.stagesPlayed > 0) {
+            ASSERT_TRUE(described(1));
+            script(kQuery, kInfoQuery, json(kFailed));
+            pushAll({{BattleServer::kPushStageResult, R"({"i": 1})"}}, 1);
+        }
+        ASSERT_TRUE(waitFor([&] { return page_->parent() == nullptr; }));
+        EXPECT_EQ(sent(kQuery, kInfoQuery).size(), asked + c.stagesPlayed + 1);
+        // One alert of that text stays up.
+        EXPECT_EQ(alertTexts(), (std::vector<std::string>{errorText()}));
+        auto* home = dynamic_cast<HomePageLayer*>(game_->getCurrLayer());
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->z(), GameLayer::kHomeZ);
+        letGoOfThePage();
+    }
 }
 
 TEST_F(BattlefieldSceneLayerTest, ItHearsItsChildrenOnlyWhileOnTheStage) {
