@@ -13,6 +13,7 @@
 #include "Protocol/QueryActionManage.h"
 #include "Protocol/SocketManager.h"
 #include "Util/NodexJson.h"
+#include "WarScene/BattlefieldSceneLayer.h"
 #include "server/rules/KindNumbers.h"
 #include "support/ReplyProbe.h"
 
@@ -158,6 +159,14 @@ GameLayer* ScriptedServerTest::showGame() {
     // answered too, so that a test's own requests are the next the server sees.
     EXPECT_TRUE(settle()) << "the in-game root's entry requests were not answered";
     return game;
+}
+
+void ScriptedServerTest::leaveBattle() {
+    GameLayer* game = GameLayer::shareScene();
+    if (game == nullptr) return;
+    bool shown = false;
+    for (lumen::Node* child : game->children()) shown = shown || dynamic_cast<BattlefieldSceneLayer*>(child) != nullptr;
+    if (shown) game->replayerLayerForNoAnimition(lumen::Layer::create());
 }
 
 std::vector<std::pair<int, size_t>> ScriptedServerTest::rewardPopups() {

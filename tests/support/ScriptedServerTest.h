@@ -53,6 +53,9 @@ protected:
     static constexpr int kErrorCode = 100002;
     static constexpr const char* kOk = R"({"ret": 0})";
     static constexpr const char* kFailed = R"({"ret": 100002})";
+    // The description of an instance battle on a packaged node, for the
+    // battle pages a test opens.
+    static constexpr const char* kBattleInfo = R"({"ret": 0, "b_f_d": {"tp": 2, "toi": 1011}})";
 
     // One request and its reply: how to send it, the frame type and number
     // it goes out with, the kind's reply key, and the reply "data" the
@@ -126,6 +129,10 @@ protected:
     // in-battle query answered with no battle, and every request that
     // follows from it answered too.
     GameLayer* showGame();
+    // Swaps an empty page in for a battle page of the in-game root at once,
+    // so that the battle's push receiver leaves the socket manager before
+    // the singletons go.
+    static void leaveBattle();
 
     gameserver::TestGameServer server_;
 };

@@ -13,7 +13,6 @@
 
 #include "GameData/LoadConfig.h"
 #include "GameLayer.h"
-#include "GameScene/Battle/BattlefieldSceneLayer.h"
 #include "Logic/IndianaLogic.h"
 #include "MsgObject/BaseReusltData.h"
 #include "NotificationNames.h"
@@ -21,6 +20,7 @@
 #include "PoCpp/other_role_pObject.h"
 #include "Protocol/ActionManage.h"
 #include "Protocol/QueryActionManage.h"
+#include "WarScene/BattlefieldSceneLayer.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScriptedServerTest.h"
 
@@ -98,6 +98,11 @@ protected:
     void SetUp() override {
         LogicTest::SetUp();
         record(kNotifications);
+        script(kQuery, 16, json(kBattleInfo));
+    }
+    void TearDown() override {
+        leaveBattle();
+        LogicTest::TearDown();
     }
 };
 

@@ -10,7 +10,6 @@
 #include "GameData/ItemConfig.h"
 #include "GameData/drop_objectObject.h"
 #include "GameLayer.h"
-#include "GameScene/Battle/BattlefieldSceneLayer.h"
 #include "Logic/IndianaLogic.h"
 #include "Logic/RoadToVictoryLogic.h"
 #include "MsgObject/BaseReusltData.h"
@@ -18,6 +17,7 @@
 #include "PoCpp/road_to_victory_pObject.h"
 #include "Protocol/ActionManage.h"
 #include "Protocol/QueryActionManage.h"
+#include "WarScene/BattlefieldSceneLayer.h"
 #include "support/NotificationRecorder.h"
 #include "support/ScriptedServerTest.h"
 
@@ -50,6 +50,11 @@ protected:
     void SetUp() override {
         LogicTest::SetUp();
         record(kNotifications);
+        script(kQuery, 16, json(kBattleInfo));
+    }
+    void TearDown() override {
+        leaveBattle();
+        LogicTest::TearDown();
     }
     lumen::Ref* onlyPayload(const char* name) {
         EXPECT_EQ(recorder_->names(), (std::vector<std::string>{name}));

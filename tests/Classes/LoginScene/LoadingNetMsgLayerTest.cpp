@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "GameLayer.h"
-#include "GameScene/Battle/BattlefieldSceneLayer.h"
 #include "LoginScene/LoadingNetMsgLayer.h"
 #include "MainScene.h"
 #include "NotificationNames.h"
 #include "Protocol/KindMacros.h"
 #include "Protocol/QueryActionManage.h"
 #include "Util/VisibleRect.h"
+#include "WarScene/BattlefieldSceneLayer.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Label.h"
 #include "server/rules/KindNumbers.h"
