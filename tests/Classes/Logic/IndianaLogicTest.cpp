@@ -279,6 +279,14 @@ TEST_F(IndianaLogicTest, ALaunchReplyOpensTheBattleAtZ4ThenPosts) {
         EXPECT_EQ(page->get_battle_id(), battle);
         EXPECT_EQ(page->z(), IndianaLogic::kBattleZ);
         EXPECT_EQ(battlePages(game).size(), 1u);  // the page it replaced has slid out
+        // The page asks for its battle at its first tick: that request is
+        // waited for, so that it is not taken for the next launch's.
+        ASSERT_TRUE(pumpNetworkUntil([&] {
+            for (const auto& request : server_.requests()) {
+                if (request.json["action_type"] == 16 && request.json["params"]["battle_id"] == battle) return true;
+            }
+            return false;
+        }));
     }
 }
 
