@@ -279,14 +279,11 @@ TEST_F(IndianaLogicTest, ALaunchReplyOpensTheBattleAtZ4ThenPosts) {
         EXPECT_EQ(page->get_battle_id(), battle);
         EXPECT_EQ(page->z(), IndianaLogic::kBattleZ);
         EXPECT_EQ(battlePages(game).size(), 1u);  // the page it replaced has slid out
-        // The page asks for its battle at its first tick: that request is
-        // waited for, so that it is not taken for the next launch's.
-        ASSERT_TRUE(pumpNetworkUntil([&] {
-            for (const auto& request : server_.requests()) {
-                if (request.json["action_type"] == 16 && request.json["params"]["battle_id"] == battle) return true;
-            }
-            return false;
-        }));
+        // The page asks for its battle at its first tick (state 0, then 2
+        // until the answer): the answer is waited for, so that the request
+        // is not taken for the next launch's and no page's request is still
+        // out when the next page asks.
+        ASSERT_TRUE(pumpNetworkUntil([&] { return page->get_scene_state() != 0 && page->get_scene_state() != 2; }));
     }
 }
 
