@@ -215,6 +215,12 @@ protected:
         EXPECT_EQ(SocketManager::getInstance()->get_pushList()->count(), receivers - 1);
     }
     std::vector<Json::Value> sent(int frame, int kind) const { return paramsOf(frame, kind); }
+    // The requests of a kind once `count` of them have reached the server:
+    // a start has no reply to wait for, so it may still be on its way.
+    std::vector<Json::Value> arrived(int frame, int kind, size_t count) {
+        pumpNetworkUntil([&] { return sent(frame, kind).size() >= count; });
+        return sent(frame, kind);
+    }
     // The first label's text of a node.
     static std::string titleOf(lumen::Node* node) {
         auto* label = findFirst<lumen::Label>(node);
@@ -245,7 +251,7 @@ TEST_F(BattlefieldSceneLayerTest, OneStagePlaysThroughItsStatesOnItsClocks) {
     EXPECT_NEAR(page_->timeOf(7) - page_->timeOf(8), BattleTools::kRewardSeconds, kSlack);
 
     EXPECT_EQ(sent(kQuery, kInfoQuery), (std::vector<Json::Value>{json(R"({"battle_id": 41})")}));
-    EXPECT_EQ(sent(kAction, kStartAction), (std::vector<Json::Value>{json(R"({"battle_id": 41})")}));
+    EXPECT_EQ(arrived(kAction, kStartAction, 1), (std::vector<Json::Value>{json(R"({"battle_id": 41})")}));
     EXPECT_EQ(page_->cardLayer()->deployedAttack(), page_->get_attack_battle_object());
     EXPECT_EQ(page_->background()->imageName(), "scene/map_02.png");
 
@@ -287,7 +293,7 @@ TEST_F(BattlefieldSceneLayerTest, ThreeStagesAskThreeTimesAndOnlyTheFirstShowsTh
     ASSERT_TRUE(runToPanel());
 
     EXPECT_EQ(sent(kQuery, kInfoQuery).size(), 3u);
-    EXPECT_EQ(sent(kAction, kStartAction).size(), 3u);
+    EXPECT_EQ(arrived(kAction, kStartAction, 3).size(), 3u);
     EXPECT_EQ(trail_->effects.size(), 1u);
     // Between stages: the award flies, the curtain closes, the field is
     // cleared, the next description is asked for; later stages start at once.
