@@ -26,6 +26,7 @@
 #include "Protocol/SocketManager.h"
 #include "Util/TimeUtil.h"
 #include "engine/lumen.h"
+#include "host/walk/BattleWatch.h"
 #include "host/walk/DemoWalk.h"
 #include "host/walk/Walk.h"
 #include "host/walk/WalkStep.h"
@@ -48,7 +49,8 @@ struct Options {
     bool verbose = false;
     std::string assets = GAME_RESOURCES_DIR;
     std::string writable;
-    std::string notice;  // a marquee text shown at launch
+    std::string notice;        // a marquee text shown at launch
+    int leaveBattleAfter = 0;  // actions played; 0: play every battle out
 };
 
 void usage(FILE* out) {
@@ -66,7 +68,18 @@ void usage(FILE* out) {
                  "  --assets DIR     the packaged resources (default: the repository's Resources)\n"
                  "  --writable DIR   the writable folder (default: demo-writable next to the program)\n"
                  "  --notice TEXT    scroll this notice across the top once, at launch\n"
+                 "  --leave-battle-after N\n"
+                 "                   end the run once N actions of a battle have arrived (the next\n"
+                 "                   run on the same store resumes the battle)\n"
                  "  --help           this text\n");
+}
+
+bool parseCount(const char* text, int& count) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 1 || value > 100000) return false;
+    count = static_cast<int>(value);
+    return true;
 }
 
 bool parseFrame(const char* text, Options& options) {
@@ -115,7 +128,11 @@ public:
     static constexpr double kFrame = 1.0 / 60;
 
     Frames(lumen::Engine& engine, DesktopHost& host, const Options& options)
-        : engine_(engine), host_(host), realtime_(options.realtime) {}
+        : engine_(engine),
+          host_(host),
+          realtime_(options.realtime),
+          leaveBattleAfter_(options.leaveBattleAfter),
+          battle_([this](const std::string& line) { print(line); }) {}
 
     double now() const { return static_cast<double>(engine_.elapsedMicros()) / 1e6; }
     // After the screen change, if there was one since the last line.
@@ -124,15 +141,19 @@ public:
         printLine(line);
     }
 
-    // One frame, unless the game ended itself or the time is up (false).
+    // One frame, unless the game ended itself, the time is up or the battle
+    // is to be left (false).
     bool run(double until) {
-        if (host_.exitRequested() || now() >= until) return false;
+        if (host_.exitRequested() || now() >= until || leftBattle()) return false;
         noteScreen();
         GameStartup::drawFrame(kFrame);
         host_.update(now());
+        battle_.look();
         if (realtime_) std::this_thread::sleep_for(std::chrono::microseconds(16667));
         return true;
     }
+
+    bool leftBattle() const { return leaveBattleAfter_ > 0 && battle_.actionsArrived() >= leaveBattleAfter_; }
 
 private:
     void printLine(const std::string& line) const { std::printf("[%6.2fs] %s\n", now(), line.c_str()); }
@@ -146,6 +167,8 @@ private:
     lumen::Engine& engine_;
     DesktopHost& host_;
     bool realtime_;
+    int leaveBattleAfter_;
+    BattleWatch battle_;
     std::string shown_;
 };
 
@@ -180,6 +203,9 @@ int main(int argc, char** argv) {
             options.assets = argv[++i];
         } else if (std::strcmp(arg, "--writable") == 0 && hasValue) {
             options.writable = argv[++i];
+        } else if (std::strcmp(arg, "--leave-battle-after") == 0 && hasValue &&
+                   parseCount(argv[i + 1], options.leaveBattleAfter)) {
+            ++i;
         } else if (std::strcmp(arg, "--notice") == 0 && hasValue) {
             options.notice = argv[++i];
         } else {
@@ -254,6 +280,10 @@ int main(int argc, char** argv) {
     RequestManager::setWatcher(nullptr);
     if (options.tree) std::printf("%s", lumen::dumpTree(engine->director().runningScene()).c_str());
     if (host->exitRequested()) std::printf("[host] the game ended itself\n");
+    if (frames.leftBattle()) {
+        std::printf("[host] left the battle after %d actions: the next run on this store resumes it\n",
+                    options.leaveBattleAfter);
+    }
     if (status != 0) std::fprintf(stderr, "game_host: the walk failed at the step: %s\n", walkFailure.c_str());
     SocketManager::shutdown();
     GameStartup::shutdown();

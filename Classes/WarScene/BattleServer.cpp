@@ -39,6 +39,13 @@ void BattleServer::init() {
     set_world_boss_push_reuslt_list(lumen::Array::create());
 }
 
+namespace {
+BattleServer::Watcher& watcher() {
+    static BattleServer::Watcher watching;
+    return watching;
+}
+}  // namespace
+
 BattleServer::~BattleServer() { set_push_logic(nullptr); }
 
 void BattleServer::set_push_logic(BattPushLogic* receiver) {
@@ -53,14 +60,21 @@ void BattleServer::process_push_logic_reuslt(lumen::Ref*, lumen::Ref* object) {
     if (push == nullptr) return;
     const std::string data = push->get_ret_data();
     switch (push->get_ret_type()) {
-        case kPushAction: records_->append(BattlePushData::createWithJson(data)); break;
-        case kPushResult: records_->append(BattleResultObject::createWithJson(data)); break;
-        case kPushStageResult: records_->append(BattleStageResultObject::createWithJson(data)); break;
+        case kPushAction: queue(BattlePushData::createWithJson(data)); break;
+        case kPushResult: queue(BattleResultObject::createWithJson(data)); break;
+        case kPushStageResult: queue(BattleStageResultObject::createWithJson(data)); break;
         case kPushWorldBossAward: queueWorldBossAward(data); break;
         case kPushWorldBossDamage: appendWorldBossDamage(data); break;
         default: lumen::logDebug("not support push "); break;
     }
 }
+
+void BattleServer::queue(lumen::Ref* record) {
+    if (!records_->append(record)) return;
+    if (watcher()) watcher()(record);
+}
+
+void BattleServer::setWatcher(Watcher watching) { watcher() = std::move(watching); }
 
 void BattleServer::queueWorldBossAward(const std::string& data) {
     const std::string award = NodexJson::parserToKey(data, kBossAward);

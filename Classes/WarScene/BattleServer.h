@@ -6,6 +6,8 @@
 // world-boss damage line joins the world-boss list. Each server has its own
 // push receiver, from creation until it is destroyed, so two live servers
 // both hear every push.
+#include <functional>
+
 #include "Logic/Push/BattPushLogic.h"
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
@@ -24,6 +26,11 @@ public:
     static constexpr const char* kDamageName = "name";
     static constexpr const char* kDamageAmount = "damage";
     static constexpr const char* kDamageHp = "hp";
+
+    // Told of each record queued, on the engine thread (the desktop host
+    // prints them); one at a time, an empty one stops.
+    using Watcher = std::function<void(lumen::Ref* record)>;
+    static void setWatcher(Watcher watcher);
 
     static BattleServer* create();
     void init();
@@ -46,6 +53,7 @@ protected:
     ~BattleServer() override;
 
 private:
+    void queue(lumen::Ref* record);
     void queueWorldBossAward(const std::string& data);
     void appendWorldBossDamage(const std::string& data);
 

@@ -1,6 +1,9 @@
 #include "host/walk/DemoWalk.h"
 
+#include <algorithm>
 #include <string>
+
+#include "Logic/IndianaLogic.h"
 
 namespace {
 
@@ -63,6 +66,10 @@ constexpr const char* kSkill2 = "回春术";
 // use to new roles only.
 constexpr const char* kCreateRole = "create the role";
 
+constexpr const char* kEntered = "enter the game";
+// The walk's last checks, on the home page.
+constexpr int kLastChecks = 3;
+
 WalkStep created(WalkStep step) {
     step.onlyAfter(kCreateRole);
     return step;
@@ -76,9 +83,65 @@ WalkStep chooseLevelOne(const std::string& name) {
     return WalkStep::press(name, "on_select_click").within(kRow).where(kLevel, "1");
 }
 
+// The battle page, its panel and the role's level-up popup after it.
+constexpr const char* kBattlePage = "BattlefieldSceneLayer";
+constexpr const char* kBattlePanel = "BattleEnd";
+constexpr const char* kLevelUpPopup = "BattleEndUpgrade";
+// The alert a refused request shows, and its button.
+constexpr const char* kAlert = "AlertOneButtonNode";
+constexpr const char* kAlertButton = "on_one_button_click";
+// The first node of the first story chapter.
+constexpr int kFirstStoryNode = 1011;
+// A battle plays for a while: two stages of a few dozen actions each.
+constexpr double kBattleLimitSeconds = 120;
+
+// From a battle page that shows to its panel, closed, and back home; each
+// step hangs on `shown`, the step that saw the page.
+std::vector<WalkStep> playToThePanel(const std::string& battle, const std::string& shown) {
+    std::vector<WalkStep> steps = {
+        WalkStep::waitFor(battle + " ends", {kBattlePanel, kLevelUpPopup}).limit(kBattleLimitSeconds),
+        WalkStep::press("close the level-up after " + battle, "on_click_close")
+            .within(kLevelUpPopup)
+            .onlyIfShown(kLevelUpPopup),
+        WalkStep::press("close the panel of " + battle, "on_click_close").within(kBattlePanel),
+        shows("the home page after " + battle, kHome),
+    };
+    for (WalkStep& step : steps) step.onlyAfter(shown);
+    return steps;
+}
+
 }  // namespace
 
+const char* const DemoWalk::kResumedBattle = "a battle the last run left resumes";
+const char* const DemoWalk::kLaunchRefused = "close the refusal of the launch";
+const char* const DemoWalk::kBattleShows = "the battle of the first story node shows";
+
 std::vector<WalkStep> DemoWalk::steps() {
+    std::vector<WalkStep> steps = walk();
+    // Right after entering the game, a battle still running shows in place
+    // of the home page (the server answered its id): it is played out first.
+    std::vector<WalkStep> resumed = {WalkStep::expect(kResumedBattle, kBattlePage).unlessShown(kHome)};
+    for (WalkStep& step : playToThePanel("the resumed battle", kResumedBattle)) resumed.push_back(step);
+    auto entered =
+        std::find_if(steps.begin(), steps.end(), [](const WalkStep& step) { return step.name() == kEntered; });
+    steps.insert(entered + 1, resumed.begin(), resumed.end());
+    // At the end, before the last checks on the home page, the first story
+    // node is launched, as the instance screen's node button will, and
+    // played to its panel. The server refuses it once the day's count is
+    // used up: its alert is closed and the battle left out.
+    std::vector<WalkStep> battle = {
+        WalkStep::call("launch the first story node",
+                       [] { IndianaLogic::share()->action_battle_copy(kFirstStoryNode, 0); })
+            .within(kHome),
+        WalkStep::press(kLaunchRefused, kAlertButton).within(kAlert).onlyIfShown(kAlert),
+        WalkStep::expect(kBattleShows, kBattlePage).unlessShown(kHome),
+    };
+    for (WalkStep& step : playToThePanel("the battle", kBattleShows)) battle.push_back(step);
+    steps.insert(steps.end() - kLastChecks, battle.begin(), battle.end());
+    return steps;
+}
+
+std::vector<WalkStep> DemoWalk::walk() {
     // The screens after the login of an account that has a role.
     const std::vector<std::string> loggedIn = {"LoadingNetMsgLayer", "GameLayer"};
     return {
@@ -90,7 +153,7 @@ std::vector<WalkStep> DemoWalk::steps() {
         WalkStep::press("choose the card", "on_done_click").within("CreateSelectLayer").skipWhen(loggedIn),
         WalkStep::press("draw a random name", "on_rand_name_click").within("CreateNameLayer").skipWhen(loggedIn),
         WalkStep::press(kCreateRole, "on_done_click").within("CreateNameLayer").skipWhen(loggedIn),
-        WalkStep::screen("enter the game", "GameLayer"),
+        WalkStep::screen(kEntered, "GameLayer"),
         home(),
         // The buildings a new role's level keeps closed, then every other one.
         locked("the tower", "m_pBattlePassBtn"),

@@ -18,9 +18,23 @@
 // back button, opens every other building and every bottom button, each
 // time coming back home through the bottom bar, opens and closes the top
 // bar's three popups, with a minute counted down on the role detail, and
-// ends on the home page with both bars. A road that goes further adds its
-// steps at the end of the list.
+// ends on the home page with both bars. Before those last checks it
+// launches the first story node from the home page and plays the battle to
+// its panel, and right after entering the game it plays out a battle an
+// earlier run left running. A road that goes further adds its steps before
+// the last checks.
 class DemoWalk {
 public:
     static std::vector<WalkStep> steps();
+
+    // The steps that branch on what the server answered: skipped unless a
+    // battle was left running, unless the day's launches are used up, and
+    // when they are.
+    static const char* const kResumedBattle;
+    static const char* const kLaunchRefused;
+    static const char* const kBattleShows;
+
+private:
+    // The hub's walk, without the battles.
+    static std::vector<WalkStep> walk();
 };

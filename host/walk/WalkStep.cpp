@@ -101,6 +101,16 @@ bool overlayShown(lumen::Node* scene) {
            }) != nullptr;
 }
 
+// The in-game root shows with no page swap under way and no request out.
+bool settled(lumen::Node* scene) {
+    GameLayer* game = gameShown();
+    return game != nullptr && game->getReplayerState() == GameLayerReplayerState_Idle && !overlayShown(scene);
+}
+
+bool kindShown(lumen::Node* root, const std::string& kind) {
+    return findShowing(root, [&kind](lumen::Node* node) { return node->kindName() == kind; }) != nullptr;
+}
+
 // "member text" of each label, once every one shows a text.
 bool readLabels(lumen::Node* root, const std::vector<std::string>& members, std::string& note) {
     std::string texts;
@@ -170,6 +180,30 @@ WalkStep WalkStep::touch(std::string name, std::string kind) {
     return WalkStep(Kind::Touch, std::move(name), std::move(kind));
 }
 
+WalkStep WalkStep::waitFor(std::string name, std::vector<std::string> kinds) {
+    WalkStep step(Kind::WaitFor, std::move(name));
+    step.labels_ = std::move(kinds);
+    return step;
+}
+
+WalkStep WalkStep::call(std::string name, std::function<void()> action) {
+    WalkStep step(Kind::Call, std::move(name));
+    step.action_ = std::move(action);
+    return step;
+}
+
+WalkStep& WalkStep::unlessShown(std::string kind) {
+    branchKind_ = std::move(kind);
+    skipIfShown_ = true;
+    return *this;
+}
+
+WalkStep& WalkStep::onlyIfShown(std::string kind) {
+    branchKind_ = std::move(kind);
+    skipIfShown_ = false;
+    return *this;
+}
+
 WalkStep& WalkStep::on(std::string screen) {
     screen_ = std::move(screen);
     return *this;
@@ -227,6 +261,11 @@ WalkStep::Outcome WalkStep::attempt(lumen::Engine& engine, int64_t beganMicros, 
     const std::string shown = currentScreen();
     if (std::find(skipScreens_.begin(), skipScreens_.end(), shown) != skipScreens_.end()) return Outcome::Skipped;
     if (!screen_.empty() && shown != screen_) return Outcome::Waiting;
+    if (!branchKind_.empty()) {
+        lumen::Node* scene = engine.director().runningScene();
+        if (!settled(scene)) return Outcome::Waiting;
+        if (kindShown(scene, branchKind_) == skipIfShown_) return Outcome::Skipped;
+    }
     lumen::Node* root = scope(engine);
     return root != nullptr && act(engine, root, beganMicros, note) ? Outcome::Done : Outcome::Waiting;
 }
@@ -312,6 +351,12 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
             touches.touchEnded(kFinger, at);
             return !taken;
         }
+        case Kind::WaitFor:
+            return std::any_of(labels_.begin(), labels_.end(),
+                               [root](const std::string& kind) { return kindShown(root, kind); });
+        case Kind::Call:
+            if (action_) action_();
+            return true;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ public:
     // read by the page's all-at-once touches), once one shows and no layer
     // over it takes the touch.
     static WalkStep touch(std::string name, std::string kind);
+    // Waits until a node of one of these classes shows anywhere on the
+    // screen (a panel inside a page, a popup over it).
+    static WalkStep waitFor(std::string name, std::vector<std::string> kinds);
+    // Does what a screen's button that is not built yet would do, once the
+    // scope shows: `action` is called once.
+    static WalkStep call(std::string name, std::function<void()> action);
 
     // Acts only while this screen (a class name) is the current one.
     WalkStep& on(std::string screen);
@@ -83,6 +90,13 @@ public:
     WalkStep& onlyAfter(std::string step);
     // Skipped when one of these screens is the current one.
     WalkStep& skipWhen(std::vector<std::string> screens);
+    // Once the game is settled (no page swap runs, no request is out), the
+    // step is skipped when a node of the class `kind` shows anywhere on the
+    // screen (unlessShown), or when none does (onlyIfShown): the road that
+    // branches on what the server answered (a battle resumed or not, a
+    // launch refused, a level-up).
+    WalkStep& unlessShown(std::string kind);
+    WalkStep& onlyIfShown(std::string kind);
     // The real time the step may take before the walk fails.
     WalkStep& limit(double seconds);
 
@@ -108,7 +122,7 @@ public:
     static std::vector<std::string> popups();
 
 private:
-    enum class Kind { Press, Swipe, Type, Screen, Expect, ExpectGone, Run, Read, Locked, Tap, Touch };
+    enum class Kind { Press, Swipe, Type, Screen, Expect, ExpectGone, Run, Read, Locked, Tap, Touch, WaitFor, Call };
     WalkStep(Kind kind, std::string name, std::string control = std::string())
         : kind_(kind), name_(std::move(name)), control_(std::move(control)) {}
 
@@ -124,7 +138,8 @@ private:
     // Press, Locked: the member or handler name; Type: the text; Expect,
     // ExpectGone, Tap, Touch: the class.
     std::string control_;
-    std::vector<std::string> labels_;  // Read
+    std::vector<std::string> labels_;  // Read; WaitFor: the classes
+    std::function<void()> action_;     // Call
     double seconds_ = 0;               // Run
     lumen::Point from_;
     lumen::Point to_;
@@ -134,5 +149,7 @@ private:
     std::string whereText_;
     std::string after_;
     std::vector<std::string> skipScreens_;
+    std::string branchKind_;
+    bool skipIfShown_ = false;
     double limit_ = kDefaultLimitSeconds;
 };

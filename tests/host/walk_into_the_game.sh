@@ -3,7 +3,10 @@
 # against the bundled game server (giving new roles the demo's seed) and
 # gate, each on a free port, with a new store: the first run creates the
 # role and walks its cards, the second logs straight in and skips them.
-# Both end on the home page.
+# Both launch the first story node and play it to its panel. A third run
+# leaves its battle after a few actions, and a fourth, with the server
+# started again on the same store, resumes it at game entry and plays it
+# out. All end on the home page.
 #   walk_into_the_game.sh GAME_HOST GAME_SERVER GATE_SERVER WORK_DIR SEED_FILE
 set -euo pipefail
 
@@ -36,8 +39,12 @@ start() {
   cat <&"$fd" >"$work/$name.log" &
 }
 
-start game_server "$game_server" --port 0 --data "$work/store" --seed "$seed"
-game_port="$PORT"
+# Battles stream at ten times their pace.
+start_game_server() {
+  start game_server "$game_server" --port 0 --data "$work/store" --seed "$seed" --battle-pace 0.1
+  game_port="$PORT"
+}
+start_game_server
 start gate_server "$gate_server" --port 0 --sample "$work/gate"
 gate_port="$PORT"
 
@@ -48,20 +55,21 @@ printf '[{"address": "127.0.0.1", "id": 1, "live": 1, "name": "walk", "port": %s
 printf '{"gate_host": "http://127.0.0.1:%s/"}\n' "$gate_port" >"$work/writable/game_settings.json"
 
 status=0
+host_args=()
 # Runs the host's walk into OUT; fails the test unless it ends with status 0
-# and every pattern shows in its output (in any order), or when a NOT:
-# pattern shows.
+# and every pattern shows in its output (in any order), or when a line ends
+# with a NOT: pattern (an extended regular expression).
 walk() {
   local out="$1"
   shift
-  if ! "$host" --writable "$work/writable" --player walker >"$out" 2>&1; then
+  if ! "$host" --writable "$work/writable" --player walker "${host_args[@]}" >"$out" 2>&1; then
     echo "the walk failed:"
     cat "$out"
     exit 1
   fi
   for pattern in "$@"; do
     if [[ "$pattern" == NOT:* ]]; then
-      if grep -qF -- "${pattern#NOT:}" "$out"; then
+      if grep -qE -- "${pattern#NOT:}\$" "$out"; then
         echo "$out shows \"${pattern#NOT:}\""
         status=1
       fi
@@ -101,7 +109,32 @@ walk "$work/second.log" "reply: action 1 ret 0" "walk: look at the next card: sk
   "walk: the walk is done"
 ends_at_home "$work/first.log"
 ends_at_home "$work/second.log"
+
+# The battle's states and records as they play, on both runs.
+battle=("walk: launch the first story node" "reply: action 100 ret 0" "battle: state 19 (cards in place)"
+  "battle: action 1: side " "battle: final result: " "walk: close the panel of the battle"
+  "walk: a battle the last run left resumes: skipped on " "walk: close the refusal of the launch: skipped on ")
+for log in first second; do
+  for pattern in "${battle[@]}"; do
+    grep -qF -- "$pattern" "$work/$log.log" || { echo "$log.log lacks \"$pattern\""; status=1; }
+  done
+done
+
+# Left after three actions of its battle, then resumed by the next run
+# against a server started again on the same store.
+host_args=(--leave-battle-after 3)
+"$host" --writable "$work/writable" --player walker "${host_args[@]}" >"$work/third.log" 2>&1 || true
+grep -qF "[host] left the battle after 3 actions" "$work/third.log" || { echo "third.log did not leave the battle"; status=1; }
+kill "${pids[0]}" 2>/dev/null || true
+wait "${pids[0]}" 2>/dev/null || true
+start_game_server
+printf '[{"address": "127.0.0.1", "id": 1, "live": 1, "name": "walk", "port": %s, "status": 1}]\n' "$game_port" \
+  >"$work/writable/Json/service_list.json"
+host_args=()
+walk "$work/fourth.log" "walk: a battle the last run left resumes" "walk: close the panel of the resumed battle" \
+  "NOT:walk: a battle the last run left resumes: skipped on GameLayer" "battle: final result: " "walk: the walk is done"
+ends_at_home "$work/fourth.log"
 if [ "$status" -ne 0 ]; then
-  cat "$work/first.log" "$work/second.log"
+  cat "$work/first.log" "$work/second.log" "$work/third.log" "$work/fourth.log"
 fi
 exit "$status"

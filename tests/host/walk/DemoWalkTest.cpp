@@ -68,6 +68,25 @@ gameserver::RoleSeed demoSeed() {
 const std::vector<std::string> kLoading = {"query 12", "query 2",  "query 5", "query 11",
                                            "query 3",  "query 50", "query 14"};
 
+constexpr double kFrame = 1.0 / 60;
+// The walk's battle: the launch of the first story node, and its two stages.
+const std::vector<std::string> kBattle = {"action 100 ret 0", "query 16 ret 0", "action 103 ret 0"};
+constexpr size_t kStages = 2;
+// The level-up popup after the battle shows only when the battle's
+// experience takes the role a level up.
+constexpr const char* kLevelUpAfterTheBattle = "close the level-up after the battle";
+
+// The steps of the branches a walk without a battle left running, and with
+// the day's launches left, does not take.
+std::vector<std::string> branchesNotTaken() {
+    std::vector<std::string> names = {DemoWalk::kResumedBattle};
+    for (const WalkStep& step : DemoWalk::steps()) {
+        if (step.after() == DemoWalk::kResumedBattle) names.push_back(step.name());
+    }
+    names.push_back(DemoWalk::kLaunchRefused);
+    return names;
+}
+
 // The role detail's stamina count-downs as the walk read them, in seconds.
 struct CountDown {
     int next = -1;  // to the next point
@@ -114,7 +133,9 @@ protected:
         Walk walk(
             DemoWalk::steps(),
             [this] {
-                stepFrames(1);
+                // The server's battle clock runs along with the client's.
+                stepFrames(1, kFrame);
+                server_.advanceBattle(kFrame);
                 return true;
             },
             [this](const std::string& line) { reports_.push_back(line); });
@@ -125,7 +146,11 @@ protected:
         skipped_.clear();
         for (const std::string& line : reports_) {
             size_t skip = line.find(": skipped on ");
-            if (skip != std::string::npos) skipped_.push_back(line.substr(0, skip));
+            if (skip == std::string::npos) continue;
+            // Whether the battle's experience levels the role up is the
+            // server's to say.
+            const std::string name = line.substr(0, skip);
+            if (name != kLevelUpAfterTheBattle) skipped_.push_back(name);
         }
         return finished;
     }
@@ -201,6 +226,14 @@ protected:
         }
         return std::string();
     }
+    // Whether the walk took the step of that name (its note, if any, aside).
+    bool did(const std::string& step) const {
+        return std::any_of(reports_.begin(), reports_.end(),
+                           [&step](const std::string& line) {
+                               return line == step || line.compare(0, step.size() + 2, step + ": ") == 0;
+                           }) &&
+               std::find(skipped_.begin(), skipped_.end(), step) == skipped_.end();
+    }
     size_t sent(const std::string& request) const {
         return static_cast<size_t>(std::count(requests_.begin(), requests_.end(), request));
     }
@@ -216,7 +249,7 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     launch();
     ASSERT_TRUE(walkTheDemo());
     EXPECT_TRUE(inTheGame());
-    EXPECT_TRUE(skipped_.empty());
+    EXPECT_EQ(skipped_, branchesNotTaken());
     // Home, with no popup left open, and no request refused on the way
     // but the login of an account without a role.
     EXPECT_EQ(WalkStep::currentPage(), "HomePageLayer");
@@ -270,6 +303,16 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     // paging at either end keeps; its states were asked for.
     EXPECT_EQ(reported("the handbook page"), "page_count_ttf 1/1");
     EXPECT_TRUE(heard("query 31 ret 0"));
+
+    // The first story node launched and played to its panel: each stage
+    // asked for and started once, the first at least, the second too
+    // unless the first was lost.
+    for (const std::string& reply : kBattle) EXPECT_TRUE(heard(reply)) << reply;
+    EXPECT_GE(sent("query 16"), 1u);
+    EXPECT_LE(sent("query 16"), kStages);
+    EXPECT_EQ(sent("action 103"), sent("query 16"));
+    EXPECT_TRUE(did("the battle ends"));
+    EXPECT_TRUE(did("close the panel of the battle"));
 }
 
 TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCountedDown) {
@@ -295,9 +338,14 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     // the role created before.
     std::vector<std::string> skipped = {"look at the next card", "choose the card", "draw a random name",
                                         "create the role"};
+    for (const std::string& branch : branchesNotTaken()) {
+        if (branch == DemoWalk::kLaunchRefused) continue;
+        skipped.push_back(branch);
+    }
     for (const WalkStep& step : DemoWalk::steps()) {
         if (step.after() == "create the role") skipped.push_back(step.name());
     }
+    skipped.push_back(DemoWalk::kLaunchRefused);
     for (const char* cardStep : {"level the captain up with one key", "take the quality step", "sell it"})
         EXPECT_NE(std::find(skipped.begin(), skipped.end(), cardStep), skipped.end()) << cardStep;
     EXPECT_EQ(skipped_, skipped);

@@ -538,6 +538,16 @@ protected:
         return runner.run(engine());
     }
 
+    // A new home page, settled, and no report kept.
+    bool freshHome() {
+        game_->replayerLayerForNoAnimition(
+            HomePageLayer::createCCBNodeAndAnmitionmanage("HomePageLayer", "HomePageLayer"), GameLayer::kHomeZ);
+        reports_.clear();
+        reportFrames_.clear();
+        reportPages_.clear();
+        return settle();
+    }
+
     GameLayer* game_ = nullptr;
     std::vector<std::string> reports_;
     std::vector<int> reportFrames_;
@@ -602,12 +612,7 @@ TEST_F(HubWalkTest, APageOrPopupShowsOnceNoSwapRunsAndNoWaitingOverlayLiesOverIt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game_->replayerLayerForNoAnimition(
-            HomePageLayer::createCCBNodeAndAnmitionmanage("HomePageLayer", "HomePageLayer"), GameLayer::kHomeZ);
-        ASSERT_TRUE(settle());
-        reports_.clear();
-        reportFrames_.clear();
-        reportPages_.clear();
+        ASSERT_TRUE(freshHome());
         c.before(0, game_);
         ASSERT_EQ(walk({c.step}, [&](int frame) { c.before(frame, game_); }), Walk::Result::Finished);
         EXPECT_GE(reportFrames_.front(), c.doneFrom);
@@ -633,4 +638,90 @@ TEST_F(HubWalkTest, TheHostSeesTheCurrentPageAndThePopupsOverItButNotTheBars) {
     engine().step(0.4f);
     EXPECT_EQ(WalkStep::currentPage(), "TaskLayer");
     EXPECT_EQ(WalkStep::popups(), std::vector<std::string>{"ShopStaminaLayer"});
+}
+
+TEST_F(HubWalkTest, ABranchIsDecidedOnceTheGameIsSettledByWhatShowsThen) {
+    struct Case {
+        const char* name;
+        WalkStep step;
+        std::function<void(int frame, GameLayer* game)> before;
+        bool skipped;
+        int decidedFrom, decidedBy;  // the frames run when the step is done or skipped
+    };
+    lumen::RefPtr<ShopStaminaLayer> popup;
+    lumen::RefPtr<ConnectionToServerLayer> overlay;
+    auto overlayUntil = [&overlay](int frame, int until) {
+        if (frame == 0) {
+            overlay = ConnectionToServerLayer::create();
+            MainScene::shareScene()->addChild(overlay.get(), MainScene::kOverlayZ);
+        }
+        if (frame == until) overlay->detach(true);
+    };
+    const Case cases[] = {
+        {"the home page still shows: skipped at once",
+         WalkStep::expect("tasks", "TaskLayer").unlessShown("HomePageLayer"), [](int, GameLayer*) {}, true, 0, 0},
+        {"a request is out, then the home page shows: skipped once it is answered",
+         WalkStep::expect("tasks", "TaskLayer").unlessShown("HomePageLayer"),
+         [&](int frame, GameLayer*) { overlayUntil(frame, 20); }, true, 20, 20},
+        {"the answer swaps another page in: taken once it shows",
+         WalkStep::expect("tasks", "TaskLayer").unlessShown("HomePageLayer"),
+         [&](int frame, GameLayer* game) {
+             overlayUntil(frame, 20);
+             if (frame == 20)
+                 game->replayerLayer(TaskLayer::createCCBNodeAndAnmitionmanage("TaskLayer", "TaskLayer"), 1);
+         },
+         false, 66, 70},
+        {"a popup opened while a request is out: taken",
+         WalkStep::expect("stamina purchase", "ShopStaminaLayer").onlyIfShown("ShopStaminaLayer"),
+         [&](int frame, GameLayer* game) {
+             overlayUntil(frame, 20);
+             if (frame == 10) {
+                 popup = staminaPopup();
+                 game->addChild(popup.get(), RoleInfoBoardLayer::kPopupZ);
+             }
+         },
+         false, 20, 20},
+        {"no popup once the request is answered: skipped",
+         WalkStep::expect("stamina purchase", "ShopStaminaLayer").onlyIfShown("ShopStaminaLayer"),
+         [&](int frame, GameLayer*) { overlayUntil(frame, 20); }, true, 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(freshHome());
+        c.before(0, game_);
+        ASSERT_EQ(walk({c.step}, [&](int frame) { c.before(frame, game_); }), Walk::Result::Finished);
+        ASSERT_FALSE(reports_.empty());
+        EXPECT_EQ(reports_.front().find(": skipped on ") != std::string::npos, c.skipped) << reports_.front();
+        EXPECT_GE(reportFrames_.front(), c.decidedFrom);
+        EXPECT_LE(reportFrames_.front(), c.decidedBy);
+        if (popup) popup->detach(true);
+        popup.reset();
+        overlay.reset();
+    }
+}
+
+TEST_F(HubWalkTest, ACallRunsItsActionOnceItsScopeShowsAndAWaitEndsOnAnyOfItsKinds) {
+    int calls = 0;
+    lumen::RefPtr<ShopStaminaLayer> popup;
+    std::vector<WalkStep> steps = {
+        WalkStep::call("count", [&calls] { ++calls; }).within("ShopStaminaLayer"),
+        WalkStep::waitFor("a popup or the tasks", {"TaskLayer", "ShopStaminaLayer"}),
+    };
+    ASSERT_EQ(walk(steps,
+                   [&](int frame) {
+                       if (frame == 10) {
+                           popup = staminaPopup();
+                           game_->addChild(popup.get(), RoleInfoBoardLayer::kPopupZ);
+                       }
+                   }),
+              Walk::Result::Finished);
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(reportFrames_.size(), 3u);  // both steps and the end
+    EXPECT_EQ(reportFrames_[0], 10);
+    EXPECT_EQ(reportFrames_[1], 10);
+
+    // Without any of its kinds the wait runs into the end of the run.
+    reports_.clear();
+    popup->detach(true);
+    EXPECT_EQ(walk({WalkStep::waitFor("the tasks", {"TaskLayer"})}, [](int) {}), Walk::Result::Stopped);
 }
