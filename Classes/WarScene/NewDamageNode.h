@@ -11,7 +11,7 @@ class Sprite;
 }
 
 // What a number shows: its leading sprite and the colour of its digits.
-enum DamageType {
+enum DamageType : int {
     DamageType_Damage = 0,    // "jian.png", red digits
     DamageType_Critical = 1,  // "Critical.png", red digits
     DamageType_Heal = 2,      // "jia.png", green digits
