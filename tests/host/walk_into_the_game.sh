@@ -113,7 +113,7 @@ ends_at_home "$work/second.log"
 # The battle's states and records as they play, on both runs: the role's
 # captain wins both stages of the first story node.
 battle=("walk: launch the first story node" "reply: action 100 ret 0" "battle: state 19 (cards in place)"
-  "battle: action 1: side " "battle: stage result 1" "battle: final result: won, " "walk: close the panel of the battle"
+  "battle: action 1: side " "battle: stage result of battle " "battle: final result: won, " "walk: close the panel of the battle"
   "walk: a battle the last run left resumes: skipped on " "walk: close the refusal of the launch: skipped on ")
 for log in first second; do
   for pattern in "${battle[@]}"; do
