@@ -236,6 +236,11 @@ TEST_F(BattlefeildCardLayerTest, TheEntrancesPlayOnTheClockAndClearingEmptiesThe
     ASSERT_GT(secondsUntil([&] { return onField<BattleCard>().size() == 7u; }), 0);
     field_->clear_node();
     EXPECT_TRUE(field_->children().empty());
+    // What the cards take to enter: the larger team, 4 cards, 0.5 s apart.
+    EXPECT_FLOAT_EQ(field_->deployment_team(attack_.get(), defender_.get(), 0.5f), 2.0f);
+    // At least a tenth of a second.
+    EXPECT_FLOAT_EQ(field_->deployment_team(attack_.get(), defender_.get(), 0), 0.1f);
+    field_->clear_node();
     EXPECT_EQ(field_->get_damage_layer(), nullptr);
     // The next stage deploys again.
     deploy();
@@ -453,6 +458,27 @@ TEST_F(BattlefeildCardLayerTest, TheTutorialsRoleSkillIsTheFirstWhateverThePlaye
         EXPECT_NEAR(took, 1.2, kSlack);
         EXPECT_EQ(signOf(number), c.healing ? "jia.png" : "jian.png");
     }
+}
+
+TEST_F(BattlefeildCardLayerTest, EachActionsStartIsNotedUnderTheCountOfImpactsPlayed) {
+    deploy();
+    play(action(kNormalAttack, 1, 0, "[" + target(0, 250) + "]"));
+    auto* first = field_->gettest_list()->get<lumen::Integer>("start_1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->value(), engine().elapsedMicros() / 1000);
+    // The impact ends: one more played.
+    ASSERT_GT(secondsUntil([&] { return onField<BattleEffect>().empty(); }), 0);
+    EXPECT_EQ(field_->get_hit_count(), 2);
+    play(action(kNormalAttack, 1, 0, "[" + target(0, 200) + "]"));
+    auto* second = field_->gettest_list()->get<lumen::Integer>("start_2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_GT(second->value(), first->value());
+
+    // Off the stage, the field hears no more ends.
+    lumen::RefPtr<BattlefeildCardLayer> kept(field_);
+    field_->detach(false);
+    lumen::Engine::current()->notifications().post(BATTLEEFFECT_PLAY_OVER_NOTIFICATION);
+    EXPECT_EQ(field_->get_hit_count(), 2);
 }
 
 // ---- damage
