@@ -111,3 +111,14 @@ TEST_F(NewSkillBeginLayerTest, OnlyWindUpsOnTheStageHearTheEffectsEnd) {
     EXPECT_EQ(second->parent(), nullptr);
     EXPECT_EQ(waiting->parent(), nullptr);
 }
+
+// Held by nothing but the field, the layer goes while its own effect is
+// still reporting its end.
+TEST_F(NewSkillBeginLayerTest, AWindUpHeldOnlyByTheFieldGoesWithItsOwnEffect) {
+    windUp("song_skill_12", true);
+    lumen::RefPtr<NotificationRecorder> effects = NotificationRecorder::create({UIEFFECTLAND_END_NOTIFICATION});
+    advance(0.5);
+    EXPECT_EQ(effects->posts().size(), 1u);
+    EXPECT_EQ(ends_->posts().size(), 1u);
+    EXPECT_EQ(field_->childCount(), 0u);
+}
