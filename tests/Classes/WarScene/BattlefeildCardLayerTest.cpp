@@ -26,6 +26,7 @@
 #include "WarScene/SkillNameLabel.h"
 #include "engine/base/Integer.h"
 #include "engine/layout/Timelines.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "support/PackagedAssetsTest.h"
 
@@ -369,6 +370,10 @@ TEST_F(BattlefeildCardLayerTest, ACardSkillShowsItsNameWindsUpShakesTheSceneAndF
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0]->position(), actor->position() + lumen::Point(0, 20));
     EXPECT_EQ(names[0]->z(), BattlefeildCardLayer::kSkillNameZ);
+    // The name of skill 11, from the string table.
+    auto* text = findFirst<lumen::Label>(names[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "\u70c8\u7130\u65a9");
     std::vector<NewSkillBeginLayer*> windUps = onField<NewSkillBeginLayer>();
     ASSERT_EQ(windUps.size(), 1u);
     EXPECT_EQ(windUps[0]->z(), BattlefeildCardLayer::kEffectZ);
