@@ -2,8 +2,10 @@
 // manual clock: what it shows of its record, its HP bar, the timelines that
 // follow one another, its death, and the grey of a stun.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "GameData/CardConfig.h"
 #include "NotificationNames.h"
 #include "WarScene/BattleCard.h"
 #include "WarScene/WarTargetObject.h"
@@ -84,6 +86,28 @@ TEST_F(BattleCardTest, ItShowsItsRecordsPicturesQualityBaseAndFullHp) {
         EXPECT_EQ(card->get_target_max_hp(), 480);
         EXPECT_FLOAT_EQ(card->hpBar()->percent(), 100);
     }
+}
+
+TEST_F(BattleCardTest, EveryCardTypeOfBothTablesHasItsQualityBaseInTheSheet) {
+    CardConfig* config = CardConfig::shareConfig();
+    config->load_card_type_list();
+    config->load_npc_card_type_list();
+    std::vector<std::pair<int, int>> types;  // (target type, card type)
+    for (lumen::Ref* row : *config->get_card_type_list())
+        types.push_back({1, static_cast<card_typeObject*>(row)->getcard_type_id()});
+    for (lumen::Ref* row : *config->get_npc_card_type_list())
+        types.push_back({2, static_cast<npc_card_typeObject*>(row)->getnpc_card_type_id()});
+    ASSERT_GT(types.size(), 2u);
+    for (const auto& [targetType, type] : types) {
+        SCOPED_TRACE(std::to_string(targetType) + ": " + std::to_string(type));
+        BattleCard* card = place(record(type, kFullHp, targetType));
+        ASSERT_NE(card, nullptr);
+        const std::string base = imageOf(card, "quality_sprite");
+        EXPECT_NE(engine().frames().find(base), nullptr) << base;
+        card->detach(true);
+    }
+    // No base was left as the layout has it for want of its frame.
+    EXPECT_FALSE(log_.contains("frame(ui_dizuo_"));
 }
 
 TEST_F(BattleCardTest, TheHpBarFillsFromTheLeftOfItsFrame) {
