@@ -27,3 +27,5 @@ private:
 LAYOUT_LOADER(UIEffectLand)
 // The battle builds it from its own effect files; a packaged effect file stands for them.
 LAYOUT_REGISTER(UIEffectLand, "effect11", "UIEffectLand", createCCBNodeAndAnmitionmanage)
+// The entrance of a side's cards on the battle field.
+LAYOUT_REGISTER(UIEffectLand, "effect6", "UIEffectLand", createCCBNodeAndAnmitionmanage)

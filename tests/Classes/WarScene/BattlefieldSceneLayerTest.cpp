@@ -102,20 +102,27 @@ protected:
     ~WatchedPage() override = default;
 };
 
-// Watches the page every frame: the actions the card field is given, each
-// with the time it was first seen, and the start effects shown over it.
+// Watches the page every frame: the actions it gave the card field (the
+// line it logs for each), each with the time it was first seen, and the
+// start effects shown over it.
 class Trail : public lumen::Node {
 public:
-    explicit Trail(BattlefieldSceneLayer* page) : page_(page) {}
+    Trail(BattlefieldSceneLayer* page, const LogCapture* log) : page_(page), log_(log) {}
     bool init() override {
         if (!lumen::Node::init()) return false;
         schedule(timer_selector(Trail::look));
         return true;
     }
     void look(float) {
-        BattlePushData* shown = page_->cardLayer()->lastAction();
-        if (shown != nullptr && shown != last_action_) actions.push_back({shown->get_push_number(), now()});
-        last_action_ = shown;
+        const std::vector<lumen::LogRecord> lines = log_->records();
+        // The log may have been cleared meanwhile.
+        if (lines.size() < seen_lines_) seen_lines_ = 0;
+        for (size_t i = seen_lines_; i < lines.size(); ++i) {
+            const std::string& text = lines[i].text;
+            const size_t at = text.find(kActionLine);
+            if (at != std::string::npos) actions.push_back({std::stoi(text.substr(at + kActionLine.size())), now()});
+        }
+        seen_lines_ = lines.size();
         for (lumen::Node* child : page_->children()) {
             if (dynamic_cast<UIEffect*>(child) != nullptr) effects.insert(child);
         }
@@ -124,8 +131,10 @@ public:
     std::set<lumen::Node*> effects;
 
 private:
+    inline static const std::string kActionLine = "push action, n_n=";
     BattlefieldSceneLayer* page_;
-    BattlePushData* last_action_ = nullptr;
+    const LogCapture* log_;
+    size_t seen_lines_ = 0;
 };
 
 }  // namespace
@@ -157,7 +166,7 @@ protected:
         ASSERT_TRUE(page_);
         page_->set_battle_id(kBattleId);
         if (trail_) trail_->detach(true);
-        trail_ = lumen::make<Trail>(page_.get());
+        trail_ = lumen::make<Trail>(page_.get(), &log_);
         trail_->init();
         game_->addChild(trail_.get());
         game_->replayerLayerForNoAnimition(page_.get(), IndianaLogic::kBattleZ);
@@ -252,7 +261,7 @@ TEST_F(BattlefieldSceneLayerTest, OneStagePlaysThroughItsStatesOnItsClocks) {
 
     EXPECT_EQ(sent(kQuery, kInfoQuery), (std::vector<Json::Value>{json(R"({"battle_id": 41})")}));
     EXPECT_EQ(arrived(kAction, kStartAction, 1), (std::vector<Json::Value>{json(R"({"battle_id": 41})")}));
-    EXPECT_EQ(page_->cardLayer()->deployedAttack(), page_->get_attack_battle_object());
+    EXPECT_EQ(page_->cardLayer()->get_attack_object(), page_->get_attack_battle_object());
     EXPECT_EQ(page_->background()->imageName(), "scene/map_02.png");
 
     BattleEnd* end = panel();
@@ -284,7 +293,7 @@ TEST_F(BattlefieldSceneLayerTest, ThreeStagesAskThreeTimesAndOnlyTheFirstShowsTh
                 2);
         ASSERT_TRUE(runUntil([&] { return page_->get_scene_state() == BattlefieldSceneState_Playing; }, 20));
         // The field holds this stage's enemy team, the last list described.
-        DefenderBattleObject* deployed = page_->cardLayer()->deployedDefender();
+        DefenderBattleObject* deployed = page_->cardLayer()->get_def_object();
         ASSERT_NE(deployed, nullptr);
         auto* team = dynamic_cast<lumen::Array*>(deployed->get_battle_stage_team()->last());
         ASSERT_NE(team, nullptr);
