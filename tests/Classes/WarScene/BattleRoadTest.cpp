@@ -8,6 +8,7 @@
 #include "GameLayer.h"
 #include "GameScene/TopLayer/RoleInfoBoardLayer.h"
 #include "Logic/IndianaLogic.h"
+#include "Logic/RoleLogic.h"
 #include "PoCpp/role_pObject.h"
 #include "WarScene/BattleEnd.h"
 #include "WarScene/BattleResultObject.h"
@@ -15,6 +16,8 @@
 #include "WarScene/dropObject.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "server/store/RecordKeys.h"
+#include "server/store/RoleEdit.h"
 #include "support/PlayerTest.h"
 
 namespace {
@@ -29,6 +32,10 @@ constexpr double kFrame = 1.0 / 60;
 
 class BattleRoadTest : public PlayerTest {
 protected:
+    // The guide is over for this role, so the panel's touch returns.
+    void prepareRole(gameserver::RoleEdit& edit) override {
+        edit.state().meta.set(gameserver::keys::meta::kGuide, RoleLogic::kGuideOver);
+    }
     void TearDown() override {
         // The scene goes, and its push receiver with it, while the network
         // is still there.
