@@ -1,5 +1,5 @@
 // The battle's result panel: what it shows for each kind of battle from the
-// result record and the packaged drop and tower tables, and where its touch
+// result record, the packaged drop table and a tower table, and where its touch
 // leads.
 #include <functional>
 #include <string>
@@ -30,6 +30,14 @@ constexpr int kItemDrop = 3;      // type 30, item 31
 constexpr int kPieceDrop = 5;     // type 40, chip 603
 constexpr int kCardDrop = 16;     // type 20, card 10034
 constexpr int kNoRowDrop = 9999;  // no row at all
+
+// Tower floors 1 and 10.
+constexpr const char* kTowerFloors = R"([
+    {"id": 1, "award_card_exp": 130, "award_gold": 600, "award_stone": 6, "award_itemtype1": 31, "item1_count": 1,
+     "award_diamond": 5},
+    {"id": 10, "award_card_exp": 400, "award_gold": 1500, "award_stone": 15, "award_itemtype1": 39, "item1_count": 3,
+     "award_itemtype2": 32, "item2_count": 1, "award_diamond": 20}
+])";
 
 const char* const kLit = BattleEnd::kLitStar;
 const char* const kUnlit = BattleEnd::kUnlitStar;
@@ -70,6 +78,9 @@ class BattleEndTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // Floor 1 has rewards too: a panel that falls back on it shows them.
+        writeWritable("Json/battle_pass_level.json", kTowerFloors);
+        engine().files().purgeCache();
         launch();
         setAsideLoginScreen();
         stepFrames(1);
