@@ -1,6 +1,7 @@
 #include "WarScene/BattleEnd.h"
 
 #include <climits>
+#include <vector>
 
 #include "GameData/LoadConfig.h"
 #include "GameScene/CenterLayer/RewardOther.h"
