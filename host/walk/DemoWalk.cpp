@@ -100,10 +100,8 @@ constexpr double kBattleLimitSeconds = 120;
 std::vector<WalkStep> playToThePanel(const std::string& battle, const std::string& shown) {
     std::vector<WalkStep> steps = {
         WalkStep::waitFor(battle + " ends", {kBattlePanel, kLevelUpPopup}).limit(kBattleLimitSeconds),
-        WalkStep::press("close the level-up after " + battle, "on_click_close")
-            .within(kLevelUpPopup)
-            .onlyIfShown(kLevelUpPopup),
-        WalkStep::press("close the panel of " + battle, "on_click_close").within(kBattlePanel),
+        WalkStep::tap("close the level-up after " + battle, kLevelUpPopup).onlyIfShown(kLevelUpPopup),
+        WalkStep::tap("close the panel of " + battle, kBattlePanel),
         shows("the home page after " + battle, kHome),
     };
     for (WalkStep& step : steps) step.onlyAfter(shown);

@@ -337,9 +337,10 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
         case Kind::Tap: {
             lumen::RefPtr<lumen::Node> target =
                 findShowing(root, [this](lumen::Node* node) { return node->kindName() == control_; });
-            // An effect that closes on the touch leaves the stage at once
-            // and is not among the claimers any more.
-            return target && (touchClaimed(touches, target.get()) || target->parent() == nullptr);
+            // An effect that closes on the touch (or a panel whose page goes
+            // on it) leaves the stage at once and is not among the claimers
+            // any more.
+            return target && (touchClaimed(touches, target.get()) || !target->onStage());
         }
         case Kind::Touch: {
             lumen::Node* target = findShowing(root, [this](lumen::Node* node) { return node->kindName() == control_; });

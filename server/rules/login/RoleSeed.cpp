@@ -26,6 +26,7 @@ constexpr const char* kItems = "items";
 constexpr const char* kType = "type";
 constexpr const char* kLevel = "level";
 constexpr const char* kCount = "count";
+constexpr const char* kGuide = "guide";
 
 // Why `value` is not an object holding only `allowed`; empty when it is.
 std::string strayMembers(const Json::Value& value, std::initializer_list<const char*> allowed) {
@@ -60,10 +61,14 @@ std::string readCard(const Json::Value& row, const GameTables& tables, RoleSeed:
 }
 
 // The role member; empty when it is good.
-std::string readRole(const Json::Value& row, const GameTables& tables, int& level) {
-    if (std::string why = strayMembers(row, {kLevel}); !why.empty()) return "\"role\" " + why;
-    if (!integerOf(row, kLevel, level)) return "\"role\" needs an integer \"level\"";
-    if (tables.roleExp(level) == nullptr) return "role level " + std::to_string(level) + " is not in role_exp";
+std::string readRole(const Json::Value& row, const GameTables& tables, int& level, int& guide) {
+    if (std::string why = strayMembers(row, {kLevel, kGuide}); !why.empty()) return "\"role\" " + why;
+    if (row.isMember(kLevel)) {
+        if (!integerOf(row, kLevel, level)) return "\"role\" needs an integer \"level\"";
+        if (tables.roleExp(level) == nullptr) return "role level " + std::to_string(level) + " is not in role_exp";
+    }
+    if (row.isMember(kGuide) && (!integerOf(row, kGuide, guide) || guide < 0))
+        return "\"role\" needs a \"guide\" checkpoint of 0 or more";
     return std::string();
 }
 
@@ -126,7 +131,7 @@ bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed&
     }
     RoleSeed parsed;
     if (root.isMember(kRole)) {
-        error = readRole(root[kRole], tables, parsed.roleLevel_);
+        error = readRole(root[kRole], tables, parsed.roleLevel_, parsed.guide_);
         if (!error.empty()) return false;
     }
     if (!readRows(root, kCards, readCard, tables, parsed.cards_, error) ||
@@ -138,6 +143,7 @@ bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed&
 
 void RoleSeed::apply(RoleEdit& edit) const {
     if (roleLevel_ != 0) edit.state().role.set(keys::role::kLevel, roleLevel_);
+    if (guide_ >= 0) edit.state().meta.set(keys::meta::kGuide, guide_);
     for (const Card& card : cards_) {
         const Json::Value* type = edit.tables().cardType(card.type);
         if (type == nullptr) continue;  // checked when read, against the same tables

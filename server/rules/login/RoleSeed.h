@@ -9,10 +9,11 @@ class RoleEdit;
 
 // Records every role the server creates gets on top of what a new role
 // starts with, read from the file of game_server --seed FILE:
-//   {"role": {"level": 5},
+//   {"role": {"level": 5, "guide": 801},
 //    "cards": [{"type": 10013}, {"type": 10013, "level": 30}],
 //    "items": [{"type": 39, "count": 2}]}
-// "role" sets the new role's level (a row of role_exp) in place of 1.
+// "role" sets the new role's level (a row of role_exp) in place of 1, and
+// its newbie-guide checkpoint in place of 0 (801: the guide is over).
 // A card row is one card of a card_type row, at "level" (from the type's
 // first level to its max_level; by default the first); an item row credits
 // "count" (1 or more) of an item_type row. Any member may be left out; no
@@ -43,9 +44,12 @@ public:
     const std::vector<Item>& items() const { return items_; }
     // The role's level; 0 leaves a new role's own.
     int roleLevel() const { return roleLevel_; }
+    // The role's guide checkpoint; -1 leaves a new role's own.
+    int guide() const { return guide_; }
 
 private:
     int roleLevel_ = 0;
+    int guide_ = -1;
     std::vector<Card> cards_;
     std::vector<Item> items_;
 };

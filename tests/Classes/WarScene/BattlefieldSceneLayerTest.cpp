@@ -49,6 +49,8 @@ constexpr int kSkillAction = 101;
 constexpr double kFrame = 1.0 / 60;
 // A little more than a frame: what one observation may be late by.
 constexpr double kSlack = kFrame + 1e-6;
+// Where a touch lands on the full-screen panel and popup.
+const lumen::Point kScreenCentre(160, 240);
 
 // The enemy team of a stage: one card at that stage's position.
 std::string enemyTeam(int stage) { return R"([{"tp": 501, "po": )" + std::to_string(stage) + R"(, "hp": 100}])"; }
@@ -271,8 +273,8 @@ TEST_F(BattlefieldSceneLayerTest, OneStagePlaysThroughItsStatesOnItsClocks) {
     EXPECT_TRUE(queue()->empty());
     EXPECT_TRUE(page_->isBattleOver());
 
-    // Touching the panel goes home.
-    ASSERT_TRUE(press(end, "on_click_close"));
+    // Touching the panel goes home (the panel goes with the scene).
+    tap(kScreenCentre);
     auto* home = dynamic_cast<HomePageLayer*>(game_->getCurrLayer());
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->z(), GameLayer::kHomeZ);
@@ -371,7 +373,7 @@ TEST_F(BattlefieldSceneLayerTest, LevelUpsGiveOnePopupOnceTheBattleIsOverAndTheP
     EXPECT_EQ(panel(), nullptr);
     EXPECT_EQ(queue()->count(), 1u);
 
-    ASSERT_TRUE(press(levelUps()[0], "on_click_close"));
+    ASSERT_FALSE(tap(kScreenCentre).empty());
     EXPECT_TRUE(levelUps().empty());
     ASSERT_TRUE(runUntil([&] { return panel() != nullptr; }, BattlefieldSceneLayer::kTickSeconds + kSlack));
 }
@@ -384,14 +386,15 @@ TEST_F(BattlefieldSceneLayerTest, ThePanelOfEachBattleTypeAndResult) {
         int rst;
         const char* title;  // of the won or the lost layout
         int difficulty;     // the stars given, 0 for none
-        int endType;
+        int endType;        // the panel's fill
         bool labels;
     };
     const Case cases[] = {
-        {"instance won", E_BATTLE_TYPE_COPY, 7, 1, "胜利", 3, 0, true},
-        {"instance lost", E_BATTLE_TYPE_COPY, 7, 0, "失败", 0, 0, true},
-        {"instance without its node row", E_BATTLE_TYPE_COPY, 9, 1, "胜利", 0, 0, true},
-        {"arena won: an instance panel with node 1's stars", E_BATTLE_TYPE_ARENA, 0, 1, "胜利", 2, 0, true},
+        {"instance won", E_BATTLE_TYPE_COPY, 7, 1, "胜利", 3, E_BATTLE_TYPE_COPY, true},
+        {"instance lost", E_BATTLE_TYPE_COPY, 7, 0, "失败", 0, E_BATTLE_TYPE_COPY, true},
+        {"instance without its node row", E_BATTLE_TYPE_COPY, 9, 1, "胜利", 0, E_BATTLE_TYPE_COPY, true},
+        {"arena won: an instance panel with node 1's stars", E_BATTLE_TYPE_ARENA, 0, 1, "胜利", 2, E_BATTLE_TYPE_COPY,
+         true},
         {"snatch lost", E_BATTLE_TYPE_INDIANA, 0, 0, "失败", 0, E_BATTLE_TYPE_INDIANA, true},
         {"tower won", E_BATTLE_TYPE_PASS_LEVEL, 7, 1, "胜利", 0, E_BATTLE_TYPE_PASS_LEVEL, true},
         {"world boss", E_BATTLE_TYPE_WORLD_BOSS, 0, 1, "胜利", 0, E_BATTLE_TYPE_WORLD_BOSS, false},

@@ -7,6 +7,7 @@
 #include "server/RoleSeeds.h"
 #include "server/RulesServer.h"
 #include "server/base/ServerCodes.h"
+#include "server/rules/KindNumbers.h"
 #include "server/rules/login/RoleSeed.h"
 #include "server/store/GameTables.h"
 #include "support/ServerThreadTest.h"
@@ -239,10 +240,13 @@ RoleSeed seedOf(const std::string& text) {
 }  // namespace
 
 TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
-    RulesServer server(seedOf(R"({"role": {"level": 5}, "cards": [{"type": 10013, "level": 30}, {"type": 10023}],
+    RulesServer server(
+        seedOf(R"({"role": {"level": 5, "guide": 801}, "cards": [{"type": 10013, "level": 30}, {"type": 10023}],
                                   "items": [{"type": 39, "count": 2}, {"type": 40, "count": 3}]})"));
     ASSERT_TRUE(server.newRole("ticket", "Seeded"));  // with card 10013
     EXPECT_EQ(server.role()["3"], 5);                 // the seeded level
+    // The seeded guide checkpoint in place of a new role's 0.
+    EXPECT_EQ(server.query(kinds::query("query_new_guide_value"))["new_guide_value"], 801);
 
     std::map<int, Json::Value> byType;  // the seeded cards, by type
     const Json::Value ids = server.query(5)["list"];

@@ -43,8 +43,13 @@ TEST_F(RoleSeedTest, CardsAndItemsAreReadWithTheirLevelsAndCounts) {
     EXPECT_EQ(seed.items()[0].count, 2);
 
     EXPECT_EQ(seed.roleLevel(), 0);  // a new role's own level
+    EXPECT_EQ(seed.guide(), -1);     // and its own guide checkpoint
     ASSERT_TRUE(RoleSeed::read(R"({"role": {"level": 5}})", tables_, seed, error)) << error;
     EXPECT_EQ(seed.roleLevel(), 5);
+    EXPECT_EQ(seed.guide(), -1);
+    ASSERT_TRUE(RoleSeed::read(R"({"role": {"guide": 801}})", tables_, seed, error)) << error;
+    EXPECT_EQ(seed.roleLevel(), 0);
+    EXPECT_EQ(seed.guide(), 801);
 
     RoleSeed none;
     EXPECT_TRUE(RoleSeed::read("{}", tables_, none, error)) << error;
@@ -77,6 +82,8 @@ TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
         {R"({"role": {"level": "5"}})", "\"role\" needs an integer \"level\""},
         {R"({"role": {"level": 0}})", "role level 0 is not in role_exp"},
         {R"({"role": {"level": 5, "exp": 3}})", "\"role\" has an unknown member \"exp\""},
+        {R"({"role": {"guide": -1}})", "\"role\" needs a \"guide\" checkpoint of 0 or more"},
+        {R"({"role": {"guide": "801"}})", "\"role\" needs a \"guide\" checkpoint of 0 or more"},
         {R"({"role": {"level": 5}, "cards": [{"type": 99999}]})", "cards[0] card type 99999 is not in card_type"},
         {R"({"items": [{"type": 39}]})", "items[0] needs a \"count\" of 1 or more"},
         {R"({"items": [{"type": 39, "count": 0}]})", "items[0] needs a \"count\" of 1 or more"},
@@ -126,4 +133,6 @@ TEST_F(RoleSeedTest, TheDemoSeedIsReadableAndItsHighCardCanTakeItsQualityStep) {
     for (const RoleSeed::Card& card : seed.cards())
         atMax = atMax || card.level == GameTables::value(tables_.cardType(card.type), "max_level");
     EXPECT_TRUE(atMax);
+    // The demo's role has its guide over, so the battle panel's touch returns.
+    EXPECT_EQ(seed.guide(), 801);
 }

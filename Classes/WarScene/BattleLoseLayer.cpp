@@ -1,0 +1,8 @@
+#include "WarScene/BattleLoseLayer.h"
+
+#include "PlaySoundEffect.h"
+
+void BattleLoseLayer::onEnter() {
+    LayoutNode::onEnter();
+    PlaySoundEffect::playBattleLoseSound();
+}

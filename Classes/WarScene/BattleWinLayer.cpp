@@ -1,0 +1,8 @@
+#include "WarScene/BattleWinLayer.h"
+
+#include "PlaySoundEffect.h"
+
+void BattleWinLayer::onEnter() {
+    LayoutNode::onEnter();
+    PlaySoundEffect::playBattleWinSound();
+}
