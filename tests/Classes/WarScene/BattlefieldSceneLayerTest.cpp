@@ -15,6 +15,7 @@
 #include "AnimationNode.h"
 #include "GameData/BattleConfig.h"
 #include "GameLayer.h"
+#include "GameScene/CenterLayer/NewInstanceLayer.h"
 #include "GameScene/HomePageLayer.h"
 #include "Logic/IndianaLogic.h"
 #include "NotificationNames.h"
@@ -262,11 +263,11 @@ TEST_F(BattlefieldSceneLayerTest, OneStagePlaysThroughItsStatesOnItsClocks) {
     EXPECT_TRUE(queue()->empty());
     EXPECT_TRUE(page_->isBattleOver());
 
-    // Touching the panel goes home.
+    // Touching the panel goes back: node 7 has no section, so to the chapter list.
     ASSERT_TRUE(press(end, "on_click_close"));
-    auto* home = dynamic_cast<HomePageLayer*>(game_->getCurrLayer());
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->z(), GameLayer::kHomeZ);
+    auto* list = dynamic_cast<NewInstanceLayer*>(game_->getCurrLayer());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->z(), GameLayer::kHomeZ);
     EXPECT_EQ(page_->parent(), nullptr);
     letGoOfThePage();
 }
