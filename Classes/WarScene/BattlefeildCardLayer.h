@@ -24,6 +24,9 @@ public:
     AttackBattleObject* deployedAttack() const { return attack_.get(); }
     DefenderBattleObject* deployedDefender() const { return defender_.get(); }
     BattlePushData* lastAction() const { return action_.get(); }
+    // The tutorial battle's: role skills take the role-skill table's row 1.
+    void set_tutorial(bool on) { tutorial_ = on; }
+    bool is_tutorial() const { return tutorial_; }
 
 protected:
     ~BattlefeildCardLayer() override = default;
@@ -32,4 +35,5 @@ private:
     lumen::RefPtr<AttackBattleObject> attack_;
     lumen::RefPtr<DefenderBattleObject> defender_;
     lumen::RefPtr<BattlePushData> action_;
+    bool tutorial_ = false;
 };
