@@ -66,7 +66,6 @@ constexpr const char* kSkill2 = "回春术";
 // use to new roles only.
 constexpr const char* kCreateRole = "create the role";
 
-constexpr const char* kEntered = "enter the game";
 // The walk's last checks, on the home page.
 constexpr int kLastChecks = 3;
 
@@ -115,6 +114,7 @@ std::vector<WalkStep> playToThePanel(const std::string& battle, const std::strin
 const char* const DemoWalk::kResumedBattle = "a battle the last run left resumes";
 const char* const DemoWalk::kLaunchRefused = "close the refusal of the launch";
 const char* const DemoWalk::kBattleShows = "the battle of the first story node shows";
+const char* const DemoWalk::kEntered = "enter the game";
 
 std::vector<WalkStep> DemoWalk::steps() {
     std::vector<WalkStep> steps = walk();

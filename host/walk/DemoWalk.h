@@ -33,6 +33,8 @@ public:
     static const char* const kResumedBattle;
     static const char* const kLaunchRefused;
     static const char* const kBattleShows;
+    // The step that sees the in-game root.
+    static const char* const kEntered;
 
 private:
     // The hub's walk, without the battles.
