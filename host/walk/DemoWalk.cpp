@@ -86,6 +86,7 @@ WalkStep chooseLevelOne(const std::string& name) {
 constexpr const char* kBattlePage = "BattlefieldSceneLayer";
 constexpr const char* kBattlePanel = "BattleEnd";
 constexpr const char* kLevelUpPopup = "BattleEndUpgrade";
+constexpr const char* kChapterMap = "NewInstanceSectionLayer";
 // The alert a refused request shows, and its button.
 constexpr const char* kAlert = "AlertOneButtonNode";
 constexpr const char* kAlertButton = "on_one_button_click";
@@ -103,6 +104,9 @@ std::vector<WalkStep> playToThePanel(const std::string& battle, const std::strin
             .within(kLevelUpPopup)
             .onlyIfShown(kLevelUpPopup),
         WalkStep::press("close the panel of " + battle, "on_click_close").within(kBattlePanel),
+        // A story battle goes back to its chapter's map.
+        shows("the chapter map after " + battle, kChapterMap),
+        WalkStep::press("back home after " + battle, "on_home_page_click").within(kBottomBar),
         shows("the home page after " + battle, kHome),
     };
     for (WalkStep& step : steps) step.onlyAfter(shown);
