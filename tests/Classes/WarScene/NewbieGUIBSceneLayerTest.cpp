@@ -56,6 +56,12 @@ std::string pushFile(int actions, int rst) {
     return text + "{\"action_type\": 2, \"data\": {\"rst\": " + std::to_string(rst) + "}}]";
 }
 
+// One push envelope of the file.
+std::string envelope(int kind, const std::string& data) {
+    return "{\"action_type\": " + std::to_string(kind) + ", \"data\": " + data + "}";
+}
+std::string attack(int number) { return envelope(1, "{\"n_n\": " + std::to_string(number) + ", \"tp\": 2}"); }
+
 // The tutorial page, each state it enters noted with the time.
 class WatchedTutorial : public NewbieGUIBSceneLayer {
 public:
@@ -118,6 +124,7 @@ protected:
         guide_ = NotificationRecorder::create({NEWBIEGUIDEBS_UNION_SKILL_NOTFICATION, NEWBIEGUIDEBS_NOTFICATION});
         RequestManager::setWatcher([this](const RequestManager::Passage& passage) {
             if (!passage.query && passage.number == kStartAction) starts_.push_back(passage);
+            if (!passage.reply) requests_.push_back(passage.kind());
         });
     }
     void TearDown() override {
@@ -158,6 +165,7 @@ protected:
     lumen::RefPtr<ActionTrail> trail_;
     lumen::RefPtr<NotificationRecorder> guide_;
     std::vector<RequestManager::Passage> starts_;
+    std::vector<std::string> requests_;
 };
 
 TEST_F(NewbieGUIBSceneLayerTest, PlayStopsForTheUnionSkillAfterEighteenActionsOnlyInALongerBattle) {
@@ -373,5 +381,51 @@ TEST_F(NewbieGUIBSceneLayerTest, AnInitFileThatGivesNoBattleMovesTheGuideOnOnceA
         guide_->clear();
         game_->replayerLayerForNoAnimition(lumen::Layer::create());
         engine().files().setSearchPaths(AppDelegate::searchPathsFor(lumen::Size(320, 480)));
+    }
+}
+
+TEST_F(NewbieGUIBSceneLayerTest, TheResultIsTakenAtTheHeadAndAStageResultEndsThePlayback) {
+    struct Case {
+        const char* name;
+        std::string file;
+        bool panel;
+        size_t left;  // records never played
+        std::vector<int> lastStates;
+    };
+    const Case cases[] = {
+        {"a result ahead of an action",
+         "[" + attack(1) + "," + envelope(2, R"({"rst": 0})") + "," + attack(2) + "]",
+         true,
+         1,
+         {4, 8, 7}},
+        // Its award flies, the curtain closes, the field is cleared, and no
+        // next stage is asked for.
+        {"a stage result",
+         "[" + attack(1) + "," + envelope(4, R"({"i": 1})") + "," + attack(2) + "," + envelope(2, R"({"rst": 0})") +
+             "]",
+         false,
+         2,
+         {4, 5, 18, 20, 21, 18}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeWritable(std::string("Json/") + NewbieGUIBServer::kPushFile, c.file);
+        engine().files().purgeCache();
+        requests_.clear();
+        open();
+        ASSERT_TRUE(runUntil([&] { return !trail_->actions.empty(); }, 10));
+        advance(20);
+        EXPECT_EQ(trail_->numbers(), std::vector<int>{1});
+        EXPECT_EQ(panel() != nullptr, c.panel);
+        EXPECT_EQ(queue()->count(), c.left);
+        EXPECT_EQ(posts(NEWBIEGUIDEBS_NOTFICATION), c.panel ? 1u : 0u);
+        std::vector<int> last;
+        for (size_t i = page_->states.size() - c.lastStates.size(); i < page_->states.size(); ++i)
+            last.push_back(page_->states[i].first);
+        EXPECT_EQ(last, c.lastStates);
+        // Only the start went out: no description of a stage is asked for.
+        EXPECT_EQ(requests_, std::vector<std::string>{"action 103"});
+        guide_->clear();
+        game_->replayerLayerForNoAnimition(lumen::Layer::create());
     }
 }
