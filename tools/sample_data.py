@@ -578,12 +578,13 @@ def card_tables():
                 cost_item_type=0 if top else NATURE_ITEM, cost_item_count=0 if top else level + 1)
             all_stone += stone
 
+    # Weak enough that a new role's captain alone wins the first story node.
     for nid, (name, quality, star, profession, skill, skill_level, attack_effect) in NPC_CARDS.items():
         add("npc_card_type", id=nid, card_name=text(S_NPC_NAME + nid - 50000, name), quality=quality, star=star,
             profession=profession, skill_type=skill, skill_level=skill_level, common_attack_effect=attack_effect,
-            image_file="monster_%d" % nid, hp=900 * quality * quality, att=110 * quality, crit=4 * quality,
+            image_file="monster_%d" % nid, hp=25 * quality * quality, att=16 * quality + 8, crit=4 * quality,
             avoid=3 * quality, speed=90 + 5 * quality, skill_probability=20 + 3 * quality,
-            **{"def": 70 * quality})
+            **{"def": 5 * quality})
 
     add("create_role_card", id=1, card_type=card_kind(1001, 3),
         desc=text(S_STARTER_DESC + 1, "赤霄:攻击出众的剑灵,擅长速战速决。"))

@@ -69,7 +69,7 @@ bool BattleWatch::playingOn(int state, int previous) {
 std::string BattleWatch::describe(lumen::Ref* record) {
     if (auto* action = lumen::as<BattlePushData>(record)) return actionLine(action);
     if (auto* stage = lumen::as<BattleStageResultObject>(record)) {
-        return "stage result " + std::to_string(stage->get_stage_result_id());
+        return "stage result of battle " + std::to_string(stage->get_stage_result_id());
     }
     if (auto* result = lumen::as<BattleResultObject>(record)) {
         char line[160];

@@ -110,9 +110,10 @@ walk "$work/second.log" "reply: action 1 ret 0" "walk: look at the next card: sk
 ends_at_home "$work/first.log"
 ends_at_home "$work/second.log"
 
-# The battle's states and records as they play, on both runs.
+# The battle's states and records as they play, on both runs: the role's
+# captain wins both stages of the first story node.
 battle=("walk: launch the first story node" "reply: action 100 ret 0" "battle: state 19 (cards in place)"
-  "battle: action 1: side " "battle: final result: " "walk: close the panel of the battle"
+  "battle: action 1: side " "battle: stage result of battle " "battle: final result: won, " "walk: close the panel of the battle"
   "walk: a battle the last run left resumes: skipped on " "walk: close the refusal of the launch: skipped on ")
 for log in first second; do
   for pattern in "${battle[@]}"; do

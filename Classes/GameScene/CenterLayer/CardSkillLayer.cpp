@@ -58,7 +58,7 @@ void CardSkillLayer::upload_value() {
         view_card_->upload_value();
     }
     for (int k = 0; k < kSlots; ++k) {
-        drawSlot(slots_[static_cast<size_t>(k)], k < kShownSlots ? skillAt(k) : nullptr);
+        drawSlot(members_.slots[static_cast<size_t>(k)], k < kShownSlots ? skillAt(k) : nullptr);
     }
 }
 
@@ -83,8 +83,8 @@ void CardSkillLayer::upload_value_select_skill(int index) {
     // At the top level the record's next row is its current one.
     card_skill_typeObject* next = skill->get_next_skill_config();
     const bool hasNext = current != nullptr && next != nullptr && next != current;
-    drawPanel(current_, current, false);
-    drawPanel(next_, hasNext ? next : nullptr, true);
+    drawPanel(members_.current, current, false);
+    drawPanel(members_.next, hasNext ? next : nullptr, true);
     drawCosts(current, hasNext);
 }
 
@@ -105,7 +105,7 @@ void CardSkillLayer::drawPanel(Panel& panel, card_skill_typeObject* row, bool da
 // gold and stone; the button goes only when all three are met and a next
 // level exists. Without one the costs show "-".
 void CardSkillLayer::drawCosts(card_skill_typeObject* row, bool hasNext) {
-    lumen::Label* labels[] = {req_level_ttf_.get(), req_gold_ttf_.get(), req_stone_ttf_.get()};
+    lumen::Label* labels[] = {members_.req_level.get(), members_.req_gold.get(), members_.req_stone.get()};
     card_pObject* card = card_.refresh();
     const role_pObject* role = CoreData::shareCoreData()->get_my_role_info();
     if (!hasNext || card == nullptr || role == nullptr) {
@@ -184,9 +184,9 @@ void CardSkillLayer::sendSkillQuery() {
 }
 
 void CardSkillLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
-    LM_GUARD(team_card_node_ != nullptr);
+    LM_GUARD(members_.team_card_node != nullptr);
     view_card_ = ViewCard::createCCBNodeAndAnmitionmanage("ViewCard", "ViewCard");
-    if (view_card_) team_card_node_->addChild(view_card_.get());
+    if (view_card_) members_.team_card_node->addChild(view_card_.get());
 }
 
 void CardSkillLayer::onEnter() {
@@ -210,30 +210,7 @@ void CardSkillLayer::onExit() {
 
 bool CardSkillLayer::assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) {
     LAYOUT_MEMBERS_OF(target);
-    LAYOUT_MEMBER("team_card_node", lumen::Node, team_card_node_);
-    LAYOUT_MEMBER("skill_icon_1_sprite", lumen::Sprite, slots_[0].icon);
-    LAYOUT_MEMBER("skill_icon_2_sprite", lumen::Sprite, slots_[1].icon);
-    LAYOUT_MEMBER("skill_icon_3_sprite", lumen::Sprite, slots_[2].icon);
-    LAYOUT_MEMBER("skill_icon_4_sprite", lumen::Sprite, slots_[3].icon);
-    LAYOUT_MEMBER("skill_1_lvl_ttf", lumen::Label, slots_[0].level);
-    LAYOUT_MEMBER("skill_2_lvl_ttf", lumen::Label, slots_[1].level);
-    LAYOUT_MEMBER("skill_3_lvl_ttf", lumen::Label, slots_[2].level);
-    LAYOUT_MEMBER("skill_4_lvl_ttf", lumen::Label, slots_[3].level);
-    LAYOUT_MEMBER("skill_1_name_ttf", lumen::Label, slots_[0].name);
-    LAYOUT_MEMBER("skill_2_name_ttf", lumen::Label, slots_[1].name);
-    LAYOUT_MEMBER("skill_3_name_ttf", lumen::Label, slots_[2].name);
-    LAYOUT_MEMBER("skill_4_name_ttf", lumen::Label, slots_[3].name);
-    LAYOUT_MEMBER("skill_icon_sprite", lumen::Sprite, current_.icon);
-    LAYOUT_MEMBER("des_skill_lvl_ttf", lumen::Label, current_.level);
-    LAYOUT_MEMBER("des_skill_name_ttf", lumen::Label, current_.name);
-    LAYOUT_MEMBER("des_skll_ttf", lumen::Label, current_.desc);
-    LAYOUT_MEMBER("skill_icon_next_sprite", lumen::Sprite, next_.icon);
-    LAYOUT_MEMBER("des_skill_next_lvl_ttf", lumen::Label, next_.level);
-    LAYOUT_MEMBER("des_skill_next_name_ttf", lumen::Label, next_.name);
-    LAYOUT_MEMBER("des_skll_next_ttf", lumen::Label, next_.desc);
-    LAYOUT_MEMBER("req_level_ttf", lumen::Label, req_level_ttf_);
-    LAYOUT_MEMBER("req_gold_ttf", lumen::Label, req_gold_ttf_);
-    LAYOUT_MEMBER("req_stone_ttf", lumen::Label, req_stone_ttf_);
+    if (members_.assign(name, node)) return true;
     LAYOUT_MEMBER("m_pSkillLevelBtn", lumen::Button, m_pSkillLevelBtn_);
     return true;
 }

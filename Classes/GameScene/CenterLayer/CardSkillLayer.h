@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BanPenetrateTouchLayer.h"
+#include "GameScene/CenterLayer/CardSkillMembers.h"
 #include "GameScene/CenterLayer/E_ReturnLayer.h"
 #include "GameScene/CenterLayer/HeldCard.h"
 #include "GameScene/CenterLayer/ViewCard.h"
@@ -79,18 +80,8 @@ protected:
     ~CardSkillLayer() override;
 
 private:
-    struct Slot {
-        lumen::RefPtr<lumen::Sprite> icon;
-        lumen::RefPtr<lumen::Label> level;
-        lumen::RefPtr<lumen::Label> name;
-    };
-    // One level of the selected skill: icon, level, name and description.
-    struct Panel {
-        lumen::RefPtr<lumen::Sprite> icon;
-        lumen::RefPtr<lumen::Label> level;
-        lumen::RefPtr<lumen::Label> name;
-        lumen::RefPtr<lumen::Label> desc;
-    };
+    using Slot = CardSkillMembers::Slot;
+    using Panel = CardSkillMembers::Panel;
     card_skill_pObject* skillAt(int index) const;
     void drawSlot(Slot& slot, card_skill_pObject* skill);
     // The row's level on the panel; without a row the texts empty and the
@@ -105,13 +96,7 @@ private:
     int return_layer_ = E_RETURN_CARD_LIST;
 
     lumen::RefPtr<ViewCard> view_card_;
-    lumen::RefPtr<lumen::Node> team_card_node_;
-    std::array<Slot, kSlots> slots_;
-    Panel current_;
-    Panel next_;
-    lumen::RefPtr<lumen::Label> req_level_ttf_;
-    lumen::RefPtr<lumen::Label> req_gold_ttf_;
-    lumen::RefPtr<lumen::Label> req_stone_ttf_;
+    CardSkillMembers members_;
     lumen::RefPtr<lumen::Button> m_pSkillLevelBtn_;
 };
 LAYOUT_LOADER(CardSkillLayer)

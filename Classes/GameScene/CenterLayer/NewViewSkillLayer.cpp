@@ -28,7 +28,7 @@ void NewViewSkillLayer::upload_value() {
     card_typeObject* row = CardConfig::shareConfig()->query_card_type_config_card_id(card_type_);
     if (row == nullptr) return;
     for (int n = 1; n <= kSkills; ++n) {
-        drawSlot(slots_[static_cast<size_t>(n - 1)], CardTypeSkills::skillRow(*row, n, 1), n == kSkills);
+        drawSlot(members_.slots[static_cast<size_t>(n - 1)], CardTypeSkills::skillRow(*row, n, 1), n == kSkills);
     }
     upload_value_select_skill(1);
 }
@@ -51,8 +51,8 @@ void NewViewSkillLayer::upload_value_select_skill(int skill) {
     // The next level's icon is the current level's: one picture per skill.
     card_skill_typeObject* current = CardTypeSkills::skillRow(*row, skill, 1);
     card_skill_typeObject* next = CardTypeSkills::skillRow(*row, skill, 2);
-    drawPanel(current_, current, current);
-    drawPanel(next_, next, current);
+    drawPanel(members_.current, current, current);
+    drawPanel(members_.next, next, current);
 }
 
 void NewViewSkillLayer::drawPanel(Panel& panel, card_skill_typeObject* level, card_skill_typeObject* iconRow) {
@@ -77,30 +77,7 @@ void NewViewSkillLayer::on_upgared_skill_click(lumen::Ref*, unsigned) {}
 
 bool NewViewSkillLayer::assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) {
     LAYOUT_MEMBERS_OF(target);
-    LAYOUT_MEMBER("team_card_node", lumen::Node, team_card_node_);
-    LAYOUT_MEMBER("skill_icon_1_sprite", lumen::Sprite, slots_[0].icon);
-    LAYOUT_MEMBER("skill_icon_2_sprite", lumen::Sprite, slots_[1].icon);
-    LAYOUT_MEMBER("skill_icon_3_sprite", lumen::Sprite, slots_[2].icon);
-    LAYOUT_MEMBER("skill_icon_4_sprite", lumen::Sprite, slots_[3].icon);
-    LAYOUT_MEMBER("skill_1_name_ttf", lumen::Label, slots_[0].name);
-    LAYOUT_MEMBER("skill_2_name_ttf", lumen::Label, slots_[1].name);
-    LAYOUT_MEMBER("skill_3_name_ttf", lumen::Label, slots_[2].name);
-    LAYOUT_MEMBER("skill_4_name_ttf", lumen::Label, slots_[3].name);
-    LAYOUT_MEMBER("skill_1_lvl_ttf", lumen::Label, slots_[0].level);
-    LAYOUT_MEMBER("skill_2_lvl_ttf", lumen::Label, slots_[1].level);
-    LAYOUT_MEMBER("skill_3_lvl_ttf", lumen::Label, slots_[2].level);
-    LAYOUT_MEMBER("skill_4_lvl_ttf", lumen::Label, slots_[3].level);
-    LAYOUT_MEMBER("skill_icon_sprite", lumen::Sprite, current_.icon);
-    LAYOUT_MEMBER("des_skill_name_ttf", lumen::Label, current_.name);
-    LAYOUT_MEMBER("des_skill_lvl_ttf", lumen::Label, current_.level);
-    LAYOUT_MEMBER("des_skll_ttf", lumen::Label, current_.desc);
-    LAYOUT_MEMBER("skill_icon_next_sprite", lumen::Sprite, next_.icon);
-    LAYOUT_MEMBER("des_skill_next_name_ttf", lumen::Label, next_.name);
-    LAYOUT_MEMBER("des_skill_next_lvl_ttf", lumen::Label, next_.level);
-    LAYOUT_MEMBER("des_skll_next_ttf", lumen::Label, next_.desc);
-    LAYOUT_MEMBER("req_level_ttf", lumen::Label, req_level_ttf_);
-    LAYOUT_MEMBER("req_gold_ttf", lumen::Label, req_gold_ttf_);
-    LAYOUT_MEMBER("req_stone_ttf", lumen::Label, req_stone_ttf_);
+    members_.assign(name, node);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "GameScene/CenterLayer/CardSkillMembers.h"
 #include "LayoutNode.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
@@ -41,30 +42,14 @@ protected:
     ~NewViewSkillLayer() override;
 
 private:
-    struct Slot {
-        lumen::RefPtr<lumen::Sprite> icon;
-        lumen::RefPtr<lumen::Label> name;
-        lumen::RefPtr<lumen::Label> level;
-    };
-    // One level of a skill on the detail's icon, name, level and text.
-    struct Panel {
-        lumen::RefPtr<lumen::Sprite> icon;
-        lumen::RefPtr<lumen::Label> name;
-        lumen::RefPtr<lumen::Label> level;
-        lumen::RefPtr<lumen::Label> desc;
-    };
+    using Slot = CardSkillMembers::Slot;
+    using Panel = CardSkillMembers::Panel;
     void drawSlot(Slot& slot, card_skill_typeObject* skill, bool hideWithoutRow);
     // A panel shows one level's texts, with the icon of the skill's first level.
     void drawPanel(Panel& panel, card_skill_typeObject* level, card_skill_typeObject* iconRow);
 
     int card_type_ = 0;
-    lumen::RefPtr<lumen::Node> team_card_node_;
-    std::array<Slot, kSkills> slots_;
-    Panel current_;
-    Panel next_;
-    lumen::RefPtr<lumen::Label> req_level_ttf_;
-    lumen::RefPtr<lumen::Label> req_gold_ttf_;
-    lumen::RefPtr<lumen::Label> req_stone_ttf_;
+    CardSkillMembers members_;
 };
 LAYOUT_LOADER(NewViewSkillLayer)
 LAYOUT_REGISTER(NewViewSkillLayer, "NewViewSkillLayer", "NewViewSkillLayer", createCCBNodeAndAnmitionmanage)

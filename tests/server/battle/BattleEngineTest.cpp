@@ -23,6 +23,9 @@ using battleteams::kMember;
 namespace {
 
 constexpr int kFirstNode = 1011;  // the first story node: two stages
+// The hero node of the last story section: three stages, the even team's
+// match; every enemy of its first stage has more HP than union skill 1 takes.
+constexpr int kEvenNode = 3033;
 constexpr int kBattle = 9;
 
 class BattleEngineTest : public ::testing::Test {
@@ -37,7 +40,7 @@ protected:
         tables_ = nullptr;
     }
 
-    static BattleSides sides(const std::vector<battleteams::Member>& members, int node = kFirstNode) {
+    static BattleSides sides(const std::vector<battleteams::Member>& members, int node = kEvenNode) {
         BattleSides sides = BattleSides::ofRole(battleteams::role(members), *tables_);
         sides.addInstanceEnemy(*tables_, node);
         return sides;
@@ -56,6 +59,9 @@ protected:
         }
         return text;
     }
+
+    // The full HP of an NPC card kind, from its row.
+    static int npcHp(int type) { return GameTables::value(tables_->find("npc_card_type", "id", type), "hp"); }
 
     static GameTables* tables_;
 };
@@ -167,7 +173,18 @@ TEST_F(BattleEngineTest, TheUnionSkillIsTheNextActionAndTheRestIsDecidedAgain) {
     EXPECT_EQ(skill["po"].asInt(), even.captainPosition);
     EXPECT_EQ(skill["ang"].asInt(), 0);
     EXPECT_EQ(skill["t_sid"].asInt(), 2);  // union skill 1 strikes the enemy
-    EXPECT_EQ(skill["tar_l"].size(), even.stages[0].enemies.size());
+    // Every enemy still standing, in position order, from the HP it was left with.
+    std::map<int, int> enemyHp;  // by position
+    for (const BattleFighter& f : even.stages[0].enemies) enemyHp[f.position] = f.fullHp;
+    for (int i = 0; i < full; ++i)
+        if (plain.steps[i].action["t_sid"].asInt() == 2)
+            for (const Json::Value& t : plain.steps[i].action["tar_l"]) enemyHp[t["po"].asInt()] = t["hp"].asInt();
+    const int amount = GameTables::value(tables_->roleSkillLevel(1, 1), "add_value");
+    std::vector<std::pair<int, int>> expected, struck;  // (position, HP after)
+    for (const auto& [position, hp] : enemyHp)
+        if (hp > 0) expected.emplace_back(position, std::max(0, hp - amount));
+    for (const Json::Value& t : skill["tar_l"]) struck.emplace_back(t["po"].asInt(), t["hp"].asInt());
+    EXPECT_EQ(struck, expected);
     EXPECT_EQ(skill["n_n"].asInt(), full + 1);
     // From there the anger counts up from 0 again.
     if (static_cast<int>(taken.steps.size()) > full + 1) {
@@ -208,6 +225,9 @@ TEST_F(BattleEngineTest, TheUnionSkillStrikesTheEnemyOrHealsThePlayerByItsRow) {
         const auto& team = c.targetSide == 2 ? even.stages[0].enemies : even.player;
         ASSERT_EQ(skill["tar_l"].size(), team.size());
         for (Json::ArrayIndex i = 0; i < team.size(); ++i) {
+            if (c.targetSide == 2) {
+                ASSERT_GT(team[i].fullHp, amount) << "the strike leaves every enemy standing";
+            }
             const Json::Value& t = skill["tar_l"][i];
             // Everyone is at full HP: a strike takes the amount, a heal adds nothing.
             EXPECT_EQ(t["dam"].asInt(), c.targetSide == 2 ? amount : 0);
@@ -239,7 +259,8 @@ TEST_F(BattleEngineTest, TheSidesStandAtTheirTemplatePoints) {
     const BattleSides built = sides({{10013, 3, kMember, 11, 100, 1, 1, 1},
                                      {10023, 1, kCaptain, 0, 100, 1, 1, 1},
                                      {10033, 0, kMember, 0, 100, 1, 1, 1},
-                                     {10045, 7, kGuard, 0, 100, 1, 1, 1}});
+                                     {10045, 7, kGuard, 0, 100, 1, 1, 1}},
+                                    kFirstNode);
     std::vector<std::pair<int, int>> placed;  // (position, card type)
     for (const BattleFighter& f : built.player) placed.emplace_back(f.position, f.type);
     EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{0, 10023}, {1, 10033}, {2, 10013}}));
@@ -255,13 +276,14 @@ TEST_F(BattleEngineTest, TheSidesStandAtTheirTemplatePoints) {
     std::vector<std::pair<int, int>> enemies;
     for (const BattleFighter& f : built.stages[1].enemies) enemies.emplace_back(f.position, f.type);
     EXPECT_EQ(enemies, (std::vector<std::pair<int, int>>{{0, 50001}, {1, 50002}, {2, 50003}, {3, 50004}}));
-    EXPECT_EQ(built.stages[1].enemies[1].fullHp, 8100);
+    EXPECT_EQ(built.stages[1].enemies[1].fullHp, npcHp(50002));
+    EXPECT_NE(npcHp(50002), npcHp(50001)) << "the HP tells the kinds apart";
 
     EXPECT_TRUE(sides(battleteams::evenTeam(), 4242).stages.empty()) << "a node that does not exist";
 }
 
 TEST_F(BattleEngineTest, TheBodyHoldsOneEnemyListPerStageSoFarTheCurrentLast) {
-    const BattleSides even = sides(battleteams::evenTeam());
+    const BattleSides even = sides(battleteams::evenTeam(), kFirstNode);
     BattleBody::Head head;
     head.battle = kBattle;
     head.type = 2;
@@ -276,12 +298,12 @@ TEST_F(BattleEngineTest, TheBodyHoldsOneEnemyListPerStageSoFarTheCurrentLast) {
     EXPECT_EQ(second["dr"]["sg_i"].asInt(), 10112);
     EXPECT_EQ(second["dr"]["curr_s"].asInt(), 2);
     EXPECT_EQ(second["dr"]["s_c"][1].size(), 4u);
-    EXPECT_EQ(second["dr"]["s_c"][1][1]["hp"].asInt(), 8100);
+    EXPECT_EQ(second["dr"]["s_c"][1][1]["hp"].asInt(), npcHp(50002));
     EXPECT_EQ(second["dr"]["tp"].asInt(), 2);
     EXPECT_EQ(second["ar"]["tp"].asInt(), 1);
     ASSERT_EQ(second["ar"]["s_c"].size(), 1u);
     EXPECT_EQ(second["ar"]["s_c"][0].size(), 4u);
-    EXPECT_EQ(second["ar"]["s_c"][0][0]["hp"].asInt(), 9000);
+    EXPECT_EQ(second["ar"]["s_c"][0][0]["hp"].asInt(), battleteams::evenTeam()[0].hp);
     EXPECT_EQ(second["ar"]["s_c"][0][0]["tp"].asInt(), 10013);
     EXPECT_EQ(second["toi"].asInt(), kFirstNode);
     EXPECT_EQ(second["tp"].asInt(), 2);

@@ -69,12 +69,13 @@ using gameserver::keys::card::kCaptain;
 using gameserver::keys::card::kGuard;
 using gameserver::keys::card::kMember;
 
-// An even fight for the first story node: some seeds win, some lose.
+// An even fight for the hero node of the last story section (3033, three
+// stages): some seeds win, and some lose at each of its stages.
 inline std::vector<Member> evenTeam() {
-    return {{10013, 1, kCaptain, 11, 9000, 520, 200, 104},
-            {10023, 2, kMember, 21, 8000, 480, 180, 101},
-            {10033, 3, kMember, 32, 8000, 450, 180, 99},
-            {10045, 4, kMember, 24, 7000, 500, 150, 112}};
+    return {{10013, 1, kCaptain, 11, 2000, 200, 60, 104},
+            {10023, 2, kMember, 21, 1800, 185, 55, 101},
+            {10033, 3, kMember, 32, 1800, 175, 55, 99},
+            {10045, 4, kMember, 24, 1550, 190, 45, 112}};
 }
 
 }  // namespace battleteams

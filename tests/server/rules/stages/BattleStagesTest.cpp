@@ -13,6 +13,7 @@
 #include "server/RulesServer.h"
 #include "server/base/ServerCodes.h"
 #include "server/rules/KindNumbers.h"
+#include "server/rules/launch/InstanceProgress.h"
 #include "server/store/GameWorld.h"
 #include "server/store/RecordKeys.h"
 #include "support/ServerThreadTest.h"
@@ -28,6 +29,12 @@ constexpr int kInBattle = kinds::query("role_in_battle");
 constexpr int kInfo = kinds::query("battle_info");
 
 constexpr int kFirstNode = 1011;  // two stages, 5 stamina
+// The elite node of the last story section: two stages, the boss in the
+// second. A level-1 captain loses its first stage, a level-80 one wins both.
+constexpr int kHardNode = 3032;
+// The hero node that needs it won: a level-80 captain's first stage there
+// is a long one.
+constexpr int kHeroNode = 3033;
 constexpr int kCaptainId = 1;
 constexpr int kActionPush = 1, kResultPush = 2, kStageResultPush = 4;
 // Longer than any stage plays.
@@ -44,9 +51,27 @@ protected:
     void captainLevel(int level) {
         server.seed([level](RoleEdit& e) { (*e.state().cards.modify(kCaptainId))[keys::card::kLevel] = level; });
     }
-    int launch(int node = kFirstNode) {
-        const Json::Value reply = server.action(
+    // The role may launch `node`: the node it needs is won, the role has the chapter's level.
+    void open(int node) {
+        server.seed([node](RoleEdit& e) {
+            const GameTables& tables = e.tables();
+            const Json::Value* chapter =
+                tables.find("battle_copy", "id", GameTables::value(sectionOf(tables, node), "capter_id"));
+            e.state().role.set(keys::role::kLevel, GameTables::value(chapter, "req_role_level"));
+            const int required = GameTables::value(tables.find("battle_copy_node", "id", node), "req_node_id");
+            InstanceProgress::noteWin(e, *tables.find("battle_copy_node", "id", required));
+        });
+    }
+    static const Json::Value* sectionOf(const GameTables& tables, int node) {
+        const Json::Value* row = tables.find("battle_copy_node", "id", node);
+        return tables.find("battle_copy_section", "id", GameTables::value(row, "section_id"));
+    }
+    Json::Value launchReply(int node) {
+        return server.action(
             kLaunch, "{\"battle_type\":2,\"battle_target\":" + std::to_string(node) + ",\"invide_account_id\":0}");
+    }
+    int launch(int node = kFirstNode) {
+        const Json::Value reply = launchReply(node);
         EXPECT_EQ(seeds::ret(reply), 0) << reply;
         return reply["battle_id"].asInt();
     }
@@ -153,10 +178,11 @@ TEST_F(BattleStagesTest, EachStageStreamsToItsResultAndTheCreditEqualsIt) {
         SCOPED_TRACE(c.name);
         ++role;
         ASSERT_TRUE(server.newRole("stream-" + std::to_string(role), "Hero" + std::to_string(role)));
+        open(kHardNode);
         captainLevel(c.level);
         const Json::Value before = server.role();
-        const int id = launch();
-        const std::vector<int> rows = stageRows(server.tables(), kFirstNode);
+        const int id = launch(kHardNode);
+        const std::vector<int> rows = stageRows(server.tables(), kHardNode);
         ASSERT_EQ(rows.size(), 2u);
         Json::Value result;
         for (int stage = 1; stage <= c.stages; ++stage) {
@@ -165,7 +191,7 @@ TEST_F(BattleStagesTest, EachStageStreamsToItsResultAndTheCreditEqualsIt) {
             ASSERT_EQ(seeds::ret(info), 0) << info;
             const Json::Value& body = info["b_f_d"];
             EXPECT_EQ(body["i"], id);
-            EXPECT_EQ(body["toi"], kFirstNode);
+            EXPECT_EQ(body["toi"], kHardNode);
             EXPECT_EQ(body["tp"], 2);
             EXPECT_EQ(body["ar"]["s_c"].size(), 1u);
             EXPECT_EQ(body["dr"]["s_c"].size(), static_cast<unsigned>(stage));
@@ -174,7 +200,8 @@ TEST_F(BattleStagesTest, EachStageStreamsToItsResultAndTheCreditEqualsIt) {
             // The stamina the launch charged comes with the 103 reply.
             const Json::Value started = start(id);
             ASSERT_EQ(seeds::ret(started), 0) << started;
-            EXPECT_EQ(started["game_role"][keys::role::kStamina], before[keys::role::kStamina].asInt() - 5);
+            const int cost = GameTables::value(sectionOf(server.tables(), kHardNode), "cost_stamina");
+            EXPECT_EQ(started["game_role"][keys::role::kStamina], before[keys::role::kStamina].asInt() - cost);
 
             const std::vector<Json::Value> pushes = restOfStage();
             ASSERT_GE(pushes.size(), 2u);
@@ -208,9 +235,7 @@ TEST_F(BattleStagesTest, EachStageStreamsToItsResultAndTheCreditEqualsIt) {
         EXPECT_EQ(seeds::ret(server.query(kInfo, battleId("battle_id", id))), kRetNoSuchObject);
         EXPECT_TRUE(pushesSoFar().empty());
         // A win opens the node that needs this one.
-        const Json::Value next =
-            server.action(kLaunch, R"({"battle_type":2,"battle_target":1012,"invide_account_id":0})");
-        EXPECT_EQ(seeds::ret(next), c.won ? kRetOk : kRetConditions);
+        EXPECT_EQ(seeds::ret(launchReply(kHeroNode)), c.won ? kRetOk : kRetConditions);
     }
 }
 
@@ -218,8 +243,12 @@ TEST_F(BattleStagesTest, RefusedRequestsChangeNothingAndPushNothing) {
     // Another role whose running battle is its second.
     ASSERT_TRUE(server.newRole("other", "Other"));
     launch();
-    ASSERT_EQ(seeds::ret(start(1)), 0);
-    restOfStage();  // a level-1 captain loses the first stage
+    // Played to its end, however many of its stages that takes.
+    for (int stage = 1; stage <= 2 && inBattle() == 1; ++stage) {
+        ASSERT_EQ(seeds::ret(start(1)), 0);
+        restOfStage();
+    }
+    ASSERT_EQ(inBattle(), 0);
     ASSERT_EQ(launch(), 2);
     ASSERT_EQ(server.login("player-1"), 0);
     captainLevel(80);
@@ -270,8 +299,9 @@ TEST_F(BattleStagesTest, RefusedRequestsChangeNothingAndPushNothing) {
 }
 
 TEST_F(BattleStagesTest, NoActionGoesOutBeforeThePreviousOneHasPlayed) {
+    open(kHeroNode);
     captainLevel(80);
-    const int id = launch();
+    const int id = launch(kHeroNode);
     const Json::Value body = server.query(kInfo, battleId("battle_id", id))["b_f_d"];
     ASSERT_EQ(seeds::ret(start(id)), 0);
     Json::Value last = server.nextPush();

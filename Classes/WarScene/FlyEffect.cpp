@@ -1,0 +1,3 @@
+#include "WarScene/FlyEffect.h"
+
+void FlyEffect::onTimelineDone(const std::string&) {}
