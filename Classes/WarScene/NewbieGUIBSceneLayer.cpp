@@ -163,8 +163,7 @@ void NewbieGUIBSceneLayer::playHead() {
         gameEndToReward(result);
     } else if (lumen::as<BattleStageResultObject>(head) != nullptr) {
         set_scene_state(BattlefieldSceneState_StageResult);
-        tools_->add_reward_animation(defender_ ? defender_->get_battle_npc_stage_award_gold() : 0,
-                                     defender_ ? defender_->get_battle_npc_stage_award_stone() : 0, 0, 0);
+        flyAward(0);
         records->removeAt(0);
     }
 }
@@ -179,6 +178,10 @@ void NewbieGUIBSceneLayer::gameEndToReward(BattleResultObject* result) {
                 items += drop->getdrop_count();
         }
     }
+    flyAward(items);
+}
+
+void NewbieGUIBSceneLayer::flyAward(int items) {
     tools_->add_reward_animation(defender_ ? defender_->get_battle_npc_stage_award_gold() : 0,
                                  defender_ ? defender_->get_battle_npc_stage_award_stone() : 0, 0, items);
 }

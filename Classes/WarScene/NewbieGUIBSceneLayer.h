@@ -85,6 +85,8 @@ private:
     void after(float seconds, lumen::SEL_CallFunc call);
     void playHead();
     void showResultPanel();
+    // The stage's gold and stone, and that many items, fly to the HUD.
+    void flyAward(int items);
     // Moves the guide on, once: after the loss, or when there is no battle.
     void tellTheGuide();
 
