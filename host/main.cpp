@@ -4,8 +4,9 @@
 // (in the game, each page and popup), each request kind sent and the "ret"
 // of each reply and, when asked, the node tree. Unless told not to, it
 // walks the game as a player would, from the login into the game and
-// through its hub (the demo walk), and fails when a step does not happen
-// in time.
+// through its hub (the demo walk), or into the game and through the
+// tutorial battle (--tutorial), and fails when a step does not happen in
+// time.
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,8 @@
 #include "engine/lumen.h"
 #include "host/walk/BattleWatch.h"
 #include "host/walk/DemoWalk.h"
+#include "host/walk/TutorialWalk.h"
+#include "host/walk/TutorialWatch.h"
 #include "host/walk/Walk.h"
 #include "host/walk/WalkStep.h"
 
@@ -43,6 +46,7 @@ struct Options {
     int frameHeight = 480;
     double seconds = -1;  // not given
     bool walk = true;
+    bool tutorial = false;  // the tutorial battle in place of the walk's hub
     std::string player = "demo";
     bool realtime = false;
     bool tree = false;
@@ -59,6 +63,7 @@ void usage(FILE* out) {
                  "  --frame WxH      device frame in pixels (default 320x480)\n"
                  "  --hd             the 640x960 frame\n"
                  "  --no-walk        press nothing: stay on the login screen\n"
+                 "  --tutorial       walk into the game, then play the tutorial battle to its lost panel\n"
                  "  --player NAME    the player the channel signs in (default demo): one ticket per name\n"
                  "  --seconds N      simulated seconds to run at most (default: 3 without the walk,\n"
                  "                   with the walk until it is done and 2 s more)\n"
@@ -132,7 +137,8 @@ public:
           host_(host),
           realtime_(options.realtime),
           leaveBattleAfter_(options.leaveBattleAfter),
-          battle_([this](const std::string& line) { print(line); }) {}
+          battle_([this](const std::string& line) { print(line); }),
+          tutorial_(lumen::make<TutorialWatch>([this](const std::string& line) { print(line); })) {}
 
     double now() const { return static_cast<double>(engine_.elapsedMicros()) / 1e6; }
     // After the screen change, if there was one since the last line.
@@ -149,6 +155,7 @@ public:
         GameStartup::drawFrame(kFrame);
         host_.update(now());
         battle_.look();
+        tutorial_->look();
         if (realtime_) std::this_thread::sleep_for(std::chrono::microseconds(16667));
         return true;
     }
@@ -169,6 +176,7 @@ private:
     bool realtime_;
     int leaveBattleAfter_;
     BattleWatch battle_;
+    lumen::RefPtr<TutorialWatch> tutorial_;
     std::string shown_;
 };
 
@@ -187,6 +195,8 @@ int main(int argc, char** argv) {
             options.frameHeight = 960;
         } else if (std::strcmp(arg, "--no-walk") == 0) {
             options.walk = false;
+        } else if (std::strcmp(arg, "--tutorial") == 0) {
+            options.tutorial = true;
         } else if (std::strcmp(arg, "--player") == 0 && hasValue && argv[i + 1][0] != '\0') {
             options.player = argv[++i];
         } else if (std::strcmp(arg, "--realtime") == 0) {
@@ -233,7 +243,9 @@ int main(int argc, char** argv) {
     const bool timed = options.seconds >= 0;
     const double until = timed ? options.seconds : std::numeric_limits<double>::infinity();
     std::printf("frame %dx%d, player %s, %s", options.frameWidth, options.frameHeight, options.player.c_str(),
-                options.walk ? "walking into the game" : "staying on the login screen");
+                !options.walk      ? "staying on the login screen"
+                : options.tutorial ? "walking into the game to the tutorial battle"
+                                   : "walking into the game");
     if (timed) std::printf(", for %.1f simulated seconds at most", options.seconds);
     std::printf("\n");
     GameStartup::surfaceCreated(options.frameWidth, options.frameHeight);
@@ -265,7 +277,8 @@ int main(int argc, char** argv) {
     std::string walkFailure;
     if (options.walk) {
         Walk walk(
-            DemoWalk::steps(), [&frames, until] { return frames.run(until); },
+            options.tutorial ? TutorialWalk::steps() : DemoWalk::steps(),
+            [&frames, until] { return frames.run(until); },
             [&frames](const std::string& line) { frames.print("walk: " + line); });
         Walk::Result result = walk.run(*engine);
         if (result == Walk::Result::Failed) {

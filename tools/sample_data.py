@@ -1002,6 +1002,76 @@ SERVERS = [
     {"id": 3, "name": "天启三区", "address": "127.0.0.1", "port": 18500, "live": 1, "status": 1},
 ]
 
+# The tutorial battle the newbie guide shows: three of the new player's
+# card kinds against a chapter-1 band too strong for them, on the first
+# story node. The player's side fills its anger by the guide's union-skill
+# lesson after 18 actions; the union skill is the 19th; then the enemy
+# fells the last card and the battle is lost. One stage, so no stage result.
+TUTORIAL_NODE = 1011
+TUTORIAL_PLAYER = [(card_kind(1001, 5), 600), (card_kind(1002, 5), 600), (card_kind(1003, 5), 600)]
+TUTORIAL_ENEMY = [(50005, 4000), (50002, 2500), (50004, 2500)]
+TUTORIAL_LESSON = 18
+
+
+def tutorial_card(i, kind, position, hp):
+    return {"i": i, "tp": kind, "po": position, "hp": hp, "lv": 5, "sk_tp": 0, "tim": 0}
+
+
+def tutorial_battle():
+    body = {"i": 0, "toi": TUTORIAL_NODE, "tim": 0, "tp": 2,
+            "ar": {"i": 0, "n": "", "sk_tp": 0, "sk_lv": 0, "tp": 1, "stage": 1, "curr_s": 1, "sg_i": 0,
+                   "s_c": [[tutorial_card(i + 1, k, i, hp) for i, (k, hp) in enumerate(TUTORIAL_PLAYER)]]},
+            "dr": {"i": TUTORIAL_NODE, "n": "", "sk_tp": 0, "sk_lv": 0, "tp": 2, "stage": 1, "curr_s": 1,
+                   "sg_i": TUTORIAL_NODE * 10 + 1, "f_t": 0,
+                   "s_c": [[tutorial_card(i + 11, k, i, hp) for i, (k, hp) in enumerate(TUTORIAL_ENEMY)]]}}
+    hp = {1: [h for _, h in TUTORIAL_PLAYER], 2: [h for _, h in TUTORIAL_ENEMY]}
+    pushes = []
+    anger = 0
+
+    def push(kind, side, position, targets):
+        nonlocal anger
+        if side == 1 and kind == 2:
+            anger = min(100, anger + 12)
+        if kind == 1:
+            anger = 0
+        tar = []
+        for t_position, dam in targets:
+            hp[3 - side][t_position] = max(0, hp[3 - side][t_position] - dam)
+            tar.append({"sid": 3 - side, "po": t_position, "dam": dam, "hp": hp[3 - side][t_position],
+                        "b_ty": 0, "b_rd": 0})
+        pushes.append({"action_type": 1, "data": {
+            "i": 0, "tp": kind, "sid": side, "po": position, "t_sid": 3 - side, "ang": anger, "op_ang": 0,
+            "rd": len(pushes) // 6 + 1, "stage": 1, "ct": 0, "bstst": 1 if len(tar) > 1 else 0, "sk_tp": 0,
+            "n_n": len(pushes) + 1, "tar_l": tar}})
+
+    def first_standing(side):
+        return next(p for p, h in enumerate(hp[side]) if h > 0)
+
+    # Each round every standing card strikes once, the player's side first.
+    while any(hp[1]):
+        for side in (1, 2):
+            for position in range(3):
+                if hp[side][position] == 0 or not any(hp[1]):
+                    continue
+                if len(pushes) == TUTORIAL_LESSON:
+                    push(1, 1, 0, [(p, 300) for p in range(3) if hp[2][p] > 0])
+                elif side == 1:
+                    push(2, 1, position, [(first_standing(2), 80 + 10 * position)])
+                else:
+                    push(2, 2, position, [(first_standing(1), 95 + 5 * position)])
+    assert len(pushes) > TUTORIAL_LESSON + 1 and any(hp[2])
+    pushes.append({"action_type": 2, "data": {"i": 0, "ty": 2, "rst": 0, "g": 0, "stn": 0, "d": 0, "p": 0,
+                                             "r_ex": 0, "c_ex": 0, "d_o_l": [], "n_n": len(pushes) + 1}})
+    return {"b_f_d": body}, pushes
+
+
+def write_tutorial_battle():
+    init, pushes = tutorial_battle()
+    with open(os.path.join(OUT, "newbiegui_battle_init.json"), "w", encoding="utf-8", newline="\n") as out:
+        out.write(json.dumps(init, ensure_ascii=False, sort_keys=True, indent=1) + "\n")
+    write("newbiegui_battle_push.json", pushes)
+
+
 def write(name, rows):
     path = os.path.join(OUT, name)
     lines = [json.dumps(row, ensure_ascii=False, sort_keys=True, separators=(", ", ": ")) for row in rows]
@@ -1042,6 +1112,7 @@ def main():
     write("second_name.json", [{"str": s} for s in GIVEN_NAMES])
     write("tip.json", [{"str": s} for s in TIPS])
     write("service_list.json", SERVERS)
+    write_tutorial_battle()
 
 
 if __name__ == "__main__":

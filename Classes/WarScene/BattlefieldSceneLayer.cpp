@@ -6,6 +6,7 @@
 #include "GameLayer.h"
 #include "GameScene/HomePageLayer.h"
 #include "Logic/LogicHandlerTable.h"
+#include "MainScene.h"
 #include "MsgObject/BaseReusltData.h"
 #include "NotificationNames.h"
 #include "PlayEffect.h"
@@ -19,6 +20,7 @@
 #include "WarScene/BattleEndUpgrade.h"
 #include "WarScene/BattlePushData.h"
 #include "WarScene/BattleResultObject.h"
+#include "WarScene/BattleReturn.h"
 #include "WarScene/BattleSkillAnimation.h"
 #include "WarScene/BattleStageResultObject.h"
 #include "WarScene/BattleTools.h"
@@ -293,9 +295,13 @@ void BattlefieldSceneLayer::on_use_union_skill(lumen::Ref*) {
     ActionManage::shareManager()->action_send_logic_battle_launch_skill(battle_id_, kUnionSkill);
 }
 
-// The touched panel ends the battle. Until the screens that launch battles
-// take their battles back, every battle returns to the home page.
-void BattlefieldSceneLayer::on_click_lose_layer(lumen::Ref*) { returnHome(); }
+// The touched panel ends the battle: it goes back to the page its kind of
+// battle is launched from (by the description's type, not the scene's own:
+// an arena battle goes back to the arena), and the scene goes.
+void BattlefieldSceneLayer::on_click_lose_layer(lumen::Ref*) {
+    const BattleReturn::Page back = BattleReturn::pageFor(init_.get());
+    swapIn(back.layer, back.z);
+}
 
 void BattlefieldSceneLayer::battleLevelUp(lumen::Ref*) {
     level_up_gate_open_ = false;
@@ -333,12 +339,25 @@ void BattlefieldSceneLayer::loadLevelUpLayer(float) {
 }
 
 void BattlefieldSceneLayer::returnHome() {
-    GameLayer* game = GameLayer::shareScene();
-    LM_GUARD(game != nullptr);
-    // The swap drops the scene; it stays alive until the end of the frame,
-    // so the handler and the notification that called it finish first.
+    swapIn(HomePageLayer::createCCBNodeAndAnmitionmanage(kHomeFile, kHomeFile), GameLayer::kHomeZ);
+}
+
+// At once: the scene removes itself, so an animated swap would be left
+// sliding a page that is gone, still current for its 0.8 s. A battle resumed
+// at game entry has no in-game root yet: one is made for the page.
+void BattlefieldSceneLayer::swapIn(lumen::Layer* page, int z) {
+    // The scene stays alive until the end of the frame, so the handler and
+    // the notification that called it finish first.
     retain();
     autorelease();
-    game->replayerLayerForNoAnimition(HomePageLayer::createCCBNodeAndAnmitionmanage(kHomeFile, kHomeFile),
-                                      GameLayer::kHomeZ);
+    GameLayer* game = GameLayer::shareScene();
+    if (game == nullptr) {
+        MainScene* root = MainScene::shareScene();
+        LM_GUARD(root != nullptr);
+        game = GameLayer::create();
+        LM_GUARD(game != nullptr);
+        root->replayerLayer(game);
+    }
+    if (page != nullptr) game->replayerLayerForNoAnimition(page, z);
+    if (parent() != nullptr) detach(true);
 }

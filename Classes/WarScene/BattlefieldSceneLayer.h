@@ -3,7 +3,8 @@
 // battle's description, deploys both sides on the card field behind the
 // curtain, tells the server to start, then plays the records the push
 // queue collects, one action at a time and stage after stage, until the
-// final result, whose panel returns to the home page when touched. The
+// final result, whose panel, touched, returns to the page the battle was
+// launched from. The
 // server decides everything; the page is a state machine on a 0.05 s tick
 // and on the notifications of its children.
 //
@@ -135,6 +136,8 @@ private:
     void showResultPanel();
     // Swaps the home page in for the battle.
     void returnHome();
+    // Swaps a page in for the battle on the in-game root at z, and goes.
+    void swapIn(lumen::Layer* page, int z);
 
     int battle_id_ = 0;
     E_BattleType battle_type_ = E_BATTLE_TYPE_COPY;

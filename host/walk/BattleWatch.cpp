@@ -61,6 +61,11 @@ std::string BattleWatch::stateName(int state) {
     }
 }
 
+bool BattleWatch::playingOn(int state, int previous) {
+    return (state == BattlefieldSceneState_Playing && previous == BattlefieldSceneState_Waiting) ||
+           (state == BattlefieldSceneState_Waiting && previous == BattlefieldSceneState_Playing);
+}
+
 std::string BattleWatch::describe(lumen::Ref* record) {
     if (auto* action = lumen::as<BattlePushData>(record)) return actionLine(action);
     if (auto* stage = lumen::as<BattleStageResultObject>(record)) {
@@ -102,9 +107,7 @@ void BattleWatch::look() {
     watching_ = true;
     const int state = page->get_scene_state();
     if (state == state_) return;
-    // Every action goes from waiting to playing and back: the records say it.
-    const bool playingOn = (state == BattlefieldSceneState_Playing && state_ == BattlefieldSceneState_Waiting) ||
-                           (state == BattlefieldSceneState_Waiting && state_ == BattlefieldSceneState_Playing);
+    const bool quiet = playingOn(state, state_);
     state_ = state;
-    if (!playingOn) print_("battle: state " + std::to_string(state) + " (" + stateName(state) + ")");
+    if (!quiet) print_("battle: state " + std::to_string(state) + " (" + stateName(state) + ")");
 }

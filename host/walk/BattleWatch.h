@@ -26,6 +26,9 @@ public:
     // One line for a record of the push queue ("" for an unknown one).
     static std::string describe(lumen::Ref* record);
     static std::string stateName(int state);
+    // Whether a page going from `previous` to `state` only goes on playing:
+    // every action goes from waiting to playing and back, and the records say it.
+    static bool playingOn(int state, int previous);
 
 private:
     void arrived(lumen::Ref* record);

@@ -66,7 +66,6 @@ constexpr const char* kSkill2 = "回春术";
 // use to new roles only.
 constexpr const char* kCreateRole = "create the role";
 
-constexpr const char* kEntered = "enter the game";
 // The walk's last checks, on the home page.
 constexpr int kLastChecks = 3;
 
@@ -87,6 +86,7 @@ WalkStep chooseLevelOne(const std::string& name) {
 constexpr const char* kBattlePage = "BattlefieldSceneLayer";
 constexpr const char* kBattlePanel = "BattleEnd";
 constexpr const char* kLevelUpPopup = "BattleEndUpgrade";
+constexpr const char* kChapterMap = "NewInstanceSectionLayer";
 // The alert a refused request shows, and its button.
 constexpr const char* kAlert = "AlertOneButtonNode";
 constexpr const char* kAlertButton = "on_one_button_click";
@@ -102,6 +102,9 @@ std::vector<WalkStep> playToThePanel(const std::string& battle, const std::strin
         WalkStep::waitFor(battle + " ends", {kBattlePanel, kLevelUpPopup}).limit(kBattleLimitSeconds),
         WalkStep::tap("close the level-up after " + battle, kLevelUpPopup).onlyIfShown(kLevelUpPopup),
         WalkStep::tap("close the panel of " + battle, kBattlePanel),
+        // A story battle goes back to its chapter's map.
+        shows("the chapter map after " + battle, kChapterMap),
+        WalkStep::press("back home after " + battle, "on_home_page_click").within(kBottomBar),
         shows("the home page after " + battle, kHome),
     };
     for (WalkStep& step : steps) step.onlyAfter(shown);
@@ -113,6 +116,7 @@ std::vector<WalkStep> playToThePanel(const std::string& battle, const std::strin
 const char* const DemoWalk::kResumedBattle = "a battle the last run left resumes";
 const char* const DemoWalk::kLaunchRefused = "close the refusal of the launch";
 const char* const DemoWalk::kBattleShows = "the battle of the first story node shows";
+const char* const DemoWalk::kEntered = "enter the game";
 
 std::vector<WalkStep> DemoWalk::steps() {
     std::vector<WalkStep> steps = walk();

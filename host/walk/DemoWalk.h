@@ -20,8 +20,9 @@
 // bar's three popups, with a minute counted down on the role detail, and
 // ends on the home page with both bars. Before those last checks it
 // launches the first story node from the home page and plays the battle to
-// its panel, and right after entering the game it plays out a battle an
-// earlier run left running. A road that goes further adds its steps before
+// its panel, whose touch goes back to the chapter's map, and home from
+// there; right after entering the game it plays out a battle an earlier run
+// left running the same way. A road that goes further adds its steps before
 // the last checks.
 class DemoWalk {
 public:
@@ -33,6 +34,8 @@ public:
     static const char* const kResumedBattle;
     static const char* const kLaunchRefused;
     static const char* const kBattleShows;
+    // The step that sees the in-game root.
+    static const char* const kEntered;
 
 private:
     // The hub's walk, without the battles.

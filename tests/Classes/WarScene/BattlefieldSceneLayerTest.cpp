@@ -15,6 +15,7 @@
 #include "AnimationNode.h"
 #include "GameData/BattleConfig.h"
 #include "GameLayer.h"
+#include "GameScene/CenterLayer/NewInstanceLayer.h"
 #include "GameScene/HomePageLayer.h"
 #include "Logic/IndianaLogic.h"
 #include "NotificationNames.h"
@@ -273,11 +274,12 @@ TEST_F(BattlefieldSceneLayerTest, OneStagePlaysThroughItsStatesOnItsClocks) {
     EXPECT_TRUE(queue()->empty());
     EXPECT_TRUE(page_->isBattleOver());
 
-    // Touching the panel goes home (the panel goes with the scene).
+    // Touching the panel goes back (the panel goes with the scene): node 7
+    // has no section, so to the chapter list.
     tap(kScreenCentre);
-    auto* home = dynamic_cast<HomePageLayer*>(game_->getCurrLayer());
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->z(), GameLayer::kHomeZ);
+    auto* list = dynamic_cast<NewInstanceLayer*>(game_->getCurrLayer());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->z(), GameLayer::kHomeZ);
     EXPECT_EQ(page_->parent(), nullptr);
     letGoOfThePage();
 }

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/NewInstanceSectionLayer.h"
+
+NewInstanceSectionLayer::~NewInstanceSectionLayer() = default;

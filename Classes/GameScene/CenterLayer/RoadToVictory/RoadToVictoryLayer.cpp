@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/RoadToVictory/RoadToVictoryLayer.h"
+
+RoadToVictoryLayer::~RoadToVictoryLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/WorldBoss/WorldBossLayer.h"
+
+WorldBossLayer::~WorldBossLayer() = default;
