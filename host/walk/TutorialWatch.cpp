@@ -48,7 +48,8 @@ void TutorialWatch::look() {
     lumen::Ref* head = queue != nullptr && !queue->empty() ? queue->at(0) : nullptr;
     if (head != head_.get()) {
         // The action that was at the head has just been played.
-        if (lumen::as<BattlePushData>(head_.get()) != nullptr) print_("tutorial: " + BattleWatch::describe(head_.get()));
+        if (lumen::as<BattlePushData>(head_.get()) != nullptr)
+            print_("tutorial: " + BattleWatch::describe(head_.get()));
         head_ = head;
     }
     const int state = tutorial->get_scene_state();

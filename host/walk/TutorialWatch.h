@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/base/RefPtr.h"
 #include <functional>
 #include <string>
+#include "engine/base/RefPtr.h"
 
 #include "engine/base/Ref.h"
 

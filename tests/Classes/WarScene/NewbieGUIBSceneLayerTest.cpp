@@ -96,7 +96,8 @@ public:
         lumen::Array* queue = page_->get_battle_server()->get_push_reuslt_list();
         lumen::Ref* head = queue != nullptr && !queue->empty() ? queue->at(0) : nullptr;
         if (head == head_.get()) return;
-        if (auto* played = lumen::as<BattlePushData>(head_.get())) actions.push_back({played->get_push_number(), now()});
+        if (auto* played = lumen::as<BattlePushData>(head_.get()))
+            actions.push_back({played->get_push_number(), now()});
         head_ = head;
     }
     std::vector<int> numbers() const {
