@@ -582,9 +582,9 @@ def card_tables():
     for nid, (name, quality, star, profession, skill, skill_level, attack_effect) in NPC_CARDS.items():
         add("npc_card_type", id=nid, card_name=text(S_NPC_NAME + nid - 50000, name), quality=quality, star=star,
             profession=profession, skill_type=skill, skill_level=skill_level, common_attack_effect=attack_effect,
-            image_file="monster_%d" % nid, hp=25 * quality * quality, att=16 * quality + 8, crit=4 * quality,
+            image_file="monster_%d" % nid, hp=16 * quality * quality, att=10 * quality + 8, crit=4 * quality,
             avoid=3 * quality, speed=90 + 5 * quality, skill_probability=20 + 3 * quality,
-            **{"def": 5 * quality})
+            **{"def": 4 * quality})
 
     add("create_role_card", id=1, card_type=card_kind(1001, 3),
         desc=text(S_STARTER_DESC + 1, "赤霄:攻击出众的剑灵,擅长速战速决。"))

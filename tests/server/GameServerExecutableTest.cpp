@@ -210,7 +210,8 @@ TEST(GameServerExecutableTest, ABattlePaceOfZeroSendsAWholeStageAtOnce) {
     LoopbackClient client(static_cast<uint16_t>(server.listeningPort()));
     const int id = launchFirstNode(client, "pace-0");
     ASSERT_EQ(ask(client, gameserver::kAction, 4, 103, "{\"battle_id\":" + std::to_string(id) + "}")["ret"], 0);
-    // The starting captain alone loses the first stage: its actions, then the result.
+    // The starting captain alone wins the first stage: its actions, then the
+    // stage's end, and the battle goes on to the next.
     int actions = 0;
     for (;;) {
         auto push = client.readFrame();
@@ -218,14 +219,14 @@ TEST(GameServerExecutableTest, ABattlePaceOfZeroSendsAWholeStageAtOnce) {
         ASSERT_EQ(push->type, gameserver::kPush);
         const int kind = push->json["action_type"].asInt();
         if (kind != 1) {
-            EXPECT_EQ(kind, 2);
-            EXPECT_EQ(push->json["data"]["rst"], 0);
+            EXPECT_EQ(kind, 4);
+            EXPECT_EQ(push->json["data"]["i"], id);
             break;
         }
         EXPECT_EQ(push->json["data"]["n_n"], ++actions);
     }
     EXPECT_GT(actions, 0);
-    EXPECT_EQ(ask(client, gameserver::kQuery, 5, 15, "{}")["battle_id"], 0);
+    EXPECT_EQ(ask(client, gameserver::kQuery, 5, 15, "{}")["battle_id"], id);
 }
 
 TEST(GameServerExecutableTest, AKilledServerSendsTheRestOfTheStage) {

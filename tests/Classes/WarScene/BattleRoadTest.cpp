@@ -8,6 +8,7 @@
 #include "GameData/CoreData.h"
 #include "GameData/LoadConfig.h"
 #include "GameLayer.h"
+#include "GameScene/CenterLayer/NewInstanceSectionLayer.h"
 #include "GameScene/CenterLayer/RewardOther.h"
 #include "GameScene/TopLayer/RoleInfoBoardLayer.h"
 #include "Logic/IndianaLogic.h"
@@ -15,10 +16,15 @@
 #include "MainScene.h"
 #include "NotificationNames.h"
 #include "PoCpp/role_pObject.h"
+#include "Util/VisibleRect.h"
+#include "WarScene/BattleCard.h"
 #include "WarScene/BattleEnd.h"
 #include "WarScene/BattleEndUpgrade.h"
 #include "WarScene/BattleResultObject.h"
+#include "WarScene/BattlefeildCardLayer.h"
 #include "WarScene/BattlefieldSceneLayer.h"
+#include "WarScene/DamageLayer.h"
+#include "WarScene/NewDamageNode.h"
 #include "WarScene/RewardCard.h"
 #include "WarScene/RewardItem.h"
 #include "WarScene/RewardPiece.h"
@@ -37,6 +43,8 @@ constexpr int kFirstNode = 1011;
 // The drop type of gold.
 constexpr int kGoldDrop = 1;
 constexpr double kFrame = 1.0 / 60;
+// The chapter of the first story node, whose map the battle returns to.
+constexpr int kFirstChapter = 1;
 // A card level that wins the first story battle.
 constexpr int kStrongLevel = 80;
 
@@ -94,7 +102,7 @@ protected:
     }
 };
 
-TEST_F(BattleRoadTest, TheFirstStoryBattlePlaysToItsPanelAndTheTopBarShowsItsGold) {
+TEST_F(BattleRoadTest, TheFirstStoryBattlePlaysOnTheFieldToItsPanelAndReturnsToTheChaptersMapWithItsGold) {
     const role_pObject* role = CoreData::shareCoreData()->get_my_role_info();
     ASSERT_NE(role, nullptr);
     const int goldBefore = role->get_gold();
@@ -105,11 +113,33 @@ TEST_F(BattleRoadTest, TheFirstStoryBattlePlaysToItsPanelAndTheTopBarShowsItsGol
     EXPECT_GT(scene()->get_battle_id(), 0);
 
     // The scene asks for the stage, deploys, starts it and plays what the
-    // server streams, stage after stage, to the panel.
-    ASSERT_TRUE(playUntil([] { return panel() != nullptr; }, 600)) << "state " << scene()->get_scene_state();
+    // server streams, stage after stage, to the panel: on the field stand
+    // the captain and the enemies, and the hits show their numbers.
+    bool captainShown = false;
+    bool enemyShown = false;
+    bool numberShown = false;
+    auto watch = [&] {
+        BattlefeildCardLayer* field = scene() != nullptr ? scene()->cardLayer() : nullptr;
+        if (field != nullptr) {
+            for (lumen::Node* child : field->children()) {
+                if (dynamic_cast<BattleCard*>(child) == nullptr) continue;
+                const bool enemy = child->tag() >= BattlefeildCardLayer::kEnemyTagBase;
+                (enemy ? enemyShown : captainShown) = true;
+            }
+            numberShown |=
+                field->get_damage_layer() != nullptr && findFirst<NewDamageNode>(field->get_damage_layer()) != nullptr;
+        }
+        return panel() != nullptr;
+    };
+    ASSERT_TRUE(playUntil(watch, 600)) << "state " << scene()->get_scene_state();
+    EXPECT_TRUE(captainShown);
+    EXPECT_TRUE(enemyShown);
+    EXPECT_TRUE(numberShown);
     BattleResultObject* result = panel()->get_result_object();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->get_battle_node_id(), kFirstNode);
+    // A new role's captain alone wins the first story node.
+    EXPECT_EQ(result->get_battle_result_rst(), BattleResultObject::kWon);
 
     // What the result shows is what was credited: its gold and its gold drops.
     int gained = result->get_battle_result_gold();
@@ -125,6 +155,17 @@ TEST_F(BattleRoadTest, TheFirstStoryBattlePlaysToItsPanelAndTheTopBarShowsItsGol
     ASSERT_TRUE(pumpNetworkUntil(
         [&] { return CoreData::shareCoreData()->get_my_role_info()->get_gold() == goldBefore + gained; }));
     stepFrames(1);
+    EXPECT_EQ(topBarGold(), std::to_string(goldBefore + gained));
+
+    // The panel's touch goes back to the story chapter's map; the scene is gone.
+    lumen::RefPtr<BattlefieldSceneLayer> battle = scene();
+    tap(VisibleRect::center());
+    stepFrames(1);
+    auto* map = dynamic_cast<NewInstanceSectionLayer*>(GameLayer::shareScene()->getCurrLayer());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->get_chapter_id(), kFirstChapter);
+    EXPECT_EQ(map->z(), IndianaLogic::kBattleZ);
+    EXPECT_EQ(battle->parent(), nullptr);
     EXPECT_EQ(topBarGold(), std::to_string(goldBefore + gained));
 }
 

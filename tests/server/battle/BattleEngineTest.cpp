@@ -2,6 +2,7 @@
 // the battle's seed: the same inputs give the same stream byte for byte,
 // and every stream is one the client can play back.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <map>
 #include <set>
@@ -225,13 +226,11 @@ TEST_F(BattleEngineTest, TheUnionSkillStrikesTheEnemyOrHealsThePlayerByItsRow) {
         const auto& team = c.targetSide == 2 ? even.stages[0].enemies : even.player;
         ASSERT_EQ(skill["tar_l"].size(), team.size());
         for (Json::ArrayIndex i = 0; i < team.size(); ++i) {
-            if (c.targetSide == 2) {
-                ASSERT_GT(team[i].fullHp, amount) << "the strike leaves every enemy standing";
-            }
             const Json::Value& t = skill["tar_l"][i];
-            // Everyone is at full HP: a strike takes the amount, a heal adds nothing.
+            // Everyone is at full HP: a strike deals the amount (a weaker
+            // card falls to 0), and a heal adds nothing.
             EXPECT_EQ(t["dam"].asInt(), c.targetSide == 2 ? amount : 0);
-            EXPECT_EQ(t["hp"].asInt(), team[i].fullHp - (c.targetSide == 2 ? amount : 0));
+            EXPECT_EQ(t["hp"].asInt(), c.targetSide == 2 ? std::max(0, team[i].fullHp - amount) : team[i].fullHp);
         }
     }
 }
