@@ -129,6 +129,8 @@ TEST_F(BattleReturnTest, ABattleResumedAtEntryGoesBackIntoANewInGameRoot) {
     MainScene* root = MainScene::shareScene();
     ASSERT_NE(root, nullptr);
     lumen::RefPtr<BattlefieldSceneLayer> battle = battleOf(E_BATTLE_TYPE_ARENA, 0);
+    // Kept, so that the new root cannot be made at the old one's address.
+    lumen::RefPtr<GameLayer> old(game_);
     root->replayerLayer(battle.get());
     GameLayer::forget();
     stepFrames(1);
@@ -136,7 +138,7 @@ TEST_F(BattleReturnTest, ABattleResumedAtEntryGoesBackIntoANewInGameRoot) {
     touchThePanel();
     GameLayer* game = GameLayer::shareScene();
     ASSERT_NE(game, nullptr);
-    EXPECT_NE(game, game_);
+    EXPECT_NE(game, old.get());
     EXPECT_EQ(root->getCurrLayer(), game);
     auto* rank = dynamic_cast<RankLayer*>(game->getCurrLayer());
     ASSERT_NE(rank, nullptr);

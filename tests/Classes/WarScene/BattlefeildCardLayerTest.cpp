@@ -119,12 +119,18 @@ protected:
     // Steps frames until a number appears that was not shown before; that
     // number (null after `limit` seconds), and in `took` the seconds it took.
     lumen::Node* nextNumber(double* took = nullptr, double limit = 3) {
-        const std::vector<lumen::Node*> before = field_->get_damage_layer()->children();
+        // Kept, so that a new number cannot be made at the address of one
+        // that ends meanwhile.
+        std::vector<lumen::RefPtr<lumen::Node>> before;
+        for (lumen::Node* number : field_->get_damage_layer()->children()) before.emplace_back(number);
         lumen::Node* found = nullptr;
         const double seconds = secondsUntil(
             [&] {
                 for (lumen::Node* number : field_->get_damage_layer()->children()) {
-                    if (std::find(before.begin(), before.end(), number) == before.end()) found = number;
+                    const bool old =
+                        std::any_of(before.begin(), before.end(),
+                                    [number](const lumen::RefPtr<lumen::Node>& kept) { return kept.get() == number; });
+                    if (!old) found = number;
                 }
                 return found != nullptr;
             },
