@@ -35,8 +35,8 @@ namespace team = gameserver::keys::team;
 using Places = std::map<int, int>;  // card id -> team position
 
 constexpr int kPopupZ = 4;
-constexpr int kCaptain = 1;  // the new role's first card, on place 1
-constexpr int kFirstSeeded = 2;
+constexpr int kCaptain = 1;      // the new role's first card, on place 1
+constexpr int kFirstSeeded = 2;  // the battle member on place 0; the one on place 2 follows it
 
 const lumen::Color3B kGrey(166, 166, 166);
 const lumen::Color3B kWhite(255, 255, 255);
@@ -168,7 +168,7 @@ TEST_F(EditTeamLayerTest, ADropMovesSwapsOrKeepsThePlacesAndTheSaveKeepsThem) {
         lumen::Point offset;  // from the frame of `toPlace`, or from the window's origin when -1
         int toPlace;
         bool drags;
-        Places expected;  // the battle cards' places after the drop
+        Places expected;  // the places the drop changes
     };
     const Case cases[] = {
         {"its own frame, a little off its centre", 0, {8, -10}, 0, true, {}},
