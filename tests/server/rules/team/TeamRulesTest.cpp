@@ -343,8 +343,17 @@ TEST_F(FormationTest, OnlyBattleCardsOnFreeFormationPlaces) {
     const std::vector<int> ids = addCards({10023, 10033, 10034});
     ASSERT_EQ(seeds::ret(join(ids[0])), kRetOk);     // card 2 on place 0
     ASSERT_EQ(seeds::ret(join(ids[1], 0)), kRetOk);  // card 3 guards on place 6
+    // Another role owns cards 1 to 5; this one has cards 1 to 4.
+    ASSERT_TRUE(server.newRole("player-2", "Other"));
+    const int theirs = addCards({10023, 10024, 10025, 10026}).back();
+    ASSERT_EQ(server.login("player-1"), kRetOk);
     const Json::Value before = snapshot();
-    auto entries = [](const char* array) { return "{\"position_array\":" + std::string(array) + "}"; };
+    auto entries = [](const std::string& array) { return "{\"position_array\":" + array + "}"; };
+    // The editor's whole battle team swapped, and one more entry: the
+    // places the good entries took are dropped with the refusal.
+    auto swappedAnd = [&](const std::string& entry) {
+        return entries(R"([{"card_id":1,"position":0},{"card_id":2,"position":1},)" + entry + "]");
+    };
     expectRefusals(server, kSwitchFormation,
                    {
                        {entries(R"([{"card_id":2,"position":1}])"), kRetParamError},  // the captain's place
@@ -362,6 +371,11 @@ TEST_F(FormationTest, OnlyBattleCardsOnFreeFormationPlaces) {
                        {entries(R"([{"card_id":9,"position":3}])"), kRetNoSuchCard},
                        {entries(R"([{"card_id":3,"position":3}])"), kRetNoSuchObject},  // a guard
                        {entries(R"([{"card_id":4,"position":3}])"), kRetNoSuchObject},  // outside the team
+                       {entries("[{\"card_id\":" + std::to_string(theirs) + ",\"position\":3}]"), kRetNoSuchCard},
+                       {swappedAnd(R"({"card_id":3,"position":2})"), kRetNoSuchObject},  // a guard
+                       {swappedAnd(R"({"card_id":4,"position":2})"), kRetNoSuchObject},  // a free card
+                       {swappedAnd(R"({"card_id":1,"position":2})"), kRetParamError},    // a card twice
+                       {entries(R"([{"card_id":1,"position":0},{"card_id":2,"position":6}])"), kRetParamError},
                        {"{}", kRetParamError},
                    });
     EXPECT_EQ(snapshot(), before);
