@@ -296,6 +296,11 @@ TEST_F(EquipSwitchLayerTest, SelectingARowPutsItsPieceOnTheCardAndTheReplyCloses
             ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
         }
         const size_t alertsBefore = alertTexts().size();
+        card_pObject* captain = CoreData::shareCoreData()->get_card_by_id(captain_);
+        ASSERT_NE(captain, nullptr);
+        const int attackBefore = captain->get_att_total();
+        const int swordAttack = piece(worn_)->get_attack(), chosenAttack = piece(chosen)->get_attack();
+        ASSERT_NE(swordAttack, chosenAttack);
         watchRequests();
         EquipSwitchCell* row = rowOf(list, chosen);
         ASSERT_NE(row, nullptr);
@@ -303,9 +308,11 @@ TEST_F(EquipSwitchLayerTest, SelectingARowPutsItsPieceOnTheCardAndTheReplyCloses
         EXPECT_EQ(sent_, (std::vector<std::string>{"action 48"}));
         ASSERT_TRUE(pumpNetworkUntil([&] { return openedList() == nullptr; }));
         // The change set names the pieces; the client fetches them again.
+        const int attackAfter = c.goneOnServer ? attackBefore : attackBefore - swordAttack + chosenAttack;
         ASSERT_TRUE(pumpNetworkUntil([&] {
-            return requestsInFlight() == 0 && piece(chosen) != nullptr &&
-                   (c.goneOnServer || piece(chosen)->get_card_id() == captain_);
+            card_pObject* card = CoreData::shareCoreData()->get_card_by_id(captain_);
+            return requestsInFlight() == 0 && piece(chosen) != nullptr && card != nullptr &&
+                   card->get_att_total() == attackAfter && (c.goneOnServer || piece(chosen)->get_card_id() == captain_);
         }));
         RequestManager::setWatcher(nullptr);
         sent_.clear();
