@@ -412,3 +412,25 @@ TEST_F(EquipSwitchLayerTest, SellModeListsTheUnwornPiecesAndSellsTheTickedOnes) 
     EXPECT_FALSE(confirm->enabled());
     EXPECT_EQ(list->get_sell_list()->count(), 0u);
 }
+
+TEST_F(EquipSwitchLayerTest, ARefusedSaleShowsTheAlertAndKeepsTheTickedPieces) {
+    EquipSwitchLayer* list = openList(captain_, 4);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(press(list, "on_sell_click"));
+    EquipSwitchCell* row = rowOf(list, bagSword_);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(press(row, "on_cell_click"));
+    ASSERT_EQ(list->get_sell_total(), 200);
+    // Sold elsewhere meanwhile: the server no longer has it.
+    ASSERT_TRUE(seed([this](gameserver::RoleEdit& edit) { edit.state().equipment.remove(bagSword_); }));
+    ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
+    const size_t alertsBefore = alertTexts().size();
+
+    ASSERT_TRUE(press(list, "on_confirm_click"));
+    ASSERT_TRUE(pumpNetworkUntil([&] { return requestsInFlight() == 0 && alertTexts().size() == alertsBefore + 1; }));
+    EXPECT_EQ(openedList(), list);
+    EXPECT_EQ(rowIds(list), (std::vector<int>{worn_, bagSword_, bagBlade_}));
+    EXPECT_EQ(list->get_sell_total(), 200);
+    EXPECT_EQ(list->get_sell_list()->count(), 1u);
+    EXPECT_TRUE(rowOf(list, bagSword_)->isSelected());
+}
