@@ -22,11 +22,11 @@ inline int card(gameserver::RoleEdit& edit, int type, int level = 0, int mark = 
     return id;
 }
 
-// A piece of equipment, worn at its type's position when `wearer` is a card.
+// A piece of equipment at its type's position, worn when `wearer` is a card.
 inline int piece(gameserver::RoleEdit& edit, int type, int wearer = 0, int level = 0) {
     namespace equip = gameserver::keys::equip;
     const int id = edit.newId(gameserver::keys::stored::kEquipment);
-    const int position = wearer != 0 ? gameserver::GameTables::value(edit.tables().equip(type), "position") : 0;
+    const int position = gameserver::GameTables::value(edit.tables().equip(type), "position");
     const Json::Int64 owner = edit.account();
     edit.state().equipment.add(gameserver::RoleRecords::record({{equip::kId, id},
                                                                 {equip::kAccount, owner},

@@ -47,6 +47,12 @@ void CardMath::refresh(RoleState& state, const GameTables& tables) {
     for (const auto& [id, piece] : state.equipment.records()) {
         const Stats stats = equipStats(piece, tables);
         for (size_t k = 0; k < 6; ++k) setIfChanged(state.equipment, id, equip::kStats[k], stats[k]);
+        // A piece keeps its type's position in the bag too: the switch list
+        // offers the bag's pieces of the position it was opened on.
+        if (const Json::Value* row = tables.equip(JsonField::integer(piece, equip::kType))) {
+            const int position = GameTables::value(row, "position");
+            if (position >= 1 && position <= 6) setIfChanged(state.equipment, id, equip::kPosition, position);
+        }
     }
 
     int teamCapacity = 0;

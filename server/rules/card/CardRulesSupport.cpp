@@ -103,11 +103,7 @@ void CardRulesSupport::removeCard(RoleEdit& edit, int cardId) {
     for (const auto& [id, piece] : role.equipment.records())
         if (JsonField::integer(piece, keys::equip::kWearer) == cardId) worn.push_back(id);
     for (int id : skills) role.cardSkills.remove(id);
-    for (int id : worn) {
-        Json::Value& piece = *role.equipment.modify(id);
-        piece[keys::equip::kWearer] = 0;
-        piece[keys::equip::kPosition] = 0;
-    }
+    for (int id : worn) (*role.equipment.modify(id))[keys::equip::kWearer] = 0;
     role.cards.remove(cardId);
     RoleRecords::noteExhibit(edit, cardType);
 }

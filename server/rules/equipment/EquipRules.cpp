@@ -1,8 +1,8 @@
 // Equipment: putting a piece on a card, taking all of a card's pieces off,
 // strengthening pieces and selling them. A piece ("game_equip") keeps its
-// wearer (0 in the bag), its type, its strengthen level and, while worn,
-// its type's position (0 in the bag); its stats and the totals of the card
-// wearing it follow on saving.
+// wearer (0 in the bag), its type, its strengthen level and its type's
+// position; its position, its stats and the totals of the card wearing it
+// follow on saving.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -33,7 +33,6 @@ constexpr int kTopStrengthenLevel = 100;
 // the cost the strengthen screen shows.
 constexpr int kStrengthenGoldUnit = 200;
 
-using keys::equip::kPosition;
 using keys::equip::kType;
 using keys::equip::kWearer;
 constexpr const char* kLevel = keys::equip::kStrengthenLevel;
@@ -44,14 +43,10 @@ int positionOf(const Json::Value& piece, const GameTables& tables) {
     return position >= 1 && position <= 6 ? position : 0;
 }
 
-// Puts piece `id` on card `card` at `position` (0 and 0: into the bag),
-// touching the record only when that changes it.
-void place(RecordList& equipment, int id, int card, int position) {
-    const Json::Value& piece = *equipment.find(id);
-    if (JsonField::integer(piece, kWearer) == card && JsonField::integer(piece, kPosition) == position) return;
-    Json::Value& changed = *equipment.modify(id);
-    changed[kWearer] = card;
-    changed[kPosition] = position;
+// Puts piece `id` on card `card` (0: into the bag), touching the record
+// only when that changes it.
+void place(RecordList& equipment, int id, int card) {
+    if (JsonField::integer(*equipment.find(id), kWearer) != card) (*equipment.modify(id))[kWearer] = card;
 }
 
 // The pieces card `card` (an id of the role's cards) wears.
@@ -78,8 +73,8 @@ Json::Value load(RoleEdit& edit, const Json::Value& params) {
 
     for (int id : wornBy(role.equipment, *cardId))
         if (id != *pieceId && positionOf(*role.equipment.find(id), edit.tables()) == position)
-            place(role.equipment, id, 0, 0);
-    place(role.equipment, *pieceId, *cardId, position);
+            place(role.equipment, id, 0);
+    place(role.equipment, *pieceId, *cardId);
     return edit.commit();
 }
 
@@ -89,7 +84,7 @@ Json::Value unloadAll(RoleEdit& edit, const Json::Value& params) {
     if (!cardId) return RoleEdit::refuse(kRetParamError);
     RoleState& role = edit.state();
     if (role.cards.find(*cardId) == nullptr) return RoleEdit::refuse(kRetNoSuchCard);
-    for (int id : wornBy(role.equipment, *cardId)) place(role.equipment, id, 0, 0);
+    for (int id : wornBy(role.equipment, *cardId)) place(role.equipment, id, 0);
     return edit.commit();
 }
 

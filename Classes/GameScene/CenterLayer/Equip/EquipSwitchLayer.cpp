@@ -1,9 +1,242 @@
 #include "GameScene/CenterLayer/Equip/EquipSwitchLayer.h"
 
+#include <algorithm>
+
+#include "CustomTableViewCell.h"
+#include "GameData/CoreData.h"
+#include "GameData/equip_config.h"
+#include "GameScene/CenterLayer/Equip/EquipSwitchCell.h"
+#include "Logic/LogicHandlerTable.h"
+#include "MsgObject/BaseReusltData.h"
+#include "NotificationNames.h"
 #include "PoCpp/equip_pObject.h"
+#include "Protocol/ActionManage.h"
+#include "Util/NodexUtil.h"
+#include "engine/base/Integer.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+constexpr const char* kRowFile = "EquipSwitchCell";
+const char* const kLoadReply = KIND_KEY(ACTION_EQUIP_LOAD);
+const char* const kUnloadAllReply = KIND_KEY(ACTION_EQUIP_UNLOAD_ALL);
+const char* const kSellReply = KIND_KEY(ACTION_EQUIP_SELL);
+
+lumen::NotificationCenter& notifications() { return lumen::Engine::current()->notifications(); }
+
+// The reply's code after the one-button alert of a refusal; -1 when the
+// result is not a reply.
+int alertRefusal(lumen::Ref* result) {
+    BaseReusltData* reply = logic::replyOf(result);
+    if (reply == nullptr) return -1;
+    const int code = reply->get_reuslt_ret();
+    if (code != 0) logic::showError(code, LogicError::alert);
+    return code;
+}
+
+}  // namespace
 
 EquipSwitchLayer::~EquipSwitchLayer() = default;
 
+bool EquipSwitchLayer::init() {
+    if (!LayoutListScreen::init()) return false;
+    sell_list_ = lumen::Array::create();
+    sell_ticks_ = lumen::Dictionary::create();
+    setListArray(lumen::Array::create());
+    return true;
+}
+
+equip_pObject* EquipSwitchLayer::get_switch_from_equip() const {
+    return EquipSwitchCell::pieceOf(switch_from_equip_id_);
+}
+
 void EquipSwitchLayer::set_switch_from_equip(equip_pObject* piece) {
     switch_from_equip_id_ = piece != nullptr ? piece->get_id() : 0;
+}
+
+void EquipSwitchLayer::buildList() {
+    lumen::Array* list = lumen::Array::create();
+    equip_pObject* worn = layer_type_ == kCardSlotSwitch ? get_switch_from_equip() : nullptr;
+    if (worn != nullptr) list->append(worn);
+    lumen::Array* pieces = CoreData::shareCoreData()->get_my_equip_list();
+    for (size_t i = 0; pieces != nullptr && i < pieces->count(); ++i) {
+        auto* piece = dynamic_cast<equip_pObject*>(pieces->at(i));
+        if (piece == nullptr) continue;
+        if (sell_mode_ && piece->get_card_id() != 0) continue;
+        if (layer_type_ == kCardSlotSwitch &&
+            (switch_from_equip_position_ == 0 || piece->get_position() != switch_from_equip_position_ ||
+             piece->get_id() == switch_from_equip_id_))
+            continue;
+        list->append(piece);
+    }
+    setListArray(list);
+}
+
+void EquipSwitchLayer::update_table_list() {
+    if (layer_type_ == kNoList) return;
+    buildList();
+    if (tableView() != nullptr) reloadList();
+}
+
+lumen::Node* EquipSwitchLayer::createListRow() {
+    return EquipSwitchCell::createCCBNodeAndAnmitionmanage(kRowFile, kRowFile);
+}
+
+lumen::TableViewCell* EquipSwitchLayer::cellAtIndex(lumen::TableView* table, size_t index) {
+    const size_t count = numberOfCells(table);
+    return LayoutListScreen::cellAtIndex(table, index < count ? count - 1 - index : index);
+}
+
+void EquipSwitchLayer::fillListRow(lumen::Node* node, lumen::Ref* element, size_t) {
+    auto* row = dynamic_cast<EquipSwitchCell*>(node);
+    auto* piece = lumen::as<equip_pObject>(element);
+    if (row == nullptr || piece == nullptr) return;
+    row->set_equip_object(piece);
+    if (layer_type_ == kCardSlotSwitch) {
+        row->set_cell_type(piece->get_id() == switch_from_equip_id_ ? EquipSwitchCell::kWornCell
+                                                                    : EquipSwitchCell::kCandidateCell);
+    } else {
+        row->set_cell_type(EquipSwitchCell::kPlainCell);
+    }
+    row->setSellState(sell_mode_ && isTicked(piece->get_id()));
+    if (sell_mode_) row->setCellBtnVisiable(false);
+    row->upload_value();
+}
+
+bool EquipSwitchLayer::isTicked(int pieceId) const {
+    auto* value = sell_ticks_->get<lumen::Integer>(lumen::Dictionary::key(pieceId));
+    return value != nullptr && value->value() != 0;
+}
+
+void EquipSwitchLayer::tick(int pieceId, bool on) {
+    sell_ticks_->set(lumen::Dictionary::key(pieceId), lumen::Integer::create(on ? 1 : 0));
+}
+
+void EquipSwitchLayer::on_back_click(lumen::Ref*, unsigned) { detach(true); }
+
+void EquipSwitchLayer::on_sell_click(lumen::Ref*, unsigned) {
+    if (sell_mode_) return;
+    sell_mode_ = true;
+    if (m_pConfirmBtn_) {
+        m_pConfirmBtn_->setVisible(true);
+        m_pConfirmBtn_->setEnabled(false);
+    }
+    if (m_pSellBtn_) m_pSellBtn_->setEnabled(false);
+    if (m_pSellLableNode_) m_pSellLableNode_->setVisible(true);
+    buildList();
+    lumen::Array* list = listArray();
+    for (size_t i = 0; i < list->count(); ++i) tick(list->at<equip_pObject>(i)->get_id(), false);
+    reloadList();
+}
+
+void EquipSwitchLayer::on_cell_click(lumen::Ref* object) {
+    auto* row = dynamic_cast<EquipSwitchCell*>(object);
+    if (!sell_mode_ || row == nullptr) return;
+    equip_pObject* piece = row->get_equip_object();
+    // The piece on the card is listed but not for sale.
+    if (piece == nullptr || piece->get_card_id() != 0) return;
+    equipObject* kind = equip_config::shareConfig()->query_equip_by_type_id(piece->get_equip_type());
+    if (kind == nullptr) return;
+    const int price = kind->getequip_sell_price();
+    if (row->isSelected()) {
+        sell_total_ = std::max(sell_total_ - price, 0);
+        for (size_t i = sell_list_->count(); i-- > 0;) {
+            if (sell_list_->at<equip_pObject>(i)->get_id() == piece->get_id()) sell_list_->removeAt(i);
+        }
+        row->setSellState(false);
+        tick(piece->get_id(), false);
+    } else {
+        sell_total_ += price;
+        sell_list_->append(piece);
+        row->setSellState(true);
+        tick(piece->get_id(), true);
+    }
+    if (m_pConfirmBtn_) m_pConfirmBtn_->setEnabled(sell_list_->count() != 0);
+    if (m_pSellGoldCount_) m_pSellGoldCount_->setString(NodexUtil::intValueToString(sell_total_));
+}
+
+void EquipSwitchLayer::on_confirm_click(lumen::Ref*, unsigned) {
+    if (!sell_mode_ || sell_list_->count() == 0) return;
+    lumen::Array* ids = lumen::Array::create();
+    for (size_t i = 0; i < sell_list_->count(); ++i)
+        ids->append(lumen::Integer::create(sell_list_->at<equip_pObject>(i)->get_id()));
+    ActionManage::shareManager()->action_send_logic_equip_sell(ids);
+}
+
+void EquipSwitchLayer::on_equip_sell_result(lumen::Ref*, lumen::Ref* result) {
+    if (alertRefusal(result) != 0) return;
+    // The change set has taken the sold pieces out of the player state.
+    sell_list_ = lumen::Array::create();
+    sell_ticks_ = lumen::Dictionary::create();
+    sell_total_ = 0;
+    if (m_pConfirmBtn_) m_pConfirmBtn_->setEnabled(false);
+    if (m_pSellGoldCount_) m_pSellGoldCount_->setString(NodexUtil::intValueToString(sell_total_));
+    update_table_list();
+}
+
+void EquipSwitchLayer::on_equip_select_clict(lumen::Ref* object) {
+    auto* row = dynamic_cast<EquipSwitchCell*>(object);
+    equip_pObject* piece = row != nullptr ? row->get_equip_object() : nullptr;
+    if (piece == nullptr) return;
+    ActionManage::shareManager()->action_send_logic_equip_load(card_id_, piece->get_id());
+}
+
+void EquipSwitchLayer::on_equip_load_result(lumen::Ref*, lumen::Ref* result) {
+    alertRefusal(result);
+    detach(true);
+}
+
+void EquipSwitchLayer::on_equip_unload_all_result(lumen::Ref*, lumen::Ref* result) { alertRefusal(result); }
+
+bool EquipSwitchLayer::assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) {
+    LAYOUT_MEMBERS_OF(target);
+    LAYOUT_MEMBER("table_node", lumen::Node, table_node_);
+    LAYOUT_MEMBER("m_pSellLableNode", lumen::Node, m_pSellLableNode_);
+    LAYOUT_MEMBER("m_pSellGoldCount", lumen::Label, m_pSellGoldCount_);
+    LAYOUT_MEMBER("m_pCardCount", lumen::Label, m_pCardCount_);
+    LAYOUT_MEMBER("m_pConfirmBtn", lumen::Button, m_pConfirmBtn_);
+    LAYOUT_MEMBER("m_pSellBtn", lumen::Button, m_pSellBtn_);
+    return true;
+}
+
+lumen::SEL_Control EquipSwitchLayer::resolveButtonHandler(lumen::Ref* target, const std::string& name) {
+    LAYOUT_HANDLERS_OF(target);
+    LAYOUT_HANDLER("on_back_click", EquipSwitchLayer::on_back_click);
+    LAYOUT_HANDLER("on_sell_click", EquipSwitchLayer::on_sell_click);
+    LAYOUT_HANDLER("on_confirm_click", EquipSwitchLayer::on_confirm_click);
+    return nullptr;
+}
+
+void EquipSwitchLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
+    if (table_node_) buildHiddenTable(table_node_.get());
+}
+
+void EquipSwitchLayer::onTimelineDone(const std::string&) {
+    if (table_node_ && tableView() != nullptr) showTableAt(table_node_.get());
+}
+
+void EquipSwitchLayer::onEnter() {
+    LayoutListScreen::onEnter();
+    notifications().addObserver(this, notification_selector(EquipSwitchLayer::on_equip_select_clict),
+                                EQUIP_SWITCH_CELL_ON_SELECT_CLICK);
+    notifications().addObserver(this, notification_selector(EquipSwitchLayer::on_cell_click),
+                                EQUIP_SWITCH_CELL_ON_CELL_CLICK);
+    ActionManage* actions = ActionManage::shareManager();
+    actions->addTargetActionWithForKeyName(kLoadReply, this,
+                                           sinvocation_selector(EquipSwitchLayer::on_equip_load_result));
+    actions->addTargetActionWithForKeyName(kUnloadAllReply, this,
+                                           sinvocation_selector(EquipSwitchLayer::on_equip_unload_all_result));
+    actions->addTargetActionWithForKeyName(kSellReply, this,
+                                           sinvocation_selector(EquipSwitchLayer::on_equip_sell_result));
+    update_table_list();
+}
+
+void EquipSwitchLayer::onExit() {
+    if (lumen::Engine* engine = lumen::Engine::current()) {
+        engine->notifications().removeObserver(this, EQUIP_SWITCH_CELL_ON_SELECT_CLICK);
+        engine->notifications().removeObserver(this, EQUIP_SWITCH_CELL_ON_CELL_CLICK);
+    }
+    // Leaving the stage never builds the request managers again.
+    RequestManager::removeTargetEverywhere(this);
+    LayoutListScreen::onExit();
 }

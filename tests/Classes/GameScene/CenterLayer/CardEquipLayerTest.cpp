@@ -287,11 +287,13 @@ TEST_F(CardEquipLayerTest, TakingEverythingOffSendsTheCardAndTheChangeSetRedraws
     for (int icon = 1; icon <= CardEquipLayer::kIconCount; ++icon) expectEmptySlot(hub, icon);
     for (const char* bonus : {"hp_add_ttf", "att_add_ttf", "def_add_ttf", "speed_add_ttf"})
         EXPECT_EQ(textOf(hub, bonus), "+ 0") << bonus;
-    // Every piece is in the bag now; the spare card keeps its own.
-    for (int id : pieces_) {
+    // Every piece is in the bag now, at its type's position (the hundreds
+    // of the type); the spare card keeps its own.
+    for (size_t k = 0; k < pieces_.size(); ++k) {
+        const int id = pieces_[k];
         ASSERT_NE(piece(id), nullptr) << id;
         EXPECT_EQ(piece(id)->get_card_id(), 0) << id;
-        EXPECT_EQ(piece(id)->get_position(), 0) << id;
+        EXPECT_EQ(piece(id)->get_position(), kCaptainWears[k].type / 100) << id;
     }
     ASSERT_NE(piece(spareHelmet_), nullptr);
     EXPECT_EQ(piece(spareHelmet_)->get_card_id(), spare_);

@@ -213,8 +213,8 @@ TEST_F(CardRulesTest, AQualityStepMakesTheCardTheNextTypeAndSpendsItsMaterials) 
     EXPECT_EQ(card["4"], 30);  // keeps its level
     EXPECT_EQ(card["7"], hpAt(10014, 30));
     EXPECT_EQ(server.card(material), Json::Value());
-    EXPECT_EQ(equip(weapon)["2"], 0);  // back in the bag
-    EXPECT_EQ(equip(weapon)["11"], 0);
+    EXPECT_EQ(equip(weapon)["2"], 0);   // back in the bag
+    EXPECT_EQ(equip(weapon)["11"], 1);  // still a piece of position 1
     EXPECT_EQ(server.list(kTeam, "game_role_card_team")[0]["3"], 10014);
     std::vector<int> skillTypes;
     for (const Json::Value& skill : skillsOf(captain)) skillTypes.push_back(skill["3"].asInt());
@@ -491,7 +491,7 @@ TEST_F(CardRulesTest, SoldCardsBringTheGoldOfTheirLevelsAndReturnTheirEquipment)
     EXPECT_EQ(ints(server.query(kCardIds)["list"]), std::vector<int>{captain});
     const Json::Value piece = equip(weapon);
     EXPECT_EQ(piece["2"], 0);
-    EXPECT_EQ(piece["11"], 0);
+    EXPECT_EQ(piece["11"], 1);                             // in the bag at its type's position
     EXPECT_EQ(server.card(captain)["8"], hpAt(10013, 1));  // nobody else wears it
 }
 

@@ -127,7 +127,7 @@ TEST_F(ItemRulesTest, WearingAPieceSendsTheOneOnThatPositionToTheBag) {
     server.restart();
     ASSERT_EQ(server.login("player-1"), kRetOk);
     EXPECT_EQ(piece(sword)["2"], 0);
-    EXPECT_EQ(piece(sword)["11"], 0);
+    EXPECT_EQ(piece(sword)["11"], 1);  // in the bag, still a piece of position 1
     EXPECT_EQ(piece(betterSword)["2"], captain);
     EXPECT_EQ(piece(betterSword)["11"], 1);
     EXPECT_EQ(piece(betterSword)["6"], 80);  // its stats, derived from its type
@@ -160,6 +160,30 @@ TEST_F(ItemRulesTest, APieceAnotherCardWearsMovesOverAndThatCardLosesItsStats) {
     EXPECT_FALSE(reply.isMember("list_card"));
 }
 
+TEST_F(ItemRulesTest, EveryPieceCarriesItsTypesPositionSoTheSwitchListCanOfferTheBag) {
+    int sword = 0, stored = 0, unknown = 0;
+    server.seed([&](RoleEdit& e) {
+        sword = seeds::piece(e, 101);
+        // Made without a position, as a piece won in a battle is.
+        stored = seeds::piece(e, 304);
+        (*e.state().equipment.modify(stored))[keys::equip::kPosition] = 0;
+        unknown = seeds::piece(e, 101);
+        (*e.state().equipment.modify(unknown))[keys::equip::kType] = 9999;
+    });
+    // Saved with its type's position, in the bag.
+    EXPECT_EQ(piece(stored)["2"], 0);
+    EXPECT_EQ(piece(stored)["11"], 3);
+    EXPECT_EQ(piece(unknown)["11"], 1);  // a type the tables lack keeps what it was saved with
+
+    ASSERT_EQ(seeds::ret(server.action(kLoad, args({{"id", captain}, {"id2", sword}}))), kRetOk);
+    EXPECT_EQ(piece(sword)["11"], 1);
+    const Json::Value reply = server.action(kUnloadAll, args({{"id", captain}}));
+    ASSERT_EQ(seeds::ret(reply), kRetOk);
+    EXPECT_EQ(idSet(reply["list_equip"]["_mod"]), std::set<int>{sword});
+    EXPECT_EQ(piece(sword)["2"], 0);
+    EXPECT_EQ(piece(sword)["11"], 1);
+}
+
 TEST_F(ItemRulesTest, UnloadAllBagsEveryPieceOfThatCardOnly) {
     int other = 0, a = 0, b = 0, c = 0, theirs = 0;
     server.seed([&](RoleEdit& e) {
@@ -174,9 +198,10 @@ TEST_F(ItemRulesTest, UnloadAllBagsEveryPieceOfThatCardOnly) {
     ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply["list_equip"]["_mod"]), (std::set<int>{a, b, c}));
     EXPECT_EQ(idSet(reply["list_card"]["_mod"]), std::set<int>{captain});
-    for (int id : {a, b, c}) {
+    const std::pair<int, int> kBagged[] = {{a, 1}, {b, 2}, {c, 3}};  // piece, its type's position
+    for (const auto& [id, position] : kBagged) {
         EXPECT_EQ(piece(id)["2"], 0);
-        EXPECT_EQ(piece(id)["11"], 0);
+        EXPECT_EQ(piece(id)["11"], position);
     }
     EXPECT_EQ(piece(theirs)["2"], other);
     EXPECT_EQ(server.card(captain)["10"], kCaptainAttack);

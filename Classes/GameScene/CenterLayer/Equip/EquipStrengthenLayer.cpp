@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/Equip/EquipStrengthenLayer.h"
+
+EquipStrengthenLayer::~EquipStrengthenLayer() = default;
