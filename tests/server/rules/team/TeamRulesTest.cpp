@@ -313,6 +313,19 @@ TEST_F(TeamLeaderTest, GuardsStrangersAndBadIdsAreRefused) {
     EXPECT_EQ(snapshot(), before);
 }
 
+// The captain picker lists the role's own free cards; a card of another
+// role, free there, is no card of this one.
+TEST_F(TeamLeaderTest, AnotherRolesFreeCardIsRefused) {
+    ASSERT_TRUE(server.newRole("player-2", "Other"));
+    const int theirs = addCards({10023, 10024}).back();
+    ASSERT_EQ(server.login("player-1"), kRetOk);
+    const Json::Value before = snapshot();
+    expectRefusals(server, kSetTeamLeader, {{idParams(theirs), kRetNoSuchCard}});
+    expectRefusals(server, kSwitchOneByOne, {{params39(kCaptainId, theirs, 1), kRetNoSuchCard}});
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(mark(kCaptainId), 2);
+}
+
 using FormationTest = TeamRulesTest;
 
 TEST_F(FormationTest, TheEditorsPlacesAreKept) {

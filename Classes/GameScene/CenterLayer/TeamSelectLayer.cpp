@@ -1,0 +1,49 @@
+#include "GameScene/CenterLayer/TeamSelectLayer.h"
+
+#include "Logic/CardLogic.h"
+#include "NotificationNames.h"
+#include "Util/CollectionsUtil.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+struct Observed {
+    const char* name;
+    lumen::SEL_Notification selector;
+};
+const Observed kObserved[] = {
+    {TEAMSELECTCELL_ON_SELECT_CLICK, notification_selector(TeamSelectLayer::on_select_callback)},
+    {CARDLOGIC_SWITCH_CARD_ONE_BY_ONE_NOTIFICATION,
+     notification_selector(TeamSelectLayer::process_switch_team_card_by_one_on_one)},
+};
+
+}  // namespace
+
+TeamSelectLayer::~TeamSelectLayer() = default;
+
+void TeamSelectLayer::sortRows(lumen::Array* rows) { CollectionsUtil::sortArray(rows, card_pObject::sort_team_job); }
+
+void TeamSelectLayer::on_select_callback(lumen::Ref* object) {
+    card_pObject* card = rowCard(object);
+    if (card == nullptr) return;
+    if (is_guard_) {
+        CardLogic::share()->action_switch_team_card_one_by_one_for_guard(curr_card_type_, card->get_id());
+    } else {
+        CardLogic::share()->action_switch_team_card_one_by_one(curr_card_type_, card->get_id());
+    }
+}
+
+void TeamSelectLayer::process_switch_team_card_by_one_on_one(lumen::Ref*) { close(); }
+
+void TeamSelectLayer::onEnter() {
+    TeamPickerLayer::onEnter();
+    lumen::NotificationCenter& notifications = lumen::Engine::current()->notifications();
+    for (const Observed& observed : kObserved) notifications.addObserver(this, observed.selector, observed.name);
+}
+
+void TeamSelectLayer::onExit() {
+    if (lumen::Engine* engine = lumen::Engine::current()) {
+        for (const Observed& observed : kObserved) engine->notifications().removeObserver(this, observed.name);
+    }
+    TeamPickerLayer::onExit();
+}
