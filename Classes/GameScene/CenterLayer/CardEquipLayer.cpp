@@ -103,18 +103,7 @@ void CardEquipLayer::show_equip_switch_layer(int position) {
     if (position < 1 || position > kIconCount) return;
     card_pObject* card = get_card_object();
     if (card == nullptr) return;
-    std::vector<equip_pObject*> slots;
-    CoreData::shareCoreData()->get_equip_array_by_card_id(card_id_, slots);
-    EquipSwitchLayer* switcher =
-        EquipSwitchLayer::createCCBNodeAndAnmitionmanage("EquipSwitchLayer", "EquipSwitchLayer");
-    LM_GUARD(switcher != nullptr);
-    switcher->setTag(kEquipSwitchTag);
-    switcher->set_switch_from_equip(slots[static_cast<size_t>(position - 1)]);
-    switcher->set_switch_from_equip_position(position);
-    switcher->set_layer_type(EquipSwitchLayer::kCardSlotSwitch);
-    switcher->set_card_id(card_id_);
-    switcher->update_table_list();
-    addChild(switcher, kSwitcherZ);
+    EquipSwitchLayer::openForCardSlot(this, card_id_, position, kEquipSwitchTag, kSwitcherZ);
 }
 
 void CardEquipLayer::on_skill_click(lumen::Ref*, unsigned) { openDetailPage<CardSkillLayer>("CardSkillLayer"); }

@@ -1,6 +1,7 @@
 #include "GameScene/CenterLayer/Equip/EquipSwitchLayer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "CustomTableViewCell.h"
 #include "GameData/CoreData.h"
@@ -239,4 +240,19 @@ void EquipSwitchLayer::onExit() {
     // Leaving the stage never builds the request managers again.
     RequestManager::removeTargetEverywhere(this);
     LayoutListScreen::onExit();
+}
+
+void EquipSwitchLayer::openForCardSlot(lumen::Node* parent, int cardId, int position, int tag, int z) {
+    LM_GUARD(parent != nullptr && position >= 1 && position <= kPositionCount);
+    std::vector<equip_pObject*> worn;
+    CoreData::shareCoreData()->get_equip_array_by_card_id(cardId, worn);
+    EquipSwitchLayer* list = createCCBNodeAndAnmitionmanage("EquipSwitchLayer", "EquipSwitchLayer");
+    LM_GUARD(list != nullptr);
+    list->setTag(tag);
+    list->set_switch_from_equip(worn[static_cast<size_t>(position - 1)]);
+    list->set_switch_from_equip_position(position);
+    list->set_layer_type(kCardSlotSwitch);
+    list->set_card_id(cardId);
+    list->update_table_list();
+    parent->addChild(list, z);
 }

@@ -23,6 +23,7 @@ public:
     // EM_EQUIP_SWITCH_LAYER_TYPE: no list, or the pieces of one position.
     static constexpr int kNoList = 0;
     static constexpr int kCardSlotSwitch = 2;
+    static constexpr int kPositionCount = 6;
     static constexpr float kCellWidth = 310.5f;
     static constexpr float kCellHeight = 80.5f;
     static constexpr int kRowTag = 10100;
@@ -52,6 +53,9 @@ public:
 
     // Rebuilds the list from the player state and reloads the table.
     void update_table_list();
+    // Opens the list of card `cardId`'s equipment position `position`
+    // (1..6) over `parent`, with the piece now worn there first.
+    static void openForCardSlot(lumen::Node* parent, int cardId, int position, int tag, int z);
 
     void on_back_click(lumen::Ref* sender, unsigned event);
     void on_sell_click(lumen::Ref* sender, unsigned event);
