@@ -385,6 +385,9 @@ TEST_F(CardEquipLayerTest, BackLeadsWhereTheReturnLayerSays) {
         EXPECT_EQ(shown->z(), c.z);
         if (auto* team = dynamic_cast<TeamLayer*>(shown)) {
             EXPECT_EQ(team->get_return_card_id(), spare_);
+            // The team screen asks for the card team on entering; the
+            // next hub's back button is pressed once the answer is in.
+            ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
         }
     }
 }
