@@ -8,6 +8,7 @@
 #include "NotificationNames.h"
 #include "Protocol/ActionManage.h"
 #include "Protocol/QueryActionManage.h"
+#include "Protocol/RequestManager.h"
 #include "Util/NodexUtil.h"
 #include "WarScene/BattleEnd.h"
 #include "WarScene/BattleEndUpgrade.h"
@@ -51,8 +52,9 @@ void BattlefieldSceneLayer::onEnter() {
 }
 
 void BattlefieldSceneLayer::onExit() {
-    QueryActionManage::shareManager()->un_register_target_query_battle_info(this);
-    ActionManage::shareManager()->un_register_target_action_battle_launch_skill(this);
+    // Both reply registrations; leaving the stage (also at the game's end)
+    // never builds the request managers again.
+    RequestManager::removeTargetEverywhere(this);
     BattleStageLayer::onExit();
 }
 

@@ -22,6 +22,20 @@ inline int card(gameserver::RoleEdit& edit, int type, int level = 0, int mark = 
     return id;
 }
 
+// A card of `type` in the role's card team: team mark `mark` (member or
+// guard) on team place `place` (0..5 the formation, 6 on the guards).
+inline int teamCard(gameserver::RoleEdit& edit, int type, int mark, int place) {
+    namespace team = gameserver::keys::team;
+    const int id = card(edit, type, 0, mark);
+    edit.state().team.add(gameserver::RoleRecords::record({{team::kId, edit.newId(gameserver::keys::stored::kTeam)},
+                                                           {team::kAccount, static_cast<Json::Int64>(edit.account())},
+                                                           {team::kCard, id},
+                                                           {team::kCardType, type},
+                                                           {team::kPosition, place},
+                                                           {team::kIsLeader, 0}}));
+    return id;
+}
+
 // A piece of equipment at its type's position, worn when `wearer` is a card.
 inline int piece(gameserver::RoleEdit& edit, int type, int wearer = 0, int level = 0) {
     namespace equip = gameserver::keys::equip;

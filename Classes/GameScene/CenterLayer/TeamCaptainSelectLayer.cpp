@@ -4,6 +4,7 @@
 #include "MsgObject/BaseReusltData.h"
 #include "NotificationNames.h"
 #include "Protocol/ActionManage.h"
+#include "Protocol/RequestManager.h"
 #include "engine/core/Engine.h"
 
 TeamCaptainSelectLayer::~TeamCaptainSelectLayer() = default;
@@ -35,6 +36,8 @@ void TeamCaptainSelectLayer::onExit() {
     if (lumen::Engine* engine = lumen::Engine::current()) {
         engine->notifications().removeObserver(this, TEAMSELECTCELL_ON_SELECT_CLICK);
     }
-    ActionManage::shareManager()->un_register_target_action_set_team_leader(this);
+    // Leaving the stage (also at the game's end) never builds the request
+    // managers again.
+    RequestManager::removeTargetEverywhere(this);
     TeamPickerLayer::onExit();
 }

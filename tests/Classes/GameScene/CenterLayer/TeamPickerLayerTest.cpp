@@ -306,3 +306,10 @@ TEST_F(TeamPickerTest, TheCaptainPickerMakesThePickTheCaptainOrAlertsAndStays) {
     EXPECT_TRUE(pumpNetworkUntil([chosen] { return markOf(chosen) == TeamSelectCell::kCaptain; }));
     EXPECT_EQ(markOf(captain), 0);
 }
+
+// The game can end with the captain picker open: its leaving the stage then
+// must not build the network again after the singletons are gone (the
+// fixture's teardown reports it).
+TEST_F(TeamPickerTest, ACaptainPickerOpenWhenTheGameEndsBuildsNothingAgain) {
+    ASSERT_NE(openCaptainPicker(), nullptr);
+}
