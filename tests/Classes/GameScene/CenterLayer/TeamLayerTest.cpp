@@ -457,6 +457,32 @@ TEST_F(TeamLayerTest, TheEditorHoldsThePagerAndThePortraitOpensTheEquipment) {
     EXPECT_EQ(back->currentIndex(), 1);
 }
 
+// The editor's own card-team query answers the team screen too, which
+// draws its pages again under the editor: their portrait buttons, newer
+// than the editor's touch handler, must not take the editor's drags.
+TEST_F(TeamLayerTest, PagesDrawnUnderTheEditorLeaveItsTouchesAlone) {
+    TeamLayer* team = openTeam();
+    ASSERT_NE(team, nullptr);
+    // Kept, so that a new page cannot take its address.
+    lumen::RefPtr<lumen::Node> firstPage = team->pager()->container()->children().front();
+    ASSERT_TRUE(press(team, "on_select_role_team_click"));
+    EditTeamLayer* editor = findFirst<EditTeamLayer>(team);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
+    ASSERT_NE(team->pager()->container()->children().front(), firstPage.get());  // drawn again
+
+    lumen::Node* captainFrame = editor->childByTag(1 + EditTeamLayer::kFrameTagBase);
+    ASSERT_NE(captainFrame, nullptr);
+    const lumen::Point onCaptain = captainFrame->parent()->toWorld(captainFrame->position());
+    const auto claimed = touchBegin(onCaptain);
+    EXPECT_EQ(claimed, (std::vector<lumen::Ref*>{editor}));
+    EXPECT_NE(editor->draggedPortrait(), nullptr);
+    touchEnd(onCaptain);
+
+    notifications().post(EDITTEAM_END_NOTIFICATION);
+    EXPECT_TRUE(team->pager()->visible());
+}
+
 // The screen stops listening when it leaves: a team list or a panel's tap
 // after that reaches nothing.
 TEST_F(TeamLayerTest, LeavingTheStageStopsEveryObserver) {
