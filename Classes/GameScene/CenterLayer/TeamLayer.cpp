@@ -144,6 +144,7 @@ void TeamLayer::upload_value() {
         current_index_ = 0;
         last_loaded_index_ = 0;
         if (pager_) pager_->container()->clearChildren();
+        page_cards_.clear();
         if (card_panel_) card_panel_->detach(true);
         card_panel_ = nullptr;
         if (role_node_) role_node_->upload_value();
@@ -162,7 +163,6 @@ void TeamLayer::upload_value() {
         }
     }
     LM_GUARD(pager_);
-    pager_->container()->clearChildren();
     pager_->setContentSize(lumen::Size(page_count_ * win.width, win.height));
     action_show_card();
     load_card_info();
@@ -172,16 +172,32 @@ void TeamLayer::upload_value() {
 
 void TeamLayer::action_show_card() {
     const lumen::Size win = ValueUtil::getWinSize();
+    std::vector<int> cards;
     for (int i = 0; i < page_count_; ++i) {
         auto* card = query_team_list_->at<card_pObject>(static_cast<size_t>(i));
-        lumen::Node* page = lumen::Node::create();
-        page->setPosition(lumen::Point(i * win.width + kPageX, win.height * 0.5f));
-        pager_->container()->addChild(page);
-        ViewCard* portrait = ViewCard::createCCBNodeAndAnmitionmanage("ViewCard", "ViewCard");
-        if (portrait == nullptr || card == nullptr) continue;
+        cards.push_back(card != nullptr ? card->get_id() : 0);
+    }
+    // The same cards in the same order keep their pages, only drawn again:
+    // new portraits would register their touches after a popup open over
+    // the screen (a switch list, a level-up, the editor) and take its taps.
+    if (cards != page_cards_) {
+        pager_->container()->clearChildren();
+        for (int i = 0; i < page_count_; ++i) {
+            lumen::Node* page = lumen::Node::create();
+            page->setPosition(lumen::Point(i * win.width + kPageX, win.height * 0.5f));
+            pager_->container()->addChild(page);
+            ViewCard* portrait = ViewCard::createCCBNodeAndAnmitionmanage("ViewCard", "ViewCard");
+            if (portrait != nullptr) page->addChild(portrait);
+        }
+        page_cards_ = cards;
+    }
+    const std::vector<lumen::Node*>& pages = pager_->container()->children();
+    for (size_t i = 0; i < pages.size() && i < cards.size(); ++i) {
+        auto* card = query_team_list_->at<card_pObject>(i);
+        auto* portrait = pages[i]->childCount() == 1 ? dynamic_cast<ViewCard*>(pages[i]->children()[0]) : nullptr;
+        if (card == nullptr || portrait == nullptr) continue;
         portrait->set_card_type(card->get_card_type());
         portrait->upload_value();
-        page->addChild(portrait);
     }
     pager_->setOffset(lumen::Point(-current_index_ * win.width, 0));
 }

@@ -121,6 +121,8 @@ private:
 
     lumen::RefPtr<lumen::ScrollView> pager_;
     lumen::RefPtr<lumen::Array> query_team_list_;
+    // The card ids of the pages drawn, in page order.
+    std::vector<int> page_cards_;
     int current_index_ = 0;
     int page_count_ = 0;
     int last_loaded_index_ = 0;

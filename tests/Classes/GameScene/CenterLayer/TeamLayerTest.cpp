@@ -33,6 +33,7 @@
 #include "engine/scene/NinePatch.h"
 #include "server/RoleSeeds.h"
 #include "server/store/RecordKeys.h"
+#include "support/NotificationRecorder.h"
 #include "support/PlayerTest.h"
 
 namespace {
@@ -169,6 +170,7 @@ protected:
     // out ("id" 1 for the formation, 0 for the guards), and the screen is
     // rebuilt with one page less.
     bool removeBySlotButton(TeamLayer* team, lumen::Node* panel, const char* handler, int cardId, int teamId) {
+        const int pages = team->pageCount() - 1;
         bool pressed = false;
         auto reply = exchange(ActionManage::shareManager(), kSwitchKey, [&] { pressed = press(panel, handler); });
         Json::Value params;
@@ -176,7 +178,6 @@ protected:
         EXPECT_EQ(params["old_card_id"].asInt(), cardId);
         EXPECT_EQ(params["new_card_id"].asInt(), 0);
         EXPECT_EQ(params["id"].asInt(), teamId);
-        const int pages = team->pageCount() - 1;
         return pumpNetworkUntil([team, pages] { return requestsInFlight() == 0 && team->pageCount() == pages; });
     }
 
@@ -457,19 +458,22 @@ TEST_F(TeamLayerTest, TheEditorHoldsThePagerAndThePortraitOpensTheEquipment) {
     EXPECT_EQ(back->currentIndex(), 1);
 }
 
-// The editor's own card-team query answers the team screen too, which
-// draws its pages again under the editor: their portrait buttons, newer
-// than the editor's touch handler, must not take the editor's drags.
-TEST_F(TeamLayerTest, PagesDrawnUnderTheEditorLeaveItsTouchesAlone) {
+// A redraw with the same cards keeps the pages: new portrait buttons would
+// register after a popup open over the screen and take its taps. The
+// editor's own card-team query answers the team screen too.
+TEST_F(TeamLayerTest, RedrawsUnderAPopupLeaveItsTouchesAlone) {
     TeamLayer* team = openTeam();
     ASSERT_NE(team, nullptr);
-    // Kept, so that a new page cannot take its address.
     lumen::RefPtr<lumen::Node> firstPage = team->pager()->container()->children().front();
     ASSERT_TRUE(press(team, "on_select_role_team_click"));
     EditTeamLayer* editor = findFirst<EditTeamLayer>(team);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
-    ASSERT_NE(team->pager()->container()->children().front(), firstPage.get());  // drawn again
+    lumen::RefPtr<NotificationRecorder> lists = NotificationRecorder::create({CARDLOGIC_CARD_TEAM_LIST_NOTIFICATION});
+    ASSERT_TRUE(pumpNetworkUntil(
+        [&lists] { return requestsInFlight() == 0 && lists->count(CARDLOGIC_CARD_TEAM_LIST_NOTIFICATION) == 1; }));
+    notifications().post(EQUIP_LIST_CHANGE);
+    EXPECT_EQ(team->pager()->container()->children().front(), firstPage.get());
+    EXPECT_FALSE(team->pager()->visible());
 
     lumen::Node* captainFrame = editor->childByTag(1 + EditTeamLayer::kFrameTagBase);
     ASSERT_NE(captainFrame, nullptr);
