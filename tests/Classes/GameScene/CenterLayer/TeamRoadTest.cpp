@@ -317,3 +317,50 @@ TEST_F(TeamRoadTest, AddAndRemoveACardAndWearAPieceFromTheBottomBarsTeamScreen) 
     EXPECT_EQ(textOf(panel, "_label_level_4"), "0");
     EXPECT_TRUE(alertTexts().empty());
 }
+
+// The formation editor opened from the team screen's formation panel: the
+// captain dragged onto the member's frame and saved.
+TEST_F(TeamRoadTest, TheFormationEditedFromTheTeamScreenIsSaved) {
+    lumen::RefPtr<TeamLayer> screen;
+    openTeamScreen(screen);
+    ASSERT_FALSE(HasFatalFailure());
+    TeamRoleNode* formation = screen->roleNode();
+
+    ASSERT_TRUE(press(formation, "on_edit_team_click"));
+    std::vector<EditTeamLayer*> editors = childrenOf<EditTeamLayer>(screen.get());
+    ASSERT_EQ(editors.size(), 1u);
+    lumen::RefPtr<EditTeamLayer> editor(editors[0]);
+    EXPECT_EQ(editor->z(), TeamLayer::kOpenedZ);
+    EXPECT_FALSE(screen->pager()->touchEnabled());
+    ASSERT_TRUE(
+        pumpNetworkUntil([&] { return childrenOf<TeamCard>(editor.get()).size() == 2 && requestsInFlight() == 0; }));
+    // The editor's own card-team query has been answered while it is open;
+    // it takes the finger, not the pages under it.
+    const lumen::Point from = editorFrame(editor.get(), kCaptainPlace);
+    const lumen::Point to = editorFrame(editor.get(), kMemberPlace);
+    touchBegin(from);
+    ASSERT_NE(editor->draggedPortrait(), nullptr) << "the touch on the captain's portrait did not reach the editor";
+    EXPECT_EQ(editor->draggedPortrait()->get_card_p_id(), kCaptain);
+    touchMove(lumen::Point((from.x + to.x) / 2, (from.y + to.y) / 2));
+    touchMove(to);
+    touchEnd(to);
+    const Places swapped{{kCaptain, kMemberPlace}, {member_, kCaptainPlace}};
+    EXPECT_EQ(clientTeamPlaces(), swapped);
+    EXPECT_EQ(serverPlaces(), (Places{{kCaptain, kCaptainPlace}, {member_, kMemberPlace}}));  // nothing sent yet
+
+    lumen::RefPtr<NotificationRecorder> ends = NotificationRecorder::create({EDITTEAM_END_NOTIFICATION});
+    const auto saved = exchange(ActionManage::shareManager(), KIND_KEY(ACTION_SWITCH_FORMATION_CARD),
+                                [&] { ASSERT_TRUE(press(editor.get(), "on_done_click")); });
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->ret, 0) << saved->data;
+    EXPECT_EQ(ends->posts().size(), 1u);
+    EXPECT_EQ(editor->parent(), nullptr);
+    EXPECT_TRUE(screen->pager()->touchEnabled());
+    EXPECT_EQ(serverPlaces(), swapped);
+    // The next card team the server sends holds the new places.
+    const auto again = exchange(QueryActionManage::shareManager(), KIND_KEY(QUERY_CARD_TEAM_LIST),
+                                [] { QueryActionManage::shareManager()->query_send_logic_card_team_list(); });
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(clientTeamPlaces(), swapped);
+    EXPECT_TRUE(alertTexts().empty());
+}
