@@ -26,13 +26,14 @@
 #include "server/store/RecordKeys.h"
 #include "support/NotificationRecorder.h"
 #include "support/PlayerTest.h"
+#include "support/TeamPlaces.h"
 
 namespace {
 
 namespace card = gameserver::keys::card;
 namespace team = gameserver::keys::team;
 
-using Places = std::map<int, int>;  // card id -> team position
+using Places = TeamPlaces;
 
 constexpr int kPopupZ = 4;
 constexpr int kCaptain = 1;      // the new role's first card, on place 1
@@ -58,18 +59,9 @@ protected:
         member_ = seeds::card(edit, 10023, 0, card::kMember);
         other_ = seeds::card(edit, 10033, 0, card::kMember);
         guard_ = seeds::card(edit, 10034, 0, card::kGuard);
-        seat(edit, member_, 10023, 0);
-        seat(edit, other_, 10033, 2);
-        seat(edit, guard_, 10034, 6);
-    }
-    static void seat(gameserver::RoleEdit& edit, int cardId, int type, int place) {
-        edit.state().team.add(
-            gameserver::RoleRecords::record({{team::kId, edit.newId(gameserver::keys::stored::kTeam)},
-                                             {team::kAccount, static_cast<Json::Int64>(edit.account())},
-                                             {team::kCard, cardId},
-                                             {team::kCardType, type},
-                                             {team::kPosition, place},
-                                             {team::kIsLeader, 0}}));
+        seatInTeam(edit, member_, 10023, 0);
+        seatInTeam(edit, other_, 10033, 2);
+        seatInTeam(edit, guard_, 10034, 6);
     }
 
     Places startingPlaces() const { return {{member_, 0}, {kCaptain, 1}, {other_, 2}, {guard_, 6}}; }
@@ -77,12 +69,7 @@ protected:
     // The places the server keeps.
     Places serverPlaces() {
         Places places;
-        seed([&](gameserver::RoleEdit& edit) {
-            for (const auto& [id, record] : edit.state().team.records()) {
-                (void)id;
-                places[record[team::kCard].asInt()] = record[team::kPosition].asInt();
-            }
-        });
+        seed([&](gameserver::RoleEdit& edit) { places = storedTeamPlaces(edit.state()); });
         return places;
     }
     void setServerPlaces(const Places& places) {
@@ -96,15 +83,7 @@ protected:
         });
     }
     // The places in the player's card team.
-    static Places clientPlaces() {
-        Places places;
-        lumen::Array* list = CoreData::shareCoreData()->get_my_card_team_list();
-        for (size_t i = 0; list != nullptr && i < list->count(); ++i) {
-            auto* entry = list->at<role_card_team_pObject>(i);
-            places[entry->get_card_id()] = entry->get_team_position();
-        }
-        return places;
-    }
+    static Places clientPlaces() { return clientTeamPlaces(); }
 
     // The editor on the in-game root, drawn from its own card-team query.
     EditTeamLayer* open() {
