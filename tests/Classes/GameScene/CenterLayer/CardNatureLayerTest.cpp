@@ -22,6 +22,7 @@
 #include "GameScene/CenterLayer/UpgradeNatureLayer.h"
 #include "Protocol/ActionManage.h"
 #include "Protocol/KindMacros.h"
+#include "Protocol/SocketManager.h"
 #include "WarScene/RewardItem.h"
 #include "engine/base/Array.h"
 #include "engine/base/Integer.h"
@@ -372,6 +373,9 @@ TEST_F(CardNatureLayerTest, TheTabsOpenAtZ4WithTheCardAndTheBackButtonsLeadWhere
         EXPECT_EQ(shown->z(), b.z);
         if (auto* team = dynamic_cast<TeamLayer*>(shown)) {
             EXPECT_EQ(team->get_return_card_id(), id);
+            // It asks for the card team on entering: the next case presses
+            // once the answer is in and the waiting overlay is gone.
+            ASSERT_TRUE(pumpNetworkUntil([] { return SocketManager::getInstance()->overlayCount() == 0; }));
         }
     }
 }

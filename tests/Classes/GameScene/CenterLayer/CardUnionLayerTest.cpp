@@ -136,6 +136,9 @@ TEST_F(CardUnionLayerTest, TheButtonsLeadWhereTheReturnLayerSays) {
         }
         if (auto* team = dynamic_cast<TeamLayer*>(shown)) {
             EXPECT_EQ(team->get_return_card_id(), spare_);
+            // It asks for the card team on entering: the next case presses
+            // once the answer is in and the waiting overlay is gone.
+            ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
         }
     }
 }
