@@ -22,17 +22,24 @@ inline int card(gameserver::RoleEdit& edit, int type, int level = 0, int mark = 
     return id;
 }
 
-// A card of `type` in the role's card team: team mark `mark` (member or
-// guard) on team place `place` (0..5 the formation, 6 on the guards).
-inline int teamCard(gameserver::RoleEdit& edit, int type, int mark, int place) {
+// A team record for card `cardId` (of card type `type`) on team place
+// `place` (0..5 the formation, 6 and on the guards), no captain; the card's
+// team mark is the caller's.
+inline void seat(gameserver::RoleEdit& edit, int cardId, int type, int place) {
     namespace team = gameserver::keys::team;
-    const int id = card(edit, type, 0, mark);
     edit.state().team.add(gameserver::RoleRecords::record({{team::kId, edit.newId(gameserver::keys::stored::kTeam)},
                                                            {team::kAccount, static_cast<Json::Int64>(edit.account())},
-                                                           {team::kCard, id},
+                                                           {team::kCard, cardId},
                                                            {team::kCardType, type},
                                                            {team::kPosition, place},
                                                            {team::kIsLeader, 0}}));
+}
+
+// A card of `type` in the role's card team: team mark `mark` (member or
+// guard) on team place `place`.
+inline int teamCard(gameserver::RoleEdit& edit, int type, int mark, int place) {
+    const int id = card(edit, type, 0, mark);
+    seat(edit, id, type, place);
     return id;
 }
 

@@ -13,18 +13,6 @@
 
 using TeamPlaces = std::map<int, int>;
 
-// A team record for the card (of card type `type`) on place `place`, no
-// captain; the card's team mark is the caller's.
-inline void seatInTeam(gameserver::RoleEdit& edit, int cardId, int type, int place) {
-    namespace team = gameserver::keys::team;
-    edit.state().team.add(gameserver::RoleRecords::record({{team::kId, edit.newId(gameserver::keys::stored::kTeam)},
-                                                           {team::kAccount, static_cast<Json::Int64>(edit.account())},
-                                                           {team::kCard, cardId},
-                                                           {team::kCardType, type},
-                                                           {team::kPosition, place},
-                                                           {team::kIsLeader, 0}}));
-}
-
 // The team records of the role (read inside a PlayerTest::seed()).
 inline TeamPlaces storedTeamPlaces(const gameserver::RoleState& role) {
     namespace team = gameserver::keys::team;

@@ -59,9 +59,9 @@ protected:
         member_ = seeds::card(edit, 10023, 0, card::kMember);
         other_ = seeds::card(edit, 10033, 0, card::kMember);
         guard_ = seeds::card(edit, 10034, 0, card::kGuard);
-        seatInTeam(edit, member_, 10023, 0);
-        seatInTeam(edit, other_, 10033, 2);
-        seatInTeam(edit, guard_, 10034, 6);
+        seeds::seat(edit, member_, 10023, 0);
+        seeds::seat(edit, other_, 10033, 2);
+        seeds::seat(edit, guard_, 10034, 6);
     }
 
     Places startingPlaces() const { return {{member_, 0}, {kCaptain, 1}, {other_, 2}, {guard_, 6}}; }

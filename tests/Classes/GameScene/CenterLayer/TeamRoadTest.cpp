@@ -93,7 +93,7 @@ protected:
     void prepareRole(gameserver::RoleEdit& edit) override {
         setRole(edit, {{gameserver::keys::role::kLevel, 20}});
         member_ = seeds::card(edit, kMemberType, 0, cardKeys::kMember);
-        seatInTeam(edit, member_, kMemberType, kMemberPlace);
+        seeds::seat(edit, member_, kMemberType, kMemberPlace);
         free_ = seeds::card(edit, kFreeType, 4);
         seeds::card(edit, kOtherFreeType, 2);
         bagPiece_ = seeds::piece(edit, kBagPieceType);
