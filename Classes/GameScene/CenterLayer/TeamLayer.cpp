@@ -308,6 +308,7 @@ void TeamLayer::on_card_list_change_callback(lumen::Ref*) { CardLogic::share()->
 
 void TeamLayer::end_edit_team(lumen::Ref*) {
     if (pager_) pager_->setTouchEnabled(true);
+    if (pager_) pager_->setVisible(true);
 }
 
 void TeamLayer::process_team_card_list(lumen::Ref*) {
@@ -338,6 +339,10 @@ void TeamLayer::on_edit_team_click(lumen::Ref*) {
     LM_GUARD(editor != nullptr);
     addChild(editor, kOpenedZ);
     if (pager_) pager_->setTouchEnabled(false);
+    // The pages drawn again under the editor (its own card-team query
+    // answers the page too) would register their portrait buttons after
+    // the editor's touches and take them first: hidden, they take none.
+    if (pager_) pager_->setVisible(false);
 }
 
 void TeamLayer::view_card_select_click_callback(lumen::Ref*) {
