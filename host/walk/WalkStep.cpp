@@ -319,8 +319,14 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
             // again at the next frame.
             return touchClaimed(touches, button.get());
         }
-        case Kind::Swipe: slide(touches, onScreen(engine, from_), onScreen(engine, to_)); return true;
+        // A finger slides only once no request is out: the waiting overlay
+        // would take the touch, and the reply may still redraw the screen.
+        case Kind::Swipe:
+            if (overlayShown(engine.director().runningScene())) return false;
+            slide(touches, onScreen(engine, from_), onScreen(engine, to_));
+            return true;
         case Kind::Drag: {
+            if (overlayShown(engine.director().runningScene())) return false;
             const std::string& end = labels_.front();
             lumen::Node* from = findShowing(root, [this](lumen::Node* node) { return namedSo(node, control_); });
             lumen::Node* to = findShowing(root, [&end](lumen::Node* node) { return namedSo(node, end); });

@@ -42,11 +42,13 @@ public:
 
     // Presses the button whose layout member name or handler name is `control`.
     static WalkStep press(std::string name, std::string control);
-    // One finger from `from` to `to`, both fractions of the visible area.
+    // One finger from `from` to `to`, both fractions of the visible area,
+    // once no request is out (no waiting overlay takes the touch, and no
+    // reply on its way redraws the screen under the finger).
     static WalkStep swipe(std::string name, lumen::Point from, lumen::Point to);
     // One finger from the centre of the layout member `from` to the centre
     // of the member `to` (a portrait dragged onto another frame), once both
-    // show.
+    // show and no request is out.
     static WalkStep drag(std::string name, std::string from, std::string to);
     // Types `text` into the first edit box that shows, in place of its text.
     static WalkStep type(std::string name, std::string text);

@@ -418,36 +418,59 @@ TEST_F(WalkTest, AStepPastItsLimitFailsTheWalkAndAnEndedRunStopsIt) {
     EXPECT_TRUE(screen_->presses.empty());  // no step after the one that did not happen
 }
 
-TEST_F(WalkTest, ASwipeRunsBetweenItsFractionsOfTheVisibleArea) {
+TEST_F(WalkTest, ASwipeRunsBetweenItsFractionsOfTheVisibleAreaOnceNoRequestIsOut) {
     Pad* pad = Pad::create();
     screen_->addChild(pad);
-    ASSERT_EQ(walk({WalkStep::swipe("swipe right", {0.25f, 0.1f}, {0.75f, 0.5f})}), Walk::Result::Finished);
+    lumen::RefPtr<ConnectionToServerLayer> overlay = ConnectionToServerLayer::create();
+    screen_->addChild(overlay.get());
+    ASSERT_EQ(walk({WalkStep::swipe("swipe right", {0.25f, 0.1f}, {0.75f, 0.5f})}, 600,
+                   [&](int frame) {
+                       if (frame == 5) overlay->detach(true);
+                   }),
+              Walk::Result::Finished);
+    EXPECT_EQ(reportFrames_.front(), 5);
     EXPECT_EQ(pad->began, lumen::Point(80, 48));
     EXPECT_EQ(pad->ended, lumen::Point(240, 240));
 }
 
-TEST_F(WalkTest, ADragRunsFromTheCentreOfOneMemberToTheCentreOfAnotherOnceBothShow) {
-    lumen::RefPtr<Grip> grip = Grip::create();
-    screen_->addChild(grip.get());
-    lumen::RefPtr<Panel> panel = Panel::create();
-    screen_->addChild(panel.get());
-    addFrame(panel.get(), "from_frame", lumen::Point(80, 300));
-    // The frame it ends on is hidden at first, and shows at the sixth frame.
-    Panel* to = addFrame(panel.get(), "to_frame", lumen::Point(200, 100));
-    to->setVisible(false);
-    ASSERT_EQ(walk({WalkStep::drag("drag onto the frame", "from_frame", "to_frame").within("Panel")}, 600,
-                   [&](int frame) {
-                       if (frame == 6) to->setVisible(true);
-                   }),
-              Walk::Result::Finished);
-    EXPECT_EQ(reportFrames_.front(), 6);
-    EXPECT_EQ(grip->began, lumen::Point(100, 320));
-    ASSERT_FALSE(grip->moves.empty());
-    EXPECT_EQ(grip->moves.back(), lumen::Point(220, 120));
-    // The finger passes on the way: its first move is short of the end.
-    EXPECT_GT(grip->moves.front().x, 100.f);
-    EXPECT_LT(grip->moves.front().x, 220.f);
-    EXPECT_EQ(grip->ended, lumen::Point(220, 120));
+TEST_F(WalkTest, ADragRunsFromTheCentreOfOneMemberToTheCentreOfAnotherOnceBothShowAndNoRequestIsOut) {
+    // The frame it ends on is hidden at first, and a request is out: the
+    // drag waits for the later of the two.
+    struct Case {
+        const char* name;
+        int frameShown;
+        int replyFrame;
+    };
+    for (const Case& c : {Case{"the frame shows last", 9, 4}, Case{"the reply comes last", 4, 9}}) {
+        SCOPED_TRACE(c.name);
+        Screen* screen = Screen::create();
+        root()->replayerLayer(screen);
+        Grip* grip = Grip::create();
+        screen->addChild(grip);
+        Panel* panel = Panel::create();
+        screen->addChild(panel);
+        addFrame(panel, "from_frame", lumen::Point(80, 300));
+        Panel* to = addFrame(panel, "to_frame", lumen::Point(200, 100));
+        to->setVisible(false);
+        lumen::RefPtr<ConnectionToServerLayer> overlay = ConnectionToServerLayer::create();
+        screen->addChild(overlay.get());
+        reports_.clear();
+        reportFrames_.clear();
+        ASSERT_EQ(walk({WalkStep::drag("drag onto the frame", "from_frame", "to_frame").within("Panel")}, 600,
+                       [&](int frame) {
+                           if (frame == c.frameShown) to->setVisible(true);
+                           if (frame == c.replyFrame) overlay->detach(true);
+                       }),
+                  Walk::Result::Finished);
+        EXPECT_EQ(reportFrames_.front(), 9);
+        EXPECT_EQ(grip->began, lumen::Point(100, 320));
+        ASSERT_FALSE(grip->moves.empty());
+        EXPECT_EQ(grip->moves.back(), lumen::Point(220, 120));
+        // The finger passes on the way: its first move is short of the end.
+        EXPECT_GT(grip->moves.front().x, 100.f);
+        EXPECT_LT(grip->moves.front().x, 220.f);
+        EXPECT_EQ(grip->ended, lumen::Point(220, 120));
+    }
 }
 
 TEST_F(WalkTest, AGoneStepWaitsUntilNoNodeOfTheClassShowsAnywhereOnTheScreen) {
