@@ -80,10 +80,19 @@ constexpr const char* kFirstPlace = "card_sprite_0";
 constexpr const char* kSecondPlace = "card_sprite_1";
 constexpr const char* kSwitchList = "EquipSwitchLayer";
 constexpr const char* kSwitchRow = "EquipSwitchCell";
-// The seeded card the walk adds to the team, told apart by its name, and
-// its level (a captain of the walk is higher).
-constexpr const char* kAddedName = "青鸾";
+// The team page's command and fight power, the formation's remove button
+// of its first slot (shown on a filled slot only), and the card panel's
+// level and attack bonus.
+constexpr const char* kCommand = "m_pCommandLabel";
+constexpr const char* kFightPower = "m_pFightPower";
+constexpr const char* kFirstSlotRemove = "m_pRemoveBtn1";
+constexpr const char* kCardLevel = "lvl_ttf";
+constexpr const char* kAttackBonus = "att_add_ttf";
+// The seeded card the walk adds to the team, told apart by its name in the
+// picker's rows, and its level (the captain, levelled up on the first run,
+// is higher).
 constexpr const char* kCardName = "name_ttf";
+constexpr const char* kAddedName = "青鸾";
 constexpr const char* kAddedLevel = "1";
 // The seeded weapon's attack, which the card wearing it gains.
 constexpr const char* kWeaponBonus = "+ 40";
@@ -242,8 +251,8 @@ std::vector<WalkStep> DemoWalk::walk() {
         created(WalkStep::press("pick the card that inherits", "on_select_inherit_click").within(kInherit)),
         created(shows("the cards that can inherit", kInheritPicker)),
         // The list holds every card, more than its table shows: the captain's
-        // row, the first, lies under the others until the list is scrolled
-        // up (a drag beside the rows' buttons).
+        // row, the first, lies below the others until a drag up the list
+        // (beside the rows' buttons) brings it into view.
         created(WalkStep::waitFor("the cards that can inherit are listed", {kRow}).within(kInheritPicker)),
         created(WalkStep::swipe("scroll down to the first card", kListBottom, kListTop).within(kInheritPicker)),
         created(WalkStep::press("pick the captain", "on_select_click").within(kRow).where(kCaptainMark)),
@@ -318,7 +327,7 @@ std::vector<WalkStep> DemoWalk::walk() {
         home(),
         bottomButton("the team", "on_team_click"),
         shows("the team", kTeam),
-        WalkStep::read("the team's command", {"m_pCommandLabel", "m_pFightPower"}).within(kTeam),
+        WalkStep::read("the team's command", {kCommand, kFightPower}).within(kTeam),
         // A new role's team is its captain alone: a seeded card goes
         // into the formation's first empty slot, from the team picker, which
         // closes when the switch goes through; the slot then holds it, its
@@ -328,11 +337,11 @@ std::vector<WalkStep> DemoWalk::walk() {
         created(WalkStep::gone("the picker is closed", kTeamPicker)),
         WalkStep::waitFor("the formation's first slot holds a card", {kPortrait})
             .within(kFormation)
-            .where("m_pRemoveBtn1"),
-        WalkStep::read("the team's command with the card", {"m_pCommandLabel"}).within(kTeam),
+            .where(kFirstSlotRemove),
+        WalkStep::read("the team's command with the card", {kCommand}).within(kTeam),
         // The page after the captain's shows the added card.
         WalkStep::swipe("turn to the next page", {0.8f, kSwipeHeight}, {0.2f, kSwipeHeight}).within(kTeam),
-        WalkStep::read("the card on the next page", {"lvl_ttf"}).within(kCardPanel).where("lvl_ttf", kAddedLevel),
+        WalkStep::read("the card on the next page", {kCardLevel}).within(kCardPanel).where(kCardLevel, kAddedLevel),
         // The captain (place 1) and the added card (place 0) swap places in
         // the editor; the next run swaps them back. The editor closes when
         // the server takes the places.
@@ -347,9 +356,9 @@ std::vector<WalkStep> DemoWalk::walk() {
         created(WalkStep::press("open the weapon slot", "on_select_equip_4_click").within(kCardPanel)),
         created(WalkStep::press("wear the weapon", "on_select_click").within(kSwitchRow)),
         created(WalkStep::gone("the switch list is closed", kSwitchList)),
-        WalkStep::read("the attack the weapon adds", {"att_add_ttf"})
+        WalkStep::read("the attack the weapon adds", {kAttackBonus})
             .within(kCardPanel)
-            .where("att_add_ttf", kWeaponBonus),
+            .where(kAttackBonus, kWeaponBonus),
         homeButton(),
         home(),
         // The top bar's popups; a minute counted down on the role detail.
