@@ -1,12 +1,12 @@
 // The demo's walk end to end, in-process: the game launched on its
 // packaged resources, the bundled game server on a store of the test's own
 // (its rules and tables, over loopback TCP, giving new roles the demo's
-// seed of cards and items), the test's server list in the
+// seed of cards, items and a weapon), the test's server list in the
 // writable folder, and the channel answering every sign-in with one ticket.
 // The walk presses the real buttons from the login into the game, through
-// the cards of a new role and the hub; what the client asked and heard is
-// read from the
-// request managers, what the walk read from its report lines.
+// the cards of a new role, the hub and the team page; what the client asked
+// and heard is read from the request managers, what the walk read from its
+// report lines, the team and the equipment from the player's state.
 #include <algorithm>
 #include <cstdio>
 #include <string>
