@@ -52,6 +52,11 @@ constexpr const char* kEffect = "UIEffect";
 // The inheritance page, and the label of its receiver's level.
 constexpr const char* kInherit = "CardInheritLayer";
 constexpr const char* kInheritedLevel = "curr_lvl_ttf";
+// The inheritance's picker of the card that inherits, and a drag up its
+// list, beside the rows' buttons.
+constexpr const char* kInheritPicker = "CardInheritSelectLayer";
+const lumen::Point kListBottom(0.25f, 0.35f);
+const lumen::Point kListTop(0.25f, 0.75f);
 // The handbook, its page label, and the card type's viewer it opens.
 constexpr const char* kHandBook = "HandBookLayer";
 constexpr const char* kHandBookPage = "page_count_ttf";
@@ -62,6 +67,39 @@ constexpr const char* kUnionSkillRow = "UnionSkillCell";
 constexpr const char* kSkillName = "name_ttf";
 constexpr const char* kSkill1 = "天雷破";
 constexpr const char* kSkill2 = "回春术";
+// The team screen: its formation panel, the card panel of the current
+// page, the team picker with its rows, the formation editor with the
+// frames of places 0 and 1, and the equipment switch list with its rows.
+constexpr const char* kTeam = "TeamLayer";
+constexpr const char* kFormation = "TeamRoleNode";
+constexpr const char* kCardPanel = "TeamShowCardLayer";
+constexpr const char* kTeamPicker = "TeamSelectLayer";
+constexpr const char* kEditor = "EditTeamLayer";
+constexpr const char* kPortrait = "TeamCard";
+constexpr const char* kFirstPlace = "card_sprite_0";
+constexpr const char* kSecondPlace = "card_sprite_1";
+constexpr const char* kSwitchList = "EquipSwitchLayer";
+constexpr const char* kSwitchRow = "EquipSwitchCell";
+// The team page's command and fight power, the formation's remove button
+// of its first slot (shown on a filled slot only), and the card panel's
+// level and attack bonus.
+constexpr const char* kCommand = "m_pCommandLabel";
+constexpr const char* kFightPower = "m_pFightPower";
+constexpr const char* kFirstSlotRemove = "m_pRemoveBtn1";
+constexpr const char* kCardLevel = "lvl_ttf";
+constexpr const char* kAttackBonus = "att_add_ttf";
+// The seeded card the walk adds to the team, told apart by its name in the
+// picker's rows, and its level (the captain, levelled up on the first run,
+// is higher).
+constexpr const char* kCardName = "name_ttf";
+constexpr const char* kAddedName = "青鸾";
+constexpr const char* kAddedLevel = "1";
+// The seeded weapon's attack, which the card wearing it gains.
+constexpr const char* kWeaponBonus = "+ 40";
+// A swipe from right to left across two thirds of the pager, at the height
+// of the command and fight labels, where no button takes the touch.
+constexpr float kSwipeHeight = 390.f / 480.f;
+
 // The step that creates the role: the server gives the cards the card steps
 // use to new roles only.
 constexpr const char* kCreateRole = "create the role";
@@ -211,7 +249,12 @@ std::vector<WalkStep> DemoWalk::walk() {
         shows("the inheritance", kInherit),
         // The free level-5 card's experience goes to the captain.
         created(WalkStep::press("pick the card that inherits", "on_select_inherit_click").within(kInherit)),
-        created(shows("the cards that can inherit", "CardInheritSelectLayer")),
+        created(shows("the cards that can inherit", kInheritPicker)),
+        // The list holds every card, more than its table shows: the captain's
+        // row, the first, lies below the others until a drag up the list
+        // (beside the rows' buttons) brings it into view.
+        created(WalkStep::waitFor("the cards that can inherit are listed", {kRow}).within(kInheritPicker)),
+        created(WalkStep::swipe("scroll down to the first card", kListBottom, kListTop).within(kInheritPicker)),
         created(WalkStep::press("pick the captain", "on_select_click").within(kRow).where(kCaptainMark)),
         created(WalkStep::press("pick the card that gives", "on_select_by_inherit_click").within(kInherit)),
         created(shows("the cards that can give", "CardByInheritSelectLayer")),
@@ -283,7 +326,39 @@ std::vector<WalkStep> DemoWalk::walk() {
         homeButton(),
         home(),
         bottomButton("the team", "on_team_click"),
-        shows("the team", "TeamLayer"),
+        shows("the team", kTeam),
+        WalkStep::read("the team's command", {kCommand, kFightPower}).within(kTeam),
+        // A new role's team is its captain alone: a seeded card goes
+        // into the formation's first empty slot, from the team picker, which
+        // closes when the switch goes through; the slot then holds it, its
+        // remove button showing.
+        created(WalkStep::press("open the picker of an empty slot", "on_select_team_1_click").within(kFormation)),
+        created(WalkStep::press("add a seeded card", "on_select_click").within(kRow).where(kCardName, kAddedName)),
+        created(WalkStep::gone("the picker is closed", kTeamPicker)),
+        WalkStep::waitFor("the formation's first slot holds a card", {kPortrait})
+            .within(kFormation)
+            .where(kFirstSlotRemove),
+        WalkStep::read("the team's command with the card", {kCommand}).within(kTeam),
+        // The page after the captain's shows the added card.
+        WalkStep::swipe("turn to the next page", {0.8f, kSwipeHeight}, {0.2f, kSwipeHeight}).within(kTeam),
+        WalkStep::read("the card on the next page", {kCardLevel}).within(kCardPanel).where(kCardLevel, kAddedLevel),
+        // The captain (place 1) and the added card (place 0) swap places in
+        // the editor; the next run swaps them back. The editor closes when
+        // the server takes the places.
+        WalkStep::press("open the formation editor", "on_edit_team_click").within(kFormation),
+        WalkStep::waitFor("the editor's portraits show", {kPortrait}).within(kEditor),
+        WalkStep::drag("drag the portrait of place 1 onto place 0", kSecondPlace, kFirstPlace).within(kEditor),
+        WalkStep::press("save the formation", "on_done_click").within(kEditor),
+        WalkStep::gone("the editor is closed", kEditor),
+        // The seeded weapon on the added card, from its weapon slot (the
+        // panel's fourth) and the slot's switch list, which closes on the
+        // reply; its attack shows as the card's bonus on every run after.
+        created(WalkStep::press("open the weapon slot", "on_select_equip_4_click").within(kCardPanel)),
+        created(WalkStep::press("wear the weapon", "on_select_click").within(kSwitchRow)),
+        created(WalkStep::gone("the switch list is closed", kSwitchList)),
+        WalkStep::read("the attack the weapon adds", {kAttackBonus})
+            .within(kCardPanel)
+            .where(kAttackBonus, kWeaponBonus),
         homeButton(),
         home(),
         // The top bar's popups; a minute counted down on the role detail.

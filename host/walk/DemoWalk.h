@@ -10,13 +10,19 @@
 // loading screen, and the creation steps are skipped. In the game it
 // checks that the buildings a new role's level keeps closed are locked,
 // and opens the cards. For the role this run created (the server's seed
-// gave it three more cards of the captain's type, one at level 30, and the
-// quality step's items) it levels the captain up with one key, takes the
+// gave it four more cards of the captain's type, one at level 30 and one
+// at level 5, two cards of other types, the quality step's items and a
+// weapon) it levels the captain up with one key, takes the
 // level-30 card's quality step on its hub, and in sale mode chooses,
 // unchooses, chooses again and sells a free level-1 card; a role of an
 // earlier run skips these card steps. Then it leaves the cards by their
 // back button, opens every other building and every bottom button, each
-// time coming back home through the bottom bar, opens and closes the top
+// time coming back home through the bottom bar. On the team page a new
+// role adds a seeded card to the formation through the team picker; every
+// run then turns the pager to that card's page, swaps it and the captain
+// in the formation editor and saves, and a new role wears the seeded
+// weapon on the card from the card panel's switch list, whose attack bonus
+// every run reads. It opens and closes the top
 // bar's three popups, with a minute counted down on the role detail, and
 // ends on the home page with both bars. Before those last checks it
 // launches the first story node from the home page and plays the battle to

@@ -64,6 +64,16 @@ bool touchClaimed(lumen::TouchDispatcher& touches, lumen::Node* node) {
     return std::find(claimed.begin(), claimed.end(), static_cast<lumen::Ref*>(node)) != claimed.end();
 }
 
+// One finger down at `from`, moved to `to` in a few steps, and up there.
+void slide(lumen::TouchDispatcher& touches, lumen::Point from, lumen::Point to) {
+    touches.touchBegan(kFinger, from);
+    for (int i = 1; i <= kSwipeMoves; ++i) {
+        float t = static_cast<float>(i) / kSwipeMoves;
+        touches.touchMoved(kFinger, lumen::Point(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
+    }
+    touches.touchEnded(kFinger, to);
+}
+
 lumen::Point onScreen(lumen::Engine& engine, lumen::Point fraction) {
     lumen::Size size = engine.view().visibleSize();
     lumen::Point origin = engine.view().visibleOrigin();
@@ -137,6 +147,12 @@ WalkStep WalkStep::swipe(std::string name, lumen::Point from, lumen::Point to) {
     return step;
 }
 
+WalkStep WalkStep::drag(std::string name, std::string from, std::string to) {
+    WalkStep step(Kind::Drag, std::move(name), std::move(from));
+    step.labels_ = {std::move(to)};
+    return step;
+}
+
 WalkStep WalkStep::type(std::string name, std::string text) {
     return WalkStep(Kind::Type, std::move(name), std::move(text));
 }
@@ -153,6 +169,10 @@ WalkStep WalkStep::expect(std::string name, std::string kind) {
 
 WalkStep WalkStep::expectGone(std::string name, std::string kind) {
     return WalkStep(Kind::ExpectGone, std::move(name), std::move(kind));
+}
+
+WalkStep WalkStep::gone(std::string name, std::string kind) {
+    return WalkStep(Kind::Gone, std::move(name), std::move(kind));
 }
 
 WalkStep WalkStep::run(std::string name, double seconds) {
@@ -299,15 +319,19 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
             // again at the next frame.
             return touchClaimed(touches, button.get());
         }
-        case Kind::Swipe: {
-            lumen::Point from = onScreen(engine, from_);
-            lumen::Point to = onScreen(engine, to_);
-            touches.touchBegan(kFinger, from);
-            for (int i = 1; i <= kSwipeMoves; ++i) {
-                float t = static_cast<float>(i) / kSwipeMoves;
-                touches.touchMoved(kFinger, lumen::Point(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
-            }
-            touches.touchEnded(kFinger, to);
+        // A finger slides only once no request is out: the waiting overlay
+        // would take the touch, and the reply may still redraw the screen.
+        case Kind::Swipe:
+            if (overlayShown(engine.director().runningScene())) return false;
+            slide(touches, onScreen(engine, from_), onScreen(engine, to_));
+            return true;
+        case Kind::Drag: {
+            if (overlayShown(engine.director().runningScene())) return false;
+            const std::string& end = labels_.front();
+            lumen::Node* from = findShowing(root, [this](lumen::Node* node) { return namedSo(node, control_); });
+            lumen::Node* to = findShowing(root, [&end](lumen::Node* node) { return namedSo(node, end); });
+            if (from == nullptr || to == nullptr) return false;
+            slide(touches, centreOf(from), centreOf(to));
             return true;
         }
         case Kind::Type: {
@@ -324,6 +348,7 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
         case Kind::Screen: return true;
         case Kind::Expect: return showsInGame(control_) && !overlayShown(engine.director().runningScene());
         case Kind::ExpectGone: return gameShown() != nullptr && !childShown(gameShown(), control_);
+        case Kind::Gone: return !kindShown(engine.director().runningScene(), control_);
         case Kind::Run: return engine.elapsedMicros() - beganMicros >= static_cast<int64_t>(seconds_ * 1e6);
         // Read once no request is out: what its reply changes shows first.
         case Kind::Read: return !overlayShown(engine.director().runningScene()) && readLabels(root, labels_, note);

@@ -14,8 +14,9 @@ class Node;
 // One step of a scripted walk through the game, as a player would take it:
 // once the step's screen shows (and its control is there and visible), it
 // presses a button with a real touch at the button's place, swipes across
-// the screen, types into an edit box, or only waits for the screen. In the
-// game it also waits for a page or popup to show or to go, lets the clock
+// the screen or from one node onto another, types into an edit box, or only
+// waits for the screen. In the game it also waits for a page or popup to
+// show or to go, for a node anywhere on the screen to go, lets the clock
 // run, reads labels (their texts go into the step's report line) and checks
 // that a locked control cannot be pressed. A step may be skipped when one
 // of its skip screens shows instead, so one list covers a road that
@@ -26,6 +27,8 @@ class Node;
 //
 //     WalkStep::press("log in", "onLoginClick").within("LoginNode")
 //     WalkStep::swipe("next card", {0.8f, 0.2f}, {0.2f, 0.2f}).on("CreateArchivesLayer")
+//     WalkStep::drag("move a portrait", "card_sprite_1", "card_sprite_0").within("EditTeamLayer")
+//     WalkStep::gone("the editor is closed", "EditTeamLayer")
 //     WalkStep::screen("in the game", "GameLayer")
 //     WalkStep::expect("the bag shows", "ItemListLayer")
 //     WalkStep::read("the count-down", {"hp_next_time_ttf"}).within("RoleDetailLayer")
@@ -39,8 +42,14 @@ public:
 
     // Presses the button whose layout member name or handler name is `control`.
     static WalkStep press(std::string name, std::string control);
-    // One finger from `from` to `to`, both fractions of the visible area.
+    // One finger from `from` to `to`, both fractions of the visible area,
+    // once no request is out (no waiting overlay takes the touch, and no
+    // reply on its way redraws the screen under the finger).
     static WalkStep swipe(std::string name, lumen::Point from, lumen::Point to);
+    // One finger from the centre of the layout member `from` to the centre
+    // of the member `to` (a portrait dragged onto another frame), once both
+    // show and no request is out.
+    static WalkStep drag(std::string name, std::string from, std::string to);
     // Types `text` into the first edit box that shows, in place of its text.
     static WalkStep type(std::string name, std::string text);
     // Waits until `screen` is the current screen.
@@ -51,6 +60,9 @@ public:
     static WalkStep expect(std::string name, std::string kind);
     // Waits until no page or popup of the class `kind` shows in the game.
     static WalkStep expectGone(std::string name, std::string kind);
+    // Waits until no node of the class `kind` shows anywhere on the screen
+    // (a popup of a page that closed on a reply).
+    static WalkStep gone(std::string name, std::string kind);
     // Runs the simulated clock on by `seconds`; its limit is longer by as
     // much, for a host that runs the frames at their real pace.
     static WalkStep run(std::string name, double seconds);
@@ -122,7 +134,23 @@ public:
     static std::vector<std::string> popups();
 
 private:
-    enum class Kind { Press, Swipe, Type, Screen, Expect, ExpectGone, Run, Read, Locked, Tap, Touch, WaitFor, Call };
+    enum class Kind {
+        Press,
+        Swipe,
+        Drag,
+        Type,
+        Screen,
+        Expect,
+        ExpectGone,
+        Gone,
+        Run,
+        Read,
+        Locked,
+        Tap,
+        Touch,
+        WaitFor,
+        Call
+    };
     WalkStep(Kind kind, std::string name, std::string control = std::string())
         : kind_(kind), name_(std::move(name)), control_(std::move(control)) {}
 
@@ -136,9 +164,9 @@ private:
     Kind kind_;
     std::string name_;
     // Press, Locked: the member or handler name; Type: the text; Expect,
-    // ExpectGone, Tap, Touch: the class.
+    // ExpectGone, Gone, Tap, Touch: the class; Drag: the member it starts on.
     std::string control_;
-    std::vector<std::string> labels_;  // Read; WaitFor: the classes
+    std::vector<std::string> labels_;  // Read; WaitFor: the classes; Drag: the member it ends on
     std::function<void()> action_;     // Call
     double seconds_ = 0;               // Run
     lumen::Point from_;

@@ -2,7 +2,9 @@
 # The desktop host walks from the login into the game and through its hub
 # against the bundled game server (giving new roles the demo's seed) and
 # gate, each on a free port, with a new store: the first run creates the
-# role and walks its cards, the second logs straight in and skips them.
+# role, walks its cards, adds a card to the team and wears a weapon on it,
+# the second logs straight in and skips them; both turn a page of the team
+# and save a new formation.
 # Both launch the first story node and play it to its panel. A third run
 # leaves its battle after a few actions, and a fourth, with the server
 # started again on the same store, resumes it at game entry and plays it
@@ -95,17 +97,23 @@ hub=("screen: GameLayer / HomePageLayer" "screen: GameLayer / CardInheritLayer" 
   "screen: GameLayer / HandBookLayer + CardViewInfoLayer" "reply: query 31 ret 0"
   "screen: GameLayer / HomePageLayer + RoleDetailLayer" "walk: the stamina count-down a minute later: "
   "screen: GameLayer / HomePageLayer + ShopStaminaLayer" "walk: the bottom bar shows")
+# The team page on both runs: the card the first run added in the formation
+# and on the next page, the formation saved, the weapon's attack bonus.
+team=("walk: the team's command with the card: m_pCommandLabel 6/25" "walk: the card on the next page: lvl_ttf 1"
+  "reply: action 6 ret 0" "walk: the attack the weapon adds: att_add_ttf + 40")
 # The card steps' replies: the one-key level-up, the quality step, the skill
 # and nature upgrades, the sale, the inheritance, the union skill taken
 # into use and the one upgraded.
 cards=("reply: action 40 ret 0" "reply: action 10 ret 0" "reply: action 7 ret 0" "reply: action 8 ret 0"
   "reply: action 12 ret 0" "reply: action 11 ret 0" "reply: action 3 ret 0" "reply: action 4 ret 0")
 walk "$work/first.log" "reply: action 1 ret 1" "screen: CreateArchivesLayer" "reply: action 2 ret 0" \
-  "screen: LoadingNetMsgLayer" "${cards[@]}" "walk: the captain's level: " "${hub[@]}" "walk: the walk is done"
+  "screen: LoadingNetMsgLayer" "${cards[@]}" "walk: the captain's level: " "${hub[@]}" "${team[@]}" \
+  "reply: action 39 ret 0" "reply: action 48 ret 0" "walk: the walk is done"
 walk "$work/second.log" "reply: action 1 ret 0" "walk: look at the next card: skipped on " \
   "walk: level the captain up with one key: skipped on " "walk: sell it: skipped on " \
   "NOT:screen: CreateArchivesLayer" "NOT:request: action 2" "NOT:request: action 40" "NOT:request: action 10" "NOT:request: action 12" \
-  "NOT:request: action 11" "NOT:request: action 4" "${hub[@]}" \
+  "NOT:request: action 11" "NOT:request: action 4" "NOT:request: action 39" "NOT:request: action 48" "${hub[@]}" \
+  "${team[@]}" \
   "walk: the walk is done"
 ends_at_home "$work/first.log"
 ends_at_home "$work/second.log"
@@ -133,7 +141,8 @@ printf '[{"address": "127.0.0.1", "id": 1, "live": 1, "name": "walk", "port": %s
   >"$work/writable/Json/service_list.json"
 host_args=()
 walk "$work/fourth.log" "walk: a battle the last run left resumes" "walk: close the panel of the resumed battle" \
-  "NOT:walk: a battle the last run left resumes: skipped on GameLayer" "battle: final result: " "walk: the walk is done"
+  "NOT:walk: a battle the last run left resumes: skipped on GameLayer" "battle: final result: " "${team[@]}" \
+  "walk: the walk is done"
 ends_at_home "$work/fourth.log"
 if [ "$status" -ne 0 ]; then
   cat "$work/first.log" "$work/second.log" "$work/third.log" "$work/fourth.log"

@@ -157,7 +157,7 @@ TEST(GameServerExecutableTest, ASeedFileIsCheckedAtStartAndGivenToEveryNewRole) 
     const std::string login = R"({"account_name":"wm","pwd":"","type":2,"l_k":"seeded"})";
     ASSERT_EQ(ask(client, gameserver::kAction, 1, 1, login)["ret"], gameserver::kRetNoRole);
     ASSERT_EQ(ask(client, gameserver::kAction, 2, 2, R"({"role_name":"Demo","card_id":10013})")["ret"], 0);
-    EXPECT_EQ(ask(client, gameserver::kQuery, 3, 5, "{}")["list"].size(), 1u + 4u);
+    EXPECT_EQ(ask(client, gameserver::kQuery, 3, 5, "{}")["list"].size(), 1u + 6u);
     int stacks = 0, count = 0;
     const Json::Value items = ask(client, gameserver::kQuery, 4, 12, "{}");
     for (const Json::Value& element : items["list"]) {

@@ -10,6 +10,7 @@
 
 #include "server/base/JsonField.h"
 #include "server/base/JsonText.h"
+#include "server/battle/AwardApplier.h"
 #include "server/store/GameTables.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleEdit.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr const char* kRole = "role";
 constexpr const char* kCards = "cards";
 constexpr const char* kItems = "items";
+constexpr const char* kEquipment = "equipment";
 constexpr const char* kType = "type";
 constexpr const char* kLevel = "level";
 constexpr const char* kCount = "count";
@@ -81,6 +83,14 @@ std::string readItem(const Json::Value& row, const GameTables& tables, RoleSeed:
     return std::string();
 }
 
+// One piece row; empty when it is good.
+std::string readPiece(const Json::Value& row, const GameTables& tables, RoleSeed::Piece& piece) {
+    if (std::string why = strayMembers(row, {kType}); !why.empty()) return why;
+    if (!integerOf(row, kType, piece.type)) return "needs an integer \"type\"";
+    if (tables.equip(piece.type) == nullptr) return "equipment type " + std::to_string(piece.type) + " is not in equip";
+    return std::string();
+}
+
 // The rows of the list `key` (none when it is left out); false with `error`
 // naming the first bad row.
 template <class Row, class ReadRow>
@@ -125,7 +135,7 @@ bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed&
         error = "is not a JSON object";
         return false;
     }
-    if (std::string why = strayMembers(root, {kRole, kCards, kItems}); !why.empty()) {
+    if (std::string why = strayMembers(root, {kRole, kCards, kItems, kEquipment}); !why.empty()) {
         error = why;
         return false;
     }
@@ -135,7 +145,8 @@ bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed&
         if (!error.empty()) return false;
     }
     if (!readRows(root, kCards, readCard, tables, parsed.cards_, error) ||
-        !readRows(root, kItems, readItem, tables, parsed.items_, error))
+        !readRows(root, kItems, readItem, tables, parsed.items_, error) ||
+        !readRows(root, kEquipment, readPiece, tables, parsed.equipment_, error))
         return false;
     seed = std::move(parsed);
     return true;
@@ -152,6 +163,10 @@ void RoleSeed::apply(RoleEdit& edit) const {
     }
     for (const Item& item : items_)
         RoleRecords::addStack(edit, &RoleState::items, keys::stored::kItems, item.type, item.count);
+    // The pieces go in as a drop's pieces do, one each.
+    std::vector<AwardApplier::Award> pieces;
+    for (const Piece& piece : equipment_) pieces.push_back({AwardApplier::kEquipment, piece.type, 1, 0});
+    if (!pieces.empty()) AwardApplier::credit(edit, pieces);
 }
 
 }  // namespace gameserver

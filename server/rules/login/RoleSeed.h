@@ -11,12 +11,14 @@ class RoleEdit;
 // starts with, read from the file of game_server --seed FILE:
 //   {"role": {"level": 5, "guide": 801},
 //    "cards": [{"type": 10013}, {"type": 10013, "level": 30}],
-//    "items": [{"type": 39, "count": 2}]}
+//    "items": [{"type": 39, "count": 2}],
+//    "equipment": [{"type": 101}]}
 // "role" sets the new role's level (a row of role_exp) in place of 1, and
 // its newbie-guide checkpoint in place of 0 (801: the guide is over).
 // A card row is one card of a card_type row, at "level" (from the type's
 // first level to its max_level; by default the first); an item row credits
-// "count" (1 or more) of an item_type row. Any member may be left out; no
+// "count" (1 or more) of an item_type row; an equipment row is one piece of
+// an equip row, in the bag. Any member may be left out; no
 // other members are read, so a misspelt one is refused rather than ignored.
 class RoleSeed {
 public:
@@ -28,6 +30,9 @@ public:
         int type = 0;
         int count = 0;
     };
+    struct Piece {
+        int type = 0;
+    };
 
     // Reads the seed file at `path`, or the seed's JSON `text`, checking
     // every row against `tables`; false with `error` set (naming the row)
@@ -35,13 +40,15 @@ public:
     static bool load(const std::string& path, const GameTables& tables, RoleSeed& seed, std::string& error);
     static bool read(const std::string& text, const GameTables& tables, RoleSeed& seed, std::string& error);
 
-    // Sets the role's level, adds the cards (outside the team, with what every new card gets) and
-    // credits the items to their stacks, in the edit of the role being
-    // created, so that they are saved with it or not at all.
+    // Sets the role's level, adds the cards (outside the team, with what
+    // every new card gets), credits the items to their stacks and puts the
+    // pieces in the bag, in the edit of the role being created, so that
+    // they are saved with it or not at all.
     void apply(RoleEdit& edit) const;
 
     const std::vector<Card>& cards() const { return cards_; }
     const std::vector<Item>& items() const { return items_; }
+    const std::vector<Piece>& equipment() const { return equipment_; }
     // The role's level; 0 leaves a new role's own.
     int roleLevel() const { return roleLevel_; }
     // The role's guide checkpoint; -1 leaves a new role's own.
@@ -52,6 +59,7 @@ private:
     int guide_ = -1;
     std::vector<Card> cards_;
     std::vector<Item> items_;
+    std::vector<Piece> equipment_;
 };
 
 }  // namespace gameserver

@@ -1,12 +1,12 @@
 // The demo's walk end to end, in-process: the game launched on its
 // packaged resources, the bundled game server on a store of the test's own
 // (its rules and tables, over loopback TCP, giving new roles the demo's
-// seed of cards and items), the test's server list in the
+// seed of cards, items and a weapon), the test's server list in the
 // writable folder, and the channel answering every sign-in with one ticket.
 // The walk presses the real buttons from the login into the game, through
-// the cards of a new role and the hub; what the client asked and heard is
-// read from the
-// request managers, what the walk read from its report lines.
+// the cards of a new role, the hub and the team page; what the client asked
+// and heard is read from the request managers, what the walk read from its
+// report lines, the team and the equipment from the player's state.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -19,6 +19,8 @@
 #include "GameScene/CenterLayer/TeamSelectCell.h"
 #include "MainScene.h"
 #include "PoCpp/card_pObject.h"
+#include "PoCpp/equip_pObject.h"
+#include "PoCpp/role_card_team_pObject.h"
 #include "PoCpp/role_detail_pObject.h"
 #include "Protocol/RequestManager.h"
 #include "engine/base/Array.h"
@@ -42,9 +44,14 @@ constexpr int kStartingCards = 1;
 constexpr size_t kSwipedCard = 0;
 
 // The demo's seed: a level-5 role, four more cards of the first starting
-// card's type (one at level 30, one at level 5) and two of the item its
-// quality step costs.
+// card's type (one at level 30, one at level 5), a card of each of the two
+// other starting types, two of the item its quality step costs, and a
+// weapon.
 constexpr int kSeededType = 10013;
+constexpr int kAddedType = 10023;  // the card the walk adds to the team
+constexpr int kFreeType = 10033;   // the one left free
+constexpr int kFirstLevel = 1;
+constexpr int kWeapon = 101;
 constexpr int kNextQualityType = 10014;
 constexpr int kStepItem = 39;
 constexpr int kSeededTopLevel = 30;
@@ -52,6 +59,14 @@ constexpr int kSeededTopLevel = 30;
 // nature upgrades, the sale and the inheritance.
 const std::vector<std::string> kCardActions = {"action 40", "action 10", "action 7",
                                                "action 8",  "action 12", "action 11"};
+// The team steps a new role takes: the card added, the weapon worn.
+const std::vector<std::string> kNewTeamActions = {"action 39", "action 48"};
+// The formation saved, on every run.
+constexpr const char* kFormationSave = "action 6";
+// The captain's place in a new role's formation, and the added card's: the
+// first free one.
+constexpr int kCaptainPlace = 1;
+constexpr int kAddedPlace = 0;
 
 gameserver::RoleSeed demoSeed() {
     gameserver::GameTables tables;
@@ -218,6 +233,27 @@ protected:
         }
         return found;
     }
+    // The formation place of the team card of that type; -1 when none is in the team.
+    static int placeOf(int cardType) {
+        lumen::Array* team = CoreData::shareCoreData()->get_my_card_team_list();
+        for (size_t i = 0; team != nullptr && i < team->count(); ++i) {
+            auto* entry = dynamic_cast<role_card_team_pObject*>(team->at(i));
+            if (entry != nullptr && entry->get_card_type() == cardType) return entry->get_team_position();
+        }
+        return -1;
+    }
+    // The card type of the card wearing the first piece of that type; 0 when it is in the bag, -1 when there is none.
+    static int wearerOf(int equipType) {
+        CoreData* data = CoreData::shareCoreData();
+        lumen::Array* pieces = data->get_my_equip_list();
+        for (size_t i = 0; pieces != nullptr && i < pieces->count(); ++i) {
+            auto* piece = dynamic_cast<equip_pObject*>(pieces->at(i));
+            if (piece == nullptr || piece->get_equip_type() != equipType) continue;
+            card_pObject* card = data->get_card_by_id(piece->get_card_id());
+            return card != nullptr ? card->get_card_type() : 0;
+        }
+        return -1;
+    }
     // What the walk reported for the step of that name after "name: ".
     std::string reported(const std::string& step) const {
         const std::string head = step + ": ";
@@ -280,7 +316,9 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     EXPECT_GE(lead.level, std::stoi(levelledUp.substr(13)));
     EXPECT_EQ(reported("the captain's level after the inheritance"), "curr_lvl_ttf " + std::to_string(lead.level));
     EXPECT_EQ(reported("the card's level"), "m_pCurLv " + std::to_string(kSeededTopLevel));
-    EXPECT_EQ(others(), (std::vector<Card>{{kNextQualityType, kSeededTopLevel}}));
+    const std::vector<Card> kept = {
+        {kNextQualityType, kSeededTopLevel}, {kAddedType, kFirstLevel}, {kFreeType, kFirstLevel}};
+    EXPECT_EQ(others(), kept);
     // A new role's two of the step's item and the seed's two, less the two
     // the step cost.
     EXPECT_EQ(CoreData::shareCoreData()->query_item_count_for_item_type(kStepItem), 2);
@@ -298,6 +336,22 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->get_current_role_skill_id(), 2);
     EXPECT_EQ(reported("union skill 1 upgraded"), "curr_skill_name_ttf 天雷破 Lv 2");
+
+    // The team: the 10023 card added to the formation's first free place,
+    // the two swapped in the editor, and the weapon on the added card, its
+    // attack the card's bonus.
+    for (const std::string& action : kNewTeamActions) {
+        EXPECT_EQ(sent(action), 1u) << action;
+        EXPECT_TRUE(heard(action + " ret 0")) << action;
+    }
+    EXPECT_EQ(sent(kFormationSave), 1u);
+    EXPECT_TRUE(heard(std::string(kFormationSave) + " ret 0"));
+    EXPECT_EQ(placeOf(kSeededType), kAddedPlace);
+    EXPECT_EQ(placeOf(kAddedType), kCaptainPlace);
+    EXPECT_EQ(placeOf(kFreeType), -1);
+    EXPECT_EQ(reported("the card on the next page"), "lvl_ttf " + std::to_string(kFirstLevel));
+    EXPECT_EQ(wearerOf(kWeapon), kAddedType);
+    EXPECT_EQ(reported("the attack the weapon adds"), "att_add_ttf + 40");
 
     // The packaged table's 14 card types fit one handbook page, which
     // paging at either end keeps; its states were asked for.
@@ -355,8 +409,19 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     EXPECT_TRUE(heard("action 1 ret 0"));
     EXPECT_EQ(sent("action 2"), 0u);
     for (const std::string& action : kCardActions) EXPECT_EQ(sent(action), 0u) << action;
+    for (const std::string& action : kNewTeamActions) EXPECT_EQ(sent(action), 0u) << action;
     EXPECT_EQ(captain().type, kSeededType);
-    EXPECT_EQ(others(), (std::vector<Card>{{kNextQualityType, kSeededTopLevel}}));
+    const std::vector<Card> kept = {
+        {kNextQualityType, kSeededTopLevel}, {kAddedType, kFirstLevel}, {kFreeType, kFirstLevel}};
+    EXPECT_EQ(others(), kept);
+    // The card added on the first run turns up on the next page, still
+    // wearing its weapon, and the editor swaps it and the captain back.
+    EXPECT_EQ(reported("the card on the next page"), "lvl_ttf " + std::to_string(kFirstLevel));
+    EXPECT_EQ(reported("the attack the weapon adds"), "att_add_ttf + 40");
+    EXPECT_EQ(sent(kFormationSave), 1u);
+    EXPECT_TRUE(heard(std::string(kFormationSave) + " ret 0"));
+    EXPECT_EQ(placeOf(kSeededType), kCaptainPlace);
+    EXPECT_EQ(placeOf(kAddedType), kAddedPlace);
 
     // Both lines of the popup counted from the seeded check, and a minute
     // down while the walk let the clock run.

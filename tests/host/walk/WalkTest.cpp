@@ -116,6 +116,33 @@ public:
     lumen::Point ended{-1, -1};
 };
 
+// A layer that takes touches one by one and keeps where the touch began,
+// each place it moved to, and where it ended.
+class Grip : public Cover {
+public:
+    static Grip* create() { return takingTouches(lumen::createNode<Grip>()); }
+    bool onTouchBegan(lumen::Touch* touch) override {
+        began = touch->location();
+        return true;
+    }
+    void onTouchMoved(lumen::Touch* touch) override { moves.push_back(touch->location()); }
+    void onTouchEnded(lumen::Touch* touch) override { ended = touch->location(); }
+    lumen::Point began{-1, -1};
+    std::vector<lumen::Point> moves;
+    lumen::Point ended{-1, -1};
+};
+
+// A 40 x 40 node of that member name with its lower-left corner at `corner`.
+Panel* addFrame(lumen::Node* parent, const std::string& member, lumen::Point corner) {
+    Panel* frame = Panel::create();
+    frame->setContentSize(lumen::Size(40, 40));
+    frame->setAnchor(lumen::Point(0, 0));
+    frame->setPosition(corner);
+    frame->setLayoutNames(member, "");
+    parent->addChild(frame);
+    return frame;
+}
+
 }  // namespace
 
 // The game launched, with a screen of the test's own as the current one.
@@ -391,12 +418,92 @@ TEST_F(WalkTest, AStepPastItsLimitFailsTheWalkAndAnEndedRunStopsIt) {
     EXPECT_TRUE(screen_->presses.empty());  // no step after the one that did not happen
 }
 
-TEST_F(WalkTest, ASwipeRunsBetweenItsFractionsOfTheVisibleArea) {
+TEST_F(WalkTest, ASwipeRunsBetweenItsFractionsOfTheVisibleAreaOnceNoRequestIsOut) {
     Pad* pad = Pad::create();
     screen_->addChild(pad);
-    ASSERT_EQ(walk({WalkStep::swipe("swipe right", {0.25f, 0.1f}, {0.75f, 0.5f})}), Walk::Result::Finished);
+    lumen::RefPtr<ConnectionToServerLayer> overlay = ConnectionToServerLayer::create();
+    screen_->addChild(overlay.get());
+    ASSERT_EQ(walk({WalkStep::swipe("swipe right", {0.25f, 0.1f}, {0.75f, 0.5f})}, 600,
+                   [&](int frame) {
+                       if (frame == 5) overlay->detach(true);
+                   }),
+              Walk::Result::Finished);
+    EXPECT_EQ(reportFrames_.front(), 5);
     EXPECT_EQ(pad->began, lumen::Point(80, 48));
     EXPECT_EQ(pad->ended, lumen::Point(240, 240));
+}
+
+TEST_F(WalkTest, ADragRunsFromTheCentreOfOneMemberToTheCentreOfAnotherOnceBothShowAndNoRequestIsOut) {
+    // The frame it ends on is hidden at first, and a request is out: the
+    // drag waits for the later of the two.
+    struct Case {
+        const char* name;
+        int frameShown;
+        int replyFrame;
+    };
+    for (const Case& c : {Case{"the frame shows last", 9, 4}, Case{"the reply comes last", 4, 9}}) {
+        SCOPED_TRACE(c.name);
+        Screen* screen = Screen::create();
+        root()->replayerLayer(screen);
+        Grip* grip = Grip::create();
+        screen->addChild(grip);
+        Panel* panel = Panel::create();
+        screen->addChild(panel);
+        addFrame(panel, "from_frame", lumen::Point(80, 300));
+        Panel* to = addFrame(panel, "to_frame", lumen::Point(200, 100));
+        to->setVisible(false);
+        lumen::RefPtr<ConnectionToServerLayer> overlay = ConnectionToServerLayer::create();
+        screen->addChild(overlay.get());
+        reports_.clear();
+        reportFrames_.clear();
+        ASSERT_EQ(walk({WalkStep::drag("drag onto the frame", "from_frame", "to_frame").within("Panel")}, 600,
+                       [&](int frame) {
+                           if (frame == c.frameShown) to->setVisible(true);
+                           if (frame == c.replyFrame) overlay->detach(true);
+                       }),
+                  Walk::Result::Finished);
+        EXPECT_EQ(reportFrames_.front(), 9);
+        EXPECT_EQ(grip->began, lumen::Point(100, 320));
+        ASSERT_FALSE(grip->moves.empty());
+        EXPECT_EQ(grip->moves.back(), lumen::Point(220, 120));
+        // The finger passes on the way: its first move is short of the end.
+        EXPECT_GT(grip->moves.front().x, 100.f);
+        EXPECT_LT(grip->moves.front().x, 220.f);
+        EXPECT_EQ(grip->ended, lumen::Point(220, 120));
+    }
+}
+
+TEST_F(WalkTest, AGoneStepWaitsUntilNoNodeOfTheClassShowsAnywhereOnTheScreen) {
+    struct Case {
+        const char* name;
+        std::function<void(lumen::Node* panel, lumen::Node* holder)> away;
+    };
+    const Case cases[] = {
+        {"removed", [](lumen::Node* panel, lumen::Node*) { panel->detach(true); }},
+        {"hidden", [](lumen::Node* panel, lumen::Node*) { panel->setVisible(false); }},
+        {"under a hidden node", [](lumen::Node*, lumen::Node* holder) { holder->setVisible(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen* screen = Screen::create();
+        root()->replayerLayer(screen);
+        // Deep down, not a child of the screen itself: a layer's node's panel.
+        lumen::Node* holder = lumen::Node::create();
+        Grip* grip = Grip::create();
+        grip->addChild(holder);
+        screen->addChild(grip);
+        lumen::RefPtr<Panel> panel = Panel::create();
+        holder->addChild(panel.get());
+        reports_.clear();
+        reportFrames_.clear();
+        ASSERT_EQ(walk({WalkStep::gone("the panel is gone", "Panel")}, 600,
+                       [&](int frame) {
+                           if (frame == 5) c.away(panel.get(), holder);
+                       }),
+                  Walk::Result::Finished);
+        EXPECT_EQ(reportFrames_.front(), 5);
+        EXPECT_EQ(reports_.front(), "the panel is gone");
+    }
 }
 
 TEST_F(WalkTest, TypingReplacesTheTextOfTheFirstBoxThatShows) {

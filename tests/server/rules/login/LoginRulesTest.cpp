@@ -242,7 +242,8 @@ RoleSeed seedOf(const std::string& text) {
 TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
     RulesServer server(
         seedOf(R"({"role": {"level": 5, "guide": 801}, "cards": [{"type": 10013, "level": 30}, {"type": 10023}],
-                                  "items": [{"type": 39, "count": 2}, {"type": 40, "count": 3}]})"));
+                                  "items": [{"type": 39, "count": 2}, {"type": 40, "count": 3}],
+                                  "equipment": [{"type": 101}, {"type": 604}]})"));
     ASSERT_TRUE(server.newRole("ticket", "Seeded"));  // with card 10013
     EXPECT_EQ(server.role()["3"], 5);                 // the seeded level
     // The seeded guide checkpoint in place of a new role's 0.
@@ -286,9 +287,22 @@ TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
     }
     EXPECT_EQ(counts, (std::map<int, int>{{32, 2}, {39, 2 + 2}, {40, 3}, {42, 2}}));
 
+    // The pieces lie in the bag with their type's position and stats.
+    Json::Value equipIds(Json::objectValue);
+    equipIds["id_array"] = server.query(50)["list"];
+    std::map<int, Json::Value> pieces;  // by type
+    for (const Json::Value& piece : server.list(51, "game_equip", equipIds)) pieces[piece["3"].asInt()] = piece;
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[101]["2"], 0);   // worn by no card
+    EXPECT_EQ(pieces[101]["11"], 1);  // the weapon's position
+    EXPECT_EQ(pieces[101]["6"], 40);  // its base attack
+    EXPECT_EQ(pieces[604]["11"], 6);
+    EXPECT_EQ(pieces[604]["9"], 32);  // its base avoid
+
     // Saved with the role.
     server.restart();
     EXPECT_EQ(server.login("ticket"), kRetOk);
     EXPECT_EQ(server.query(5)["list"].size(), 3u);
+    EXPECT_EQ(server.query(50)["list"].size(), 2u);
     EXPECT_EQ(server.role()["3"], 5);
 }

@@ -24,7 +24,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RoleSeedTest, CardsAndItemsAreReadWithTheirLevelsAndCounts) {
+TEST_F(RoleSeedTest, CardsItemsAndPiecesAreReadWithTheirLevelsAndCounts) {
     RoleSeed seed;
     std::string error;
     ASSERT_TRUE(
@@ -51,9 +51,18 @@ TEST_F(RoleSeedTest, CardsAndItemsAreReadWithTheirLevelsAndCounts) {
     EXPECT_EQ(seed.roleLevel(), 0);
     EXPECT_EQ(seed.guide(), 801);
 
+    // Pieces of equipment, each of an equip row, one a row (a type twice is two pieces).
+    ASSERT_TRUE(RoleSeed::read(R"({"equipment": [{"type": 101}, {"type": 604}, {"type": 101}]})", tables_, seed, error))
+        << error;
+    ASSERT_EQ(seed.equipment().size(), 3u);
+    EXPECT_EQ(seed.equipment()[0].type, 101);
+    EXPECT_EQ(seed.equipment()[1].type, 604);
+    EXPECT_EQ(seed.equipment()[2].type, 101);
+    EXPECT_TRUE(seed.cards().empty());
+
     RoleSeed none;
     EXPECT_TRUE(RoleSeed::read("{}", tables_, none, error)) << error;
-    EXPECT_TRUE(none.cards().empty() && none.items().empty());
+    EXPECT_TRUE(none.cards().empty() && none.items().empty() && none.equipment().empty());
 }
 
 TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
@@ -91,6 +100,15 @@ TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
         {R"({"items": [{"type": 39, "count": 4294967296}]})", "items[0] needs a \"count\" of 1 or more"},
         {R"({"items": [{"type": 10013, "count": 1}]})", "items[0] item type 10013 is not in item_type"},
         {R"({"items": [{"type": 39, "count": 1, "level": 2}]})", "items[0] has an unknown member \"level\""},
+        {R"({"equip": [{"type": 101}]})", "has an unknown member \"equip\""},
+        {R"({"equipment": {"type": 101}})", "\"equipment\" is not a list"},
+        {R"({"equipment": [101]})", "equipment[0] is not an object"},
+        {R"({"equipment": [{"type": 101}, {}]})", "equipment[1] needs an integer \"type\""},
+        {R"({"equipment": [{"type": "101"}]})", "equipment[0] needs an integer \"type\""},
+        {R"({"equipment": [{"type": 101}, {"type": 105}]})", "equipment[1] equipment type 105 is not in equip"},
+        {R"({"equipment": [{"type": 39}]})", "equipment[0] equipment type 39 is not in equip"},
+        {R"({"equipment": [{"type": 101, "count": 2}]})", "equipment[0] has an unknown member \"count\""},
+        {R"({"equipment": [{"type": 101, "level": 3}]})", "equipment[0] has an unknown member \"level\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -102,6 +120,7 @@ TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         ASSERT_EQ(seed.items().size(), 1u);
         EXPECT_TRUE(seed.cards().empty());
+        EXPECT_TRUE(seed.equipment().empty());
         EXPECT_EQ(seed.roleLevel(), 0);
     }
 }
@@ -135,4 +154,7 @@ TEST_F(RoleSeedTest, TheDemoSeedIsReadableAndItsHighCardCanTakeItsQualityStep) {
     EXPECT_TRUE(atMax);
     // The demo's role has its guide over, so the battle panel's touch returns.
     EXPECT_EQ(seed.guide(), 801);
+    // The walk wears a weapon on the card it adds to the team.
+    ASSERT_EQ(seed.equipment().size(), 1u);
+    EXPECT_EQ(GameTables::value(tables_.equip(seed.equipment()[0].type), "position"), 1);
 }
