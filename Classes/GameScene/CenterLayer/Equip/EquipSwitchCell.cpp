@@ -33,7 +33,14 @@ std::string text(int id) { return StringConfig::shareConfig()->getString(id); }
 
 }  // namespace
 
-EquipSwitchCell::~EquipSwitchCell() = default;
+EquipSwitchCell::~EquipSwitchCell() {
+    // A row drawn but never put on the stage still holds its sheets.
+    lumen::Engine* engine = lumen::Engine::current();
+    if (sheets_loaded_ && engine != nullptr) {
+        engine->frames().unloadSheet(kIconSheet);
+        engine->frames().unloadSheet(kCardSheet);
+    }
+}
 
 equip_pObject* EquipSwitchCell::pieceOf(int id) {
     lumen::Array* list = CoreData::shareCoreData()->get_my_equip_list();
@@ -49,6 +56,9 @@ void EquipSwitchCell::set_equip_object(equip_pObject* piece) { equip_id_ = piece
 equip_pObject* EquipSwitchCell::get_equip_object() const { return pieceOf(equip_id_); }
 
 void EquipSwitchCell::upload_value() {
+    // A list draws its rows before they enter the stage: the stars and the
+    // icon need their sheets from the first draw.
+    loadSheets();
     equip_pObject* piece = get_equip_object();
     if (piece == nullptr) return;
     equip_config* equips = equip_config::shareConfig();
@@ -171,12 +181,15 @@ void EquipSwitchCell::onEnter() {
     lumen::Engine* engine = lumen::Engine::current();
     engine->notifications().addObserver(this, notification_selector(EquipSwitchCell::on_equip_list_change),
                                         EQUIP_LIST_CHANGE);
-    if (!sheets_loaded_) {
-        engine->frames().loadSheet(kIconSheet);
-        engine->frames().loadSheet(kCardSheet);
-        sheets_loaded_ = true;
-    }
     upload_value();
+}
+
+void EquipSwitchCell::loadSheets() {
+    lumen::Engine* engine = lumen::Engine::current();
+    if (sheets_loaded_ || engine == nullptr) return;
+    engine->frames().loadSheet(kIconSheet);
+    engine->frames().loadSheet(kCardSheet);
+    sheets_loaded_ = true;
 }
 
 void EquipSwitchCell::onExit() {

@@ -70,6 +70,7 @@ protected:
     ~EquipSwitchCell() override;
 
 private:
+    void loadSheets();
     void showStatLines(equip_pObject* piece);
     void showWearer(equip_pObject* piece);
     void showOwnButtons();

@@ -21,6 +21,7 @@
 #include "Protocol/RequestManager.h"
 #include "Protocol/SocketManager.h"
 #include "engine/core/Engine.h"
+#include "engine/render/FrameCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -433,4 +434,22 @@ TEST_F(EquipSwitchLayerTest, ARefusedSaleShowsTheAlertAndKeepsTheTickedPieces) {
     EXPECT_EQ(list->get_sell_total(), 200);
     EXPECT_EQ(list->get_sell_list()->count(), 1u);
     EXPECT_TRUE(rowOf(list, bagSword_)->isSelected());
+}
+
+// A list draws its rows before they enter the stage: the first draw already
+// has the sheets of the stars and the icon.
+TEST_F(EquipSwitchLayerTest, ARowDrawnBeforeItEntersShowsItsStars) {
+    lumen::FrameCache& frames = lumen::Engine::current()->frames();
+    const unsigned before = frames.loadCount(EquipSwitchCell::kCardSheet);
+    lumen::RefPtr<EquipSwitchCell> row =
+        EquipSwitchCell::createCCBNodeAndAnmitionmanage("EquipSwitchCell", "EquipSwitchCell");
+    ASSERT_TRUE(row);
+    row->set_equip_object(piece(worn_));
+    row->upload_value();
+    EXPECT_EQ(starCount(row.get()), 4u);
+    EXPECT_FALSE(log_.contains("sprite frame not found"));
+    // A row that never entered gives its sheets back when it goes.
+    row = nullptr;
+    stepFrames(1);
+    EXPECT_EQ(frames.loadCount(EquipSwitchCell::kCardSheet), before);
 }
