@@ -1,63 +1,13 @@
 # Run by CTest after the discovery of game_tests (its tests in GAME_TESTS).
 #
 # Labels "threads" every test of a suite whose fixture carries the mark
-# RunsThreads (support/RunsThreads.h): the fixtures are read from their
-# declarations under THREAD_LABELS_SOURCES, "class X : public A, protected B {"
-# and "using X = A;", and every fixture derived, at any depth, from the mark
-# is threaded. Each test is told through GAME_TEST_LABEL how it was labelled,
-# so a marked fixture whose declaration this reading missed fails its tests.
+# RunsThreads (support/RunsThreads.h), read from the declarations under
+# THREAD_LABELS_SOURCES (ThreadedFixtures.cmake). Each test is told through
+# GAME_TEST_LABEL how it was labelled, so a marked fixture whose declaration
+# this reading missed fails its tests.
 
-file(GLOB_RECURSE sources "${THREAD_LABELS_SOURCES}/*.h" "${THREAD_LABELS_SOURCES}/*.cpp")
-set(edges "")  # "derived>base"
-foreach(source IN LISTS sources)
-  file(READ "${source}" text)
-  # Semicolons and brackets would cut the text into list elements.
-  string(REGEX REPLACE "[][;]" " " text "${text}")
-  set(ws "[ \t\r\n]")
-  set(name "[A-Za-z_][A-Za-z0-9_]*")
-  string(REGEX MATCHALL "(class|struct)${ws}+${name}${ws}*(final${ws}*)?:[^:{][^{]*{" classes "${text}")
-  foreach(declaration IN LISTS classes)
-    string(REGEX REPLACE "^(class|struct)${ws}+(${name}).*" "\\2" derived "${declaration}")
-    string(REGEX REPLACE "^[^:]*:(.*){$" "\\1" bases "${declaration}")
-    # Template arguments hold commas of their own.
-    set(before "")
-    while(NOT before STREQUAL bases)
-      set(before "${bases}")
-      string(REGEX REPLACE "<[^<>]*>" "" bases "${bases}")
-    endwhile()
-    string(REPLACE "," ";" bases "${bases}")
-    foreach(base IN LISTS bases)
-      string(REGEX MATCH "${name}${ws}*$" base "${base}")
-      string(STRIP "${base}" base)
-      if(base)
-        list(APPEND edges "${derived}>${base}")
-      endif()
-    endforeach()
-  endforeach()
-  string(REGEX MATCHALL "using${ws}+${name}${ws}*=${ws}*[A-Za-z_:][A-Za-z0-9_:]*" aliases "${text}")
-  foreach(alias IN LISTS aliases)
-    string(REGEX REPLACE "^using${ws}+(${name}).*" "\\1" derived "${alias}")
-    string(REGEX MATCH "${name}$" base "${alias}")
-    list(APPEND edges "${derived}>${base}")
-  endforeach()
-endforeach()
-
-set(threaded RunsThreads)
-set(grew TRUE)
-while(grew)
-  set(grew FALSE)
-  foreach(edge IN LISTS edges)
-    string(REPLACE ">" ";" pair "${edge}")
-    list(GET pair 0 derived)
-    list(GET pair 1 base)
-    list(FIND threaded "${base}" from)
-    list(FIND threaded "${derived}" known)
-    if(from GREATER -1 AND known EQUAL -1)
-      list(APPEND threaded "${derived}")
-      set(grew TRUE)
-    endif()
-  endforeach()
-endwhile()
+include("${CMAKE_CURRENT_LIST_DIR}/ThreadedFixtures.cmake")
+game_threaded_fixtures("${THREAD_LABELS_SOURCES}" threaded)
 
 # A test's suite is the part of its name before the first dot, after an
 # instantiation prefix ("Sizes/BrokenFrameTest") or before a type index.
