@@ -41,8 +41,6 @@ EquipSwitchLayer::~EquipSwitchLayer() = default;
 
 bool EquipSwitchLayer::init() {
     if (!LayoutListScreen::init()) return false;
-    sell_list_ = lumen::Array::create();
-    sell_ticks_ = lumen::Dictionary::create();
     setListArray(lumen::Array::create());
     return true;
 }
@@ -63,7 +61,7 @@ void EquipSwitchLayer::buildList() {
     for (size_t i = 0; pieces != nullptr && i < pieces->count(); ++i) {
         auto* piece = dynamic_cast<equip_pObject*>(pieces->at(i));
         if (piece == nullptr) continue;
-        if (sell_mode_ && piece->get_card_id() != 0) continue;
+        if (sale_.active() && piece->get_card_id() != 0) continue;
         if (layer_type_ == kCardSlotSwitch &&
             (switch_from_equip_position_ == 0 || piece->get_position() != switch_from_equip_position_ ||
              piece->get_id() == switch_from_equip_id_))
@@ -99,80 +97,26 @@ void EquipSwitchLayer::fillListRow(lumen::Node* node, lumen::Ref* element, size_
     } else {
         row->set_cell_type(EquipSwitchCell::kPlainCell);
     }
-    row->setSellState(sell_mode_ && isTicked(piece->get_id()));
-    if (sell_mode_) row->setCellBtnVisiable(false);
+    row->setSellState(sale_.active() && sale_.isTicked(piece->get_id()));
+    if (sale_.active()) row->setCellBtnVisiable(false);
     row->upload_value();
-}
-
-bool EquipSwitchLayer::isTicked(int pieceId) const {
-    auto* value = sell_ticks_->get<lumen::Integer>(lumen::Dictionary::key(pieceId));
-    return value != nullptr && value->value() != 0;
-}
-
-void EquipSwitchLayer::tick(int pieceId, bool on) {
-    sell_ticks_->set(lumen::Dictionary::key(pieceId), lumen::Integer::create(on ? 1 : 0));
 }
 
 void EquipSwitchLayer::on_back_click(lumen::Ref*, unsigned) { detach(true); }
 
 void EquipSwitchLayer::on_sell_click(lumen::Ref*, unsigned) {
-    if (sell_mode_) return;
-    sell_mode_ = true;
-    if (m_pConfirmBtn_) {
-        m_pConfirmBtn_->setVisible(true);
-        m_pConfirmBtn_->setEnabled(false);
-    }
-    if (m_pSellBtn_) m_pSellBtn_->setEnabled(false);
-    if (m_pSellLableNode_) m_pSellLableNode_->setVisible(true);
+    if (!sale_.begin()) return;
     buildList();
-    lumen::Array* list = listArray();
-    for (size_t i = 0; i < list->count(); ++i) tick(list->at<equip_pObject>(i)->get_id(), false);
     reloadList();
 }
 
-void EquipSwitchLayer::on_cell_click(lumen::Ref* object) {
-    auto* row = dynamic_cast<EquipSwitchCell*>(object);
-    if (!sell_mode_ || row == nullptr) return;
-    equip_pObject* piece = row->get_equip_object();
-    // The piece on the card is listed but not for sale.
-    if (piece == nullptr || piece->get_card_id() != 0) return;
-    equipObject* kind = equip_config::shareConfig()->query_equip_by_type_id(piece->get_equip_type());
-    if (kind == nullptr) return;
-    const int price = kind->getequip_sell_price();
-    if (row->isSelected()) {
-        sell_total_ = std::max(sell_total_ - price, 0);
-        for (size_t i = sell_list_->count(); i-- > 0;) {
-            if (sell_list_->at<equip_pObject>(i)->get_id() == piece->get_id()) sell_list_->removeAt(i);
-        }
-        row->setSellState(false);
-        tick(piece->get_id(), false);
-    } else {
-        sell_total_ += price;
-        sell_list_->append(piece);
-        row->setSellState(true);
-        tick(piece->get_id(), true);
-    }
-    if (m_pConfirmBtn_) m_pConfirmBtn_->setEnabled(sell_list_->count() != 0);
-    if (m_pSellGoldCount_) m_pSellGoldCount_->setString(NodexUtil::intValueToString(sell_total_));
-}
+void EquipSwitchLayer::on_cell_click(lumen::Ref* object) { sale_.toggle(dynamic_cast<EquipSwitchCell*>(object)); }
 
-void EquipSwitchLayer::on_confirm_click(lumen::Ref*, unsigned) {
-    if (!sell_mode_ || sell_list_->count() == 0) return;
-    lumen::Array* ids = lumen::Array::create();
-    for (size_t i = 0; i < sell_list_->count(); ++i)
-        ids->append(lumen::Integer::create(sell_list_->at<equip_pObject>(i)->get_id()));
-    ActionManage::shareManager()->action_send_logic_equip_sell(ids);
-}
+void EquipSwitchLayer::on_confirm_click(lumen::Ref*, unsigned) { sale_.confirm(); }
 
 void EquipSwitchLayer::on_equip_sell_result(lumen::Ref*, lumen::Ref* result) {
-    if (alertRefusal(result) != 0) return;
     // The change set has taken the sold pieces out of the player state.
-    sell_list_ = lumen::Array::create();
-    sell_ticks_ = lumen::Dictionary::create();
-    sell_total_ = 0;
-    if (m_pConfirmBtn_) m_pConfirmBtn_->setEnabled(false);
-    if (m_pSellGoldCount_) m_pSellGoldCount_->setString(NodexUtil::intValueToString(sell_total_));
-    update_table_list();
+    if (sale_.finish(result)) update_table_list();
 }
 
 void EquipSwitchLayer::on_equip_select_clict(lumen::Ref* object) {
@@ -209,6 +153,7 @@ lumen::SEL_Control EquipSwitchLayer::resolveButtonHandler(lumen::Ref* target, co
 }
 
 void EquipSwitchLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
+    sale_.bind(m_pConfirmBtn_.get(), m_pSellBtn_.get(), m_pSellLableNode_.get(), m_pSellGoldCount_.get());
     if (table_node_) buildHiddenTable(table_node_.get());
 }
 

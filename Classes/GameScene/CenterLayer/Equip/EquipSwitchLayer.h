@@ -10,8 +10,8 @@
 #include <string>
 
 #include "BanPenetrateTouchLayer.h"
+#include "GameScene/CenterLayer/Equip/EquipSale.h"
 #include "LayoutListScreen.h"
-#include "engine/base/Dictionary.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
@@ -46,10 +46,10 @@ public:
     virtual int get_card_id() const { return card_id_; }
     virtual void set_card_id(int id) { card_id_ = id; }
     // The pieces ticked for sale, in the order they were ticked.
-    virtual lumen::Array* get_sell_list() const { return sell_list_.get(); }
-    virtual void set_sell_list(lumen::Array* list) { sell_list_ = list; }
-    bool get_is_sell_mode() const { return sell_mode_; }
-    int get_sell_total() const { return sell_total_; }
+    virtual lumen::Array* get_sell_list() const { return sale_.pieces(); }
+    virtual void set_sell_list(lumen::Array* list) { sale_.setPieces(list); }
+    bool get_is_sell_mode() const { return sale_.active(); }
+    int get_sell_total() const { return sale_.total(); }
 
     // Rebuilds the list from the player state and reloads the table.
     void update_table_list();
@@ -85,18 +85,12 @@ protected:
 
 private:
     void buildList();
-    bool isTicked(int pieceId) const;
-    void tick(int pieceId, bool on);
 
     int switch_from_equip_id_ = 0;
     int switch_from_equip_position_ = 0;
     int layer_type_ = kNoList;
     int card_id_ = 0;
-    bool sell_mode_ = false;
-    int sell_total_ = 0;
-    lumen::RefPtr<lumen::Array> sell_list_;
-    // "%d" of a piece id -> 1 ticked, 0 not.
-    lumen::RefPtr<lumen::Dictionary> sell_ticks_;
+    EquipSale sale_;
 
     lumen::RefPtr<lumen::Node> table_node_;
     lumen::RefPtr<lumen::Node> m_pSellLableNode_;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/ItemChipComposeLayer.h"
+
+ItemChipComposeLayer::~ItemChipComposeLayer() = default;
