@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/ItemChipLayer.h"
+
+ItemChipLayer::~ItemChipLayer() = default;
