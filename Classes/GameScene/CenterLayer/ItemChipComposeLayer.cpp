@@ -1,13 +1,10 @@
 #include "GameScene/CenterLayer/ItemChipComposeLayer.h"
 
 #include "GameLayer.h"
+#include "GameScene/CenterLayer/BagTabs.h"
 #include "GameScene/CenterLayer/CardViewInfoLayer.h"
-#include "GameScene/CenterLayer/Equip/EquipInventoryLayer.h"
 #include "GameScene/CenterLayer/ItemChipCompose.h"
-#include "GameScene/CenterLayer/ItemChipLayer.h"
-#include "GameScene/CenterLayer/ItemListLayer.h"
 #include "GameScene/CenterLayer/ItemPieceComposeCell.h"
-#include "GameScene/HomePageLayer.h"
 #include "Logic/ItemLogic.h"
 #include "NotificationNames.h"
 #include "engine/base/Integer.h"
@@ -29,12 +26,6 @@ const Observed kObserved[] = {
     {ITEMCOMPOSECELL_SHOW_VIEW_NOTIFICATION,
      notification_selector(ItemChipComposeLayer::on_composecell_show_view_backcall)},
 };
-
-void swapIn(lumen::Layer* page) {
-    GameLayer* game = GameLayer::shareScene();
-    LM_GUARD(game != nullptr && page != nullptr);
-    game->replayerLayer(page, ItemChipComposeLayer::kTabZ);
-}
 
 }  // namespace
 
@@ -69,21 +60,13 @@ void ItemChipComposeLayer::on_select_2_click(lumen::Ref*, unsigned) { showPage(2
 void ItemChipComposeLayer::on_select_3_click(lumen::Ref*, unsigned) { showPage(3); }
 void ItemChipComposeLayer::on_select_4_click(lumen::Ref*, unsigned) { showPage(4); }
 
-void ItemChipComposeLayer::on_item_click(lumen::Ref*, unsigned) {
-    swapIn(ItemListLayer::createCCBNodeAndAnmitionmanage("ItemLayer", "ItemListLayer"));
-}
+void ItemChipComposeLayer::on_item_click(lumen::Ref*, unsigned) { BagTabs::openItems(); }
 
-void ItemChipComposeLayer::on_piece_click(lumen::Ref*, unsigned) {
-    swapIn(ItemChipLayer::createCCBNodeAndAnmitionmanage("ItemChipLayer", "ItemChipLayer"));
-}
+void ItemChipComposeLayer::on_piece_click(lumen::Ref*, unsigned) { BagTabs::openChips(); }
 
-void ItemChipComposeLayer::on_equip_click(lumen::Ref*, unsigned) {
-    swapIn(EquipInventoryLayer::createCCBNodeAndAnmitionmanage(EquipInventoryLayer::kFile, EquipInventoryLayer::kFile));
-}
+void ItemChipComposeLayer::on_equip_click(lumen::Ref*, unsigned) { BagTabs::openEquipment(); }
 
-void ItemChipComposeLayer::on_back_click(lumen::Ref*, unsigned) {
-    swapIn(HomePageLayer::createCCBNodeAndAnmitionmanage("HomePageLayer", "HomePageLayer"));
-}
+void ItemChipComposeLayer::on_back_click(lumen::Ref*, unsigned) { BagTabs::goHome(); }
 
 void ItemChipComposeLayer::on_compose_click(lumen::Ref*, unsigned) {}
 

@@ -7,6 +7,7 @@
 // button shows the card type's viewer. Its tabs swap in the other bag pages.
 #include <string>
 
+#include "GameScene/CenterLayer/BagTabs.h"
 #include "LayoutListScreen.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
@@ -19,7 +20,7 @@ public:
     static constexpr int kPages = 4;
     // Where the tabs' pages go on the in-game root, the result popup on
     // this page and the card viewer on the in-game root.
-    static constexpr int kTabZ = 1;
+    static constexpr int kTabZ = BagTabs::kPageZ;
     static constexpr int kResultZ = 4;
     static constexpr int kViewerZ = 5;
 

@@ -1,11 +1,8 @@
 #include "GameScene/CenterLayer/Equip/EquipInventoryLayer.h"
 
 #include "GameData/CoreData.h"
-#include "GameLayer.h"
+#include "GameScene/CenterLayer/BagTabs.h"
 #include "GameScene/CenterLayer/Equip/EquipSwitchCell.h"
-#include "GameScene/CenterLayer/ItemChipComposeLayer.h"
-#include "GameScene/CenterLayer/ItemListLayer.h"
-#include "GameScene/HomePageLayer.h"
 #include "NotificationNames.h"
 #include "PoCpp/equip_pObject.h"
 #include "Protocol/ActionManage.h"
@@ -18,12 +15,6 @@ namespace {
 
 constexpr const char* kRowFile = "EquipSwitchCell";
 const char* const kSellReply = KIND_KEY(ACTION_EQUIP_SELL);
-
-void swapIn(lumen::Layer* page) {
-    GameLayer* game = GameLayer::shareScene();
-    LM_GUARD(game != nullptr && page != nullptr);
-    game->replayerLayer(page, EquipInventoryLayer::kTabZ);
-}
 
 }  // namespace
 
@@ -69,17 +60,11 @@ void EquipInventoryLayer::fillListRow(lumen::Node* node, lumen::Ref* element, si
     row->upload_value();
 }
 
-void EquipInventoryLayer::on_item_click(lumen::Ref*, unsigned) {
-    swapIn(ItemListLayer::createCCBNodeAndAnmitionmanage("ItemLayer", "ItemListLayer"));
-}
+void EquipInventoryLayer::on_item_click(lumen::Ref*, unsigned) { BagTabs::openItems(); }
 
-void EquipInventoryLayer::on_compose_click(lumen::Ref*, unsigned) {
-    swapIn(ItemChipComposeLayer::createCCBNodeAndAnmitionmanage("ItemChipComposeLayer", "ItemChipComposeLayer"));
-}
+void EquipInventoryLayer::on_compose_click(lumen::Ref*, unsigned) { BagTabs::openCompose(); }
 
-void EquipInventoryLayer::on_back_click(lumen::Ref*, unsigned) {
-    swapIn(HomePageLayer::createCCBNodeAndAnmitionmanage("HomePageLayer", "HomePageLayer"));
-}
+void EquipInventoryLayer::on_back_click(lumen::Ref*, unsigned) { BagTabs::goHome(); }
 
 void EquipInventoryLayer::on_sell_click(lumen::Ref*, unsigned) {
     if (sale_.begin()) upload_value();

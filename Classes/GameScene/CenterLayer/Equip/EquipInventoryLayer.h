@@ -6,6 +6,7 @@
 // the item bag, the compose page or the home page.
 #include <string>
 
+#include "GameScene/CenterLayer/BagTabs.h"
 #include "GameScene/CenterLayer/Equip/EquipSale.h"
 #include "LayoutListScreen.h"
 #include "engine/base/RefPtr.h"
@@ -18,7 +19,7 @@ public:
     static constexpr float kCellWidth = 310.5f;
     static constexpr float kCellHeight = 80.5f;
     // Where the tabs' pages go on the in-game root.
-    static constexpr int kTabZ = 1;
+    static constexpr int kTabZ = BagTabs::kPageZ;
     static constexpr const char* kCardSheet = "ui_kapai.plist";
     static constexpr const char* kIconSheet = "icon_item.plist";
     static constexpr const char* kIconTexture = "icon_item.png";
