@@ -1,13 +1,13 @@
 #pragma once
 #include "GameData/equipObject.h"
 #include "GameData/item_typeObject.h"
-#include "LeastPopup.h"
+#include "GameScene/CenterLayer/KindTip.h"
 #include "engine/base/RefPtr.h"
 
-// The tip of an item or equipment kind, which the reward icons open over
-// their owner. Its least form: it keeps the kind it is given and closes on
-// its back button.
-class ItemTip : public LeastPopup<ItemTip> {
+// The tip of an item kind (name, icon, description and the chapters where
+// it drops) or of an equipment kind (name, icon, description), opened over
+// the bag and the reward icons. It asks the server nothing.
+class ItemTip : public KindTip<ItemTip> {
 public:
     LAYOUT_CREATE(ItemTip)
 
@@ -17,7 +17,8 @@ public:
     virtual equipObject* getEquipObj() const { return equip_.get(); }
     virtual void setEquipObj(equipObject* row) { equip_ = row; }
 
-    // Fill the tip; a null row leaves it unfilled.
+    // Fill the tip; a null row leaves it unfilled. An equipment kind drops
+    // nowhere that the tip tells: its chapter line stays as laid out.
     void initWithData(item_typeObject* row);
     void initWithEquipData(equipObject* row);
 

@@ -1,13 +1,17 @@
 #pragma once
-#include "GameData/item_chipObject.h"
-#include "LeastPopup.h"
-#include "engine/base/RefPtr.h"
+#include <string>
 
-// The tip of an item chip (a card piece), read from the item tip's layout.
-// Its least form: it keeps the chip kind it is given and closes on its back
-// button.
-class PieceTip : public LeastPopup<PieceTip> {
+#include "GameData/item_chipObject.h"
+#include "GameScene/CenterLayer/KindTip.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Label.h"
+
+// The tip of an item chip (a card piece), read from the item tip's layout:
+// its title, name, icon, description and the chapters where it drops.
+class PieceTip : public KindTip<PieceTip> {
 public:
+    static constexpr const char* kTitle = "精灵碎片";
+
     LAYOUT_CREATE(PieceTip)
 
     // The chip kind shown.
@@ -17,11 +21,15 @@ public:
     // Fills the tip; a null row leaves it unfilled.
     void initWithData(item_chipObject* row);
 
+    void onEnter() override;
+    bool assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) override;
+
 protected:
     ~PieceTip() override;
 
 private:
     lumen::RefPtr<item_chipObject> piece_;
+    lumen::RefPtr<lumen::Label> m_pTitle_;
 };
 LAYOUT_LOADER(PieceTip)
 LAYOUT_REGISTER(PieceTip, "ItemTip", "ItemTip", createCCBNodeAndAnmitionmanage)

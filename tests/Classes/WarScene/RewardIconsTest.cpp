@@ -24,12 +24,14 @@ constexpr int kNoKind = 9999;
 
 // One of the tappable icons, built as its owners build it, with its kind
 // and count set; `opened` is the kind its tip shows (0 when the node is no
-// tip of that icon).
+// tip of that icon); `tipName` the kind's name on an item, equipment or
+// chip tip (null for the card's view).
 struct Icon {
     const char* name;
     std::function<lumen::Node*(int id, int count)> build;
     int kind;
     std::function<int(lumen::Node* tip)> opened;
+    const char* tipName;
 };
 
 lumen::Node* buildItem(int id, int count) {
@@ -63,22 +65,26 @@ const std::vector<Icon>& icons() {
          [](lumen::Node* tip) {
              auto* shown = dynamic_cast<ItemTip*>(tip);
              return shown && shown->getItemObj() && !shown->getEquipObj() ? shown->getItemObj()->getitem_type_id() : 0;
-         }},
+         },
+         "体力药水"},
         {"equipment", buildEquip, kEquip,
          [](lumen::Node* tip) {
              auto* shown = dynamic_cast<ItemTip*>(tip);
              return shown && shown->getEquipObj() && !shown->getItemObj() ? shown->getEquipObj()->getequip_id() : 0;
-         }},
+         },
+         "青铜长剑"},
         {"piece", buildPiece, kChip,
          [](lumen::Node* tip) {
              auto* shown = dynamic_cast<PieceTip*>(tip);
              return shown && shown->getPieceObj() ? shown->getPieceObj()->getitem_chip_id() : 0;
-         }},
+         },
+         "赤霄碎片"},
         {"card", buildCard, kCard,
          [](lumen::Node* tip) {
              auto* shown = dynamic_cast<CardViewInfoLayer*>(tip);
              return shown ? shown->get_card_type() : 0;
-         }},
+         },
+         nullptr},
     };
     return all;
 }
@@ -196,8 +202,8 @@ TEST_F(RewardIconsTest, ShowCountHidesAndShowsTheCount) {
     }
 }
 
-// A tap opens the icon's tip, filled with the icon's kind, on the node the
-// owner named, at z 4; its back button closes it.
+// A tap opens the icon's tip, filled with the icon's kind (its name shown),
+// on the node the owner named, at z 4; its back button closes it.
 TEST_F(RewardIconsTest, ATapOpensTheTipOfTheKindOnTheNamedNode) {
     for (const Icon& icon : icons()) {
         SCOPED_TRACE(icon.name);
@@ -213,6 +219,9 @@ TEST_F(RewardIconsTest, ATapOpensTheTipOfTheKindOnTheNamedNode) {
         EXPECT_EQ(tip->parent(), owner);
         EXPECT_EQ(tip->z(), 4);
         EXPECT_EQ(icon.opened(tip), icon.kind);
+        if (icon.tipName != nullptr) {
+            EXPECT_EQ(textOf(tip, "m_pName"), icon.tipName);
+        }
 
         EXPECT_TRUE(press(tip, "on_back_click"));
         EXPECT_TRUE(openTips().empty());
