@@ -1,15 +1,56 @@
 #pragma once
-#include "LayoutNode.h"
-#include "engine/scene/Layer.h"
+// The chip page of the bag: every chip stack the player owns, one row each
+// (in the order of the chip-list answer), with the chip's tip and its sale.
+// Its tabs swap in the other bag pages.
+#include <string>
 
-// The chip page of the bag, listing the chip stacks the player owns.
-// Its least form: the page's layout with its title, nothing bound yet.
-class ItemChipLayer : public LayoutNode<ItemChipLayer, lumen::Layer> {
+#include "GameScene/CenterLayer/BagTabs.h"
+#include "LayoutListScreen.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Label.h"
+
+class ItemChipLayer : public LayoutListScreen<ItemChipLayer> {
 public:
+    static constexpr const char* kFile = "ItemChipLayer";
+    static constexpr float kCellWidth = 296.5f;
+    static constexpr float kCellHeight = 64.5f;
+    static constexpr int kTabZ = BagTabs::kPageZ;
+    // Where a stack's sale popup goes on this page.
+    static constexpr int kSaleZ = 999;
+    static constexpr const char* kIconSheet = "icon_item.plist";
+
     LAYOUT_CREATE(ItemChipLayer)
+    bool init() override;
+
+    // The stacks shown (item_chip_pObject), cell i showing stack i.
+    virtual lumen::Array* get_table_list() const { return listArray(); }
+    virtual void set_table_list(lumen::Array* list) { setListArray(list); }
+
+    void on_item_click(lumen::Ref* sender, unsigned event);
+    void on_compose_click(lumen::Ref* sender, unsigned event);
+    void on_back_click(lumen::Ref* sender, unsigned event);
+    void on_piece_click(lumen::Ref* sender, unsigned event);
+
+    void process_item_list(lumen::Ref* object);
+
+    lumen::Size listCellSize() const override { return lumen::Size(kCellWidth, kCellHeight); }
+    lumen::Node* createListRow() override;
+    void fillListRow(lumen::Node* row, lumen::Ref* element, size_t index) override;
+
+    bool assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) override;
+    lumen::SEL_Control resolveButtonHandler(lumen::Ref* target, const std::string& name) override;
+    void onNodeLoaded(lumen::Node* node, lumen::NodeLoader* loader) override;
+    void onTimelineDone(const std::string& name) override;
+    void onEnter() override;
+    void onExit() override;
 
 protected:
     ~ItemChipLayer() override;
+
+private:
+    bool sheet_loaded_ = false;
+    lumen::RefPtr<lumen::Node> table_node_;
+    lumen::RefPtr<lumen::Label> item_count_ttf_;
 };
 LAYOUT_LOADER(ItemChipLayer)
 LAYOUT_REGISTER(ItemChipLayer, "ItemChipLayer", "ItemChipLayer", createCCBNodeAndAnmitionmanage)
