@@ -269,7 +269,7 @@ TEST_F(EquipSwitchLayerTest, TheRowButtonsOpenTheDetailAndStrengthenPopupsOfThei
     auto* detail = dynamic_cast<EquipInformationLayer*>(game->childByTag(kEquipInformationTag));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->z(), 4);
-    EXPECT_EQ(detail->get_equip_id(), worn_);
+    EXPECT_EQ(detail->get_equip_object(), piece(worn_));
 
     // The guide's way: the first row's strengthen handler with no sender.
     top->on_strengthen_click(nullptr, 0);
