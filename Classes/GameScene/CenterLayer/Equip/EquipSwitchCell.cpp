@@ -153,10 +153,9 @@ void EquipSwitchCell::on_equip_click(lumen::Ref*, unsigned) {
     post(EQUIP_SWITCH_CELL_ON_EQUIP_CLICK);
     GameLayer* game = GameLayer::shareScene();
     LM_GUARD(game != nullptr);
-    auto* popup =
-        EquipInformationLayer::createCCBNodeAndAnmitionmanage("EquipInformationLayer", "EquipInformationLayer");
+    auto* popup = EquipInformationLayer::createCCBNodeAndAnmitionmanage(
+        EquipInformationLayer::kFile, EquipInformationLayer::kFile, get_equip_object());
     LM_GUARD(popup != nullptr);
-    popup->set_equip_object(get_equip_object());
     popup->setTag(kEquipInformationTag);
     popup->update_table_list();
     game->addChild(popup, kPopupZ);

@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "server/RoleSeeds.h"
 #include "server/store/RecordKeys.h"
+#include "support/PieceStats.h"
 #include "support/PlayerTest.h"
 
 namespace {
@@ -39,11 +40,7 @@ const lumen::Color3B kWearerBlue(0, 0, 255);
 
 int requestsInFlight() { return SocketManager::getInstance()->overlayCount(); }
 
-// The six stats of a piece as the player state holds them: hp, attack,
-// defence, crit, avoid, speed.
-struct Stats {
-    int hp, attack, defense, crit, avoid, speed;
-};
+using Stats = PieceStats;
 
 }  // namespace
 
@@ -127,14 +124,8 @@ protected:
     static equip_pObject* piece(int id) { return EquipSwitchCell::pieceOf(id); }
     // Stats no equipment type has, in the client's copy of a piece.
     static void setStats(int id, const Stats& s) {
-        equip_pObject* p = piece(id);
-        ASSERT_NE(p, nullptr);
-        p->set_hp(s.hp);
-        p->set_attack(s.attack);
-        p->set_defense(s.defense);
-        p->set_crit(s.crit);
-        p->set_avoid(s.avoid);
-        p->set_speed(s.speed);
+        ASSERT_NE(piece(id), nullptr);
+        setPieceStats(piece(id), s);
     }
 
     // The request kinds sent from now on.
@@ -269,7 +260,7 @@ TEST_F(EquipSwitchLayerTest, TheRowButtonsOpenTheDetailAndStrengthenPopupsOfThei
     auto* detail = dynamic_cast<EquipInformationLayer*>(game->childByTag(kEquipInformationTag));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->z(), 4);
-    EXPECT_EQ(detail->get_equip_id(), worn_);
+    EXPECT_EQ(detail->get_equip_object(), piece(worn_));
 
     // The guide's way: the first row's strengthen handler with no sender.
     top->on_strengthen_click(nullptr, 0);
