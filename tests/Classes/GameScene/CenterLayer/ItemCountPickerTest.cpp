@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameData/CoreData.h"
+#include "GameData/StringConfig.h"
 #include "GameData/item_chipObject.h"
 #include "GameData/item_typeObject.h"
 #include "GameLayer.h"
@@ -21,7 +22,9 @@
 #include "PoCpp/role_pObject.h"
 #include "Protocol/RequestManager.h"
 #include "Protocol/SocketManager.h"
+#include "engine/render/FrameCache.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "server/RoleSeeds.h"
 #include "server/store/RecordKeys.h"
 #include "support/NotificationRecorder.h"
@@ -172,6 +175,42 @@ TEST_F(ItemCountPickerTest, StepButtonsStayBetweenOneAndTheOwnedCountInEveryPopu
         }
     }
     EXPECT_TRUE(sent_.empty());
+}
+
+TEST_F(ItemCountPickerTest, EnteringTheStageDrawsTheStacksRowAndOwnedCount) {
+    ASSERT_TRUE(engine().frames().loadSheet("icon_item.plist"));
+    const StringConfig* strings = StringConfig::shareConfig();
+    struct Case {
+        const char* name;
+        std::function<lumen::Node*()> openPopup;
+        std::string icon;  // "" when the sheets hold no frame for it
+        std::string title;
+        std::string owned;
+    };
+    const Case kCases[] = {
+        {"chip sale", [this] { return open<ItemChipSellLayer>(madeChips(kChipType, 30)); }, "",
+         strings->getString(ItemLogic::share()->get_item_chip_config(kChipType)->getitem_chip_name()), "30"},
+        {"item sale", [this] { return open<ItemSellLayer>(ownedItem(gems_)); }, "item_42.png",
+         strings->getString(ownedItem(gems_)->get_item_config()->getitem_type_name()), "3"},
+        {"item use", [this] { return open<ItemUseLayer>(ownedItem(potions_)); }, "item_32.png",
+         strings->getString(ownedItem(potions_)->get_item_config()->getitem_type_name()), "5"},
+        // No row for the kind: nothing drawn.
+        {"unknown chip", [this] { return open<ItemChipSellLayer>(madeChips(999, 30)); }, "", "", ""},
+        {"unknown item", [this] { return open<ItemUseLayer>(madeItem(1, 9999, 30)); }, "", "", ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        lumen::RefPtr<lumen::Node> popup(c.openPopup());
+        ASSERT_NE(popup.get(), nullptr);
+        EXPECT_EQ(textOf(popup.get(), "item_name_ttf"), c.title);
+        EXPECT_EQ(textOf(popup.get(), "item_count_ttf"), c.owned);
+        auto* icon = dynamic_cast<lumen::Sprite*>(findMember(popup.get(), "icon_sprite"));
+        ASSERT_NE(icon, nullptr);
+        if (!c.icon.empty()) {
+            EXPECT_EQ(icon->imageName(), c.icon);
+        }
+        ASSERT_TRUE(press(popup.get(), "on_cancel_click"));
+    }
 }
 
 TEST_F(ItemCountPickerTest, ASalePreviewsThePositiveGoldOfUnitPriceTimesCount) {
