@@ -271,7 +271,7 @@ TEST_F(ItemCountPickerTest, ConfirmSendsNothingWhenTheStackHoldsFewerThanTheCoun
 }
 
 TEST_F(ItemCountPickerTest, AChipSaleSellsTheCountAndSignalsWithNoObject) {
-    ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
+    // Chips come with the chip page's query, not with the loading.
     ItemLogic::share()->query_item_chip_list();
     ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
     lumen::Array* stacks = ItemLogic::share()->get_item_chip_list();
@@ -292,6 +292,7 @@ TEST_F(ItemCountPickerTest, AChipSaleSellsTheCountAndSignalsWithNoObject) {
     EXPECT_EQ(posts->posts()[0].object.get(), nullptr);
     EXPECT_EQ(popup->parent(), nullptr);
     EXPECT_EQ(clientGold(), kGoldStart + 11 * 300);
+    // What the chip page does on the signal.
     ItemLogic::share()->query_item_chip_list();
     ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
     EXPECT_EQ(ItemLogic::share()->get_item_chip_list_for_count(kChipType), 19);
@@ -376,10 +377,13 @@ TEST_F(ItemCountPickerTest, ARefusedUseShowsTheAlertAndKeepsThePopup) {
     EXPECT_EQ(textOf(popup.get(), "item_use_count_ttf"), "2");
     EXPECT_EQ(ownedItem(gems_)->get_item_count(), 3);
 
-    // Once off the stage it no longer hears use replies.
+    // Once off the stage it no longer hears use replies. The next one is
+    // confirmed as the newbie guide does it, with no button.
     ASSERT_TRUE(press(popup.get(), "on_cancel_click"));
     lumen::RefPtr<ItemUseLayer> other(open<ItemUseLayer>(ownedItem(potions_)));
-    pressAndWait(other.get(), "on_done_click");
+    ASSERT_NE(other.get(), nullptr);
+    other->on_done_click(nullptr, 0);
+    ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
     EXPECT_EQ(posts->posts().size(), 1u);
     EXPECT_EQ(posts->posts()[0].object.get(), other.get());
 }
