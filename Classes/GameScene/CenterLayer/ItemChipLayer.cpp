@@ -1,9 +1,24 @@
 #include "GameScene/CenterLayer/ItemChipLayer.h"
 
+#include "GameScene/CenterLayer/ItemChipSellLayer.h"
 #include "GameScene/CenterLayer/ItemPieceCell.h"
 #include "Logic/ItemLogic.h"
 #include "NotificationNames.h"
 #include "engine/core/Engine.h"
+
+namespace {
+
+struct Observed {
+    const char* name;
+    lumen::SEL_Notification selector;
+};
+const Observed kObserved[] = {
+    {ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION, notification_selector(ItemChipLayer::process_item_list)},
+    {ITEM_PIECE_SELL_NOTIFICATION, notification_selector(ItemChipLayer::on_sell_item_click)},
+    {ItemChipSellLayer_PROCESS_USE_ITEM_SUCCESS, notification_selector(ItemChipLayer::on_use_item_process_callback)},
+};
+
+}  // namespace
 
 ItemChipLayer::~ItemChipLayer() = default;
 
@@ -28,6 +43,19 @@ void ItemChipLayer::on_item_click(lumen::Ref*, unsigned) { BagTabs::openItems();
 void ItemChipLayer::on_compose_click(lumen::Ref*, unsigned) { BagTabs::openCompose(); }
 void ItemChipLayer::on_back_click(lumen::Ref*, unsigned) { BagTabs::goHome(); }
 void ItemChipLayer::on_piece_click(lumen::Ref*, unsigned) {}
+
+void ItemChipLayer::on_sell_item_click(lumen::Ref* object) {
+    auto* row = dynamic_cast<ItemPieceCell*>(object);
+    item_chip_pObject* stack = row != nullptr ? row->get_item_chip_object() : nullptr;
+    if (stack == nullptr) return;
+    ItemChipSellLayer* popup =
+        ItemChipSellLayer::createCCBNodeAndAnmitionmanage(ItemChipSellLayer::kFile, ItemChipSellLayer::kFile);
+    LM_GUARD(popup != nullptr);
+    popup->set_item_object(stack);
+    addChild(popup, kSaleZ);
+}
+
+void ItemChipLayer::on_use_item_process_callback(lumen::Ref*) { ItemLogic::share()->query_item_chip_list(); }
 
 void ItemChipLayer::process_item_list(lumen::Ref*) {
     lumen::Array* stacks = ItemLogic::share()->get_item_chip_list();
@@ -62,8 +90,8 @@ void ItemChipLayer::onTimelineDone(const std::string&) {
 void ItemChipLayer::onEnter() {
     LayoutListScreen::onEnter();
     lumen::Engine* engine = lumen::Engine::current();
-    engine->notifications().addObserver(this, notification_selector(ItemChipLayer::process_item_list),
-                                        ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION);
+    for (const Observed& observed : kObserved)
+        engine->notifications().addObserver(this, observed.selector, observed.name);
     // The chips' icons, held while the page is on the stage (one load, one
     // unload: another page's own hold survives this page).
     if (!sheet_loaded_) sheet_loaded_ = engine->frames().loadSheet(kIconSheet);
@@ -72,7 +100,7 @@ void ItemChipLayer::onEnter() {
 
 void ItemChipLayer::onExit() {
     if (lumen::Engine* engine = lumen::Engine::current()) {
-        engine->notifications().removeObserver(this, ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION);
+        for (const Observed& observed : kObserved) engine->notifications().removeObserver(this, observed.name);
         if (sheet_loaded_) engine->frames().unloadSheet(kIconSheet);
         sheet_loaded_ = false;
     }

@@ -32,6 +32,10 @@ public:
     void on_piece_click(lumen::Ref* sender, unsigned event);
 
     void process_item_list(lumen::Ref* object);
+    // A row's sell button: the sale popup of its stack.
+    void on_sell_item_click(lumen::Ref* row);
+    // A sale went through: the chips are asked for again.
+    void on_use_item_process_callback(lumen::Ref* object);
 
     lumen::Size listCellSize() const override { return lumen::Size(kCellWidth, kCellHeight); }
     lumen::Node* createListRow() override;

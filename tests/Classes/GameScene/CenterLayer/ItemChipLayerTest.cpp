@@ -1,11 +1,12 @@
 // The chip page of the bag over loopback: the stacks of the chip-list
 // answer with their names, icons and counts, a stack of an unknown chip,
-// the chip's tip over the game, the sale request of a row, and the tabs.
+// the chip's tip over the game, a row's sale, and the tabs.
 #include <string>
 #include <vector>
 
 #include "GameLayer.h"
 #include "GameScene/CenterLayer/ItemChipLayer.h"
+#include "GameScene/CenterLayer/ItemChipSellLayer.h"
 #include "GameScene/CenterLayer/ItemPieceCell.h"
 #include "GameScene/CenterLayer/PieceTip.h"
 #include "Logic/ItemLogic.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TableView.h"
 #include "server/RoleSeeds.h"
-#include "support/NotificationRecorder.h"
 #include "support/PlayerTest.h"
 
 namespace {
@@ -87,9 +87,9 @@ TEST_F(ItemChipLayerTest, RowsShowTheStacksOfTheAnswerAndAnUnknownChipOnlyItsCou
     }
 }
 
-// The tip opens over the game with the row's chip; the sell button asks the
-// page for the stack's sale with the row.
-TEST_F(ItemChipLayerTest, TheTipShowsTheChipAndTheSellButtonNamesTheRow) {
+// The tip opens over the game with the row's chip; the sell button opens
+// the sale of its stack.
+TEST_F(ItemChipLayerTest, TheTipShowsTheChipAndTheSellButtonSellsTheStack) {
     ItemChipLayer* page = openChips();
     ASSERT_NE(page, nullptr);
     ItemPieceCell* row = rows(page).front();
@@ -103,10 +103,21 @@ TEST_F(ItemChipLayerTest, TheTipShowsTheChipAndTheSellButtonNamesTheRow) {
     EXPECT_EQ(tip->getPieceObj()->getitem_chip_id(), row->get_item_chip_object()->get_item_type());
     ASSERT_TRUE(press(tip, "on_back_click"));
 
-    lumen::RefPtr<NotificationRecorder> sales = NotificationRecorder::create({ITEM_PIECE_SELL_NOTIFICATION});
+    // The sell button opens the stack's sale over the page; a sale that
+    // goes through asks for the chips again.
     ASSERT_TRUE(press(row, "on_sell_item_click"));
-    ASSERT_EQ(sales->posts().size(), 1u);
-    EXPECT_EQ(sales->posts()[0].object.get(), row);
+    auto* sale = findFirst<ItemChipSellLayer>(page);
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(sale->z(), ItemChipLayer::kSaleZ);
+    EXPECT_EQ(sale->get_item_object(), row->get_item_chip_object());
+    const int owned = row->get_item_chip_object()->get_item_count();
+    finishTimelines(sale);
+    ASSERT_TRUE(press(sale, "on_add_one_click"));
+    ASSERT_TRUE(press(sale, "on_done_click"));
+    ASSERT_TRUE(pumpNetworkUntil([&] {
+        return requestsInFlight() == 0 && findFirst<ItemChipSellLayer>(page) == nullptr &&
+               textOf(rows(page).front(), "m_pPieceCount") == std::to_string(owned - 2);
+    }));
 }
 
 // The tabs swap the bag's pages; the chip icons are held while the page is
