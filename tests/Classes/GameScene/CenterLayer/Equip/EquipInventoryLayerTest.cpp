@@ -251,8 +251,15 @@ TEST_F(EquipInventoryLayerTest, TabsSwapPagesAndTheSheetsAreGivenBackOnLeaving) 
         advance(GameLayer::kSwapSeconds);
         EXPECT_EQ(currentPage()->kindName(), tab.page);
         EXPECT_EQ(currentPage()->z(), EquipInventoryLayer::kTabZ);
-        EXPECT_EQ(frames.loadCount(EquipInventoryLayer::kIconSheet), icons);
         EXPECT_EQ(frames.loadCount(EquipInventoryLayer::kCardSheet), cards);
+        if (currentPage()->kindName() == "ItemListLayer") {
+            // The item bag holds the icons itself: they outlive this page,
+            // and a row built now finds its icon.
+            EXPECT_EQ(frames.loadCount(EquipInventoryLayer::kIconSheet), icons + 1);
+            EXPECT_NE(frames.find("item_32.png"), nullptr);
+        } else {
+            EXPECT_EQ(frames.loadCount(EquipInventoryLayer::kIconSheet), icons);
+        }
         ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
     }
 }
