@@ -142,6 +142,22 @@ TEST_F(ItemListLayerTest, AUseShowsWhatTheItemsGave) {
     ASSERT_TRUE(pumpNetworkUntil([&] { return textOf(rowOf(page, kCoins), "item_count_ttf") == "4"; }));
 }
 
+// An item of usage type 0 gives nothing to name: the short message.
+TEST_F(ItemListLayerTest, AnItemOfNoUsageTypeGetsTheShortMessage) {
+    ItemListLayer* page = openItems();
+    ASSERT_NE(page, nullptr);
+    ItemUseCell* material = rowOf(page, kMaterial);
+    ASSERT_NE(material, nullptr);
+    lumen::RefPtr<ItemUseLayer> picker =
+        ItemUseLayer::createCCBNodeAndAnmitionmanage(ItemUseLayer::kFile, ItemUseLayer::kFile);
+    ASSERT_TRUE(picker);
+    picker->set_item_object(material->get_item_object());
+    page->on_use_item_process_callback(picker.get());
+    ASSERT_EQ(alertTexts().size(), 1u);
+    EXPECT_NE(alertTexts()[0].find("恭喜您成功使用" + textOf(material, "item_name_ttf") + "!"), std::string::npos);
+    EXPECT_EQ(alertTexts()[0].find("! "), std::string::npos) << alertTexts()[0];
+}
+
 TEST_F(ItemListLayerTest, UsageTypesPastSevenUseTheTextOfIdZero) {
     EXPECT_EQ(ItemListLayer::get_item_usage_type(1), "金币");
     EXPECT_NE(ItemListLayer::get_item_usage_type(7), "");
