@@ -95,7 +95,7 @@ constexpr const char* kCardName = "name_ttf";
 constexpr const char* kAddedName = "青鸾";
 constexpr const char* kAddedLevel = "1";
 // The seeded weapon's attack, which the card wearing it gains.
-constexpr const char* kWeaponBonus = "+ 40";
+constexpr const char* kWeaponBonus = "+ 50";
 // A swipe from right to left across two thirds of the pager, at the height
 // of the command and fight labels, where no button takes the touch.
 constexpr float kSwipeHeight = 390.f / 480.f;

@@ -26,13 +26,17 @@ void setIfChanged(RecordList& list, int id, const char* key, int value) {
     (*list.modify(id))[key] = value;
 }
 
+// A piece's stats: its type's base and add columns, and one strengthen
+// column per strengthen level. The detail popup shows the add part apart.
 Stats equipStats(const Json::Value& piece, const GameTables& tables) {
     const Json::Value* row = tables.equip(JsonField::integer(piece, equip::kType));
     const int level = JsonField::integer(piece, equip::kStrengthenLevel);
     Stats stats{};
-    for (size_t k = 0; k < 6; ++k)
-        stats[k] = GameTables::value(row, ("base_" + std::string(kEquipNames[k])).c_str()) +
-                   level * GameTables::value(row, ("strengthen_" + std::string(kEquipNames[k])).c_str());
+    for (size_t k = 0; k < 6; ++k) {
+        const std::string name = kEquipNames[k];
+        stats[k] = GameTables::value(row, ("base_" + name).c_str()) + GameTables::value(row, ("add_" + name).c_str()) +
+                   level * GameTables::value(row, ("strengthen_" + name).c_str());
+    }
     return stats;
 }
 

@@ -9,10 +9,11 @@ namespace gameserver {
 // (base + level x per-level factor of its card type, the numbers the level
 // popup previews), its totals with the equipment it wears and its nature
 // gains, its skill chance and fight capacity; each piece of equipment's
-// stats at its strengthen level; the role's team command (the command
-// cost its battle team and captain use, shown against the level's limit)
-// and fight capacity (the same cards'). Runs before every save; records
-// whose values do not change are left untouched.
+// stats (its type's base + add + strengthen level x strengthen); the
+// role's team command (the command cost its battle team and captain use,
+// shown against the level's limit) and fight capacity (the same cards').
+// Runs before every save; records whose values do not change are left
+// untouched.
 class CardMath {
 public:
     static void refresh(RoleState& state, const GameTables& tables);

@@ -351,7 +351,7 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     EXPECT_EQ(placeOf(kFreeType), -1);
     EXPECT_EQ(reported("the card on the next page"), "lvl_ttf " + std::to_string(kFirstLevel));
     EXPECT_EQ(wearerOf(kWeapon), kAddedType);
-    EXPECT_EQ(reported("the attack the weapon adds"), "att_add_ttf + 40");
+    EXPECT_EQ(reported("the attack the weapon adds"), "att_add_ttf + 50");
 
     // The packaged table's 14 card types fit one handbook page, which
     // paging at either end keeps; its states were asked for.
@@ -417,7 +417,7 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     // The card added on the first run turns up on the next page, still
     // wearing its weapon, and the editor swaps it and the captain back.
     EXPECT_EQ(reported("the card on the next page"), "lvl_ttf " + std::to_string(kFirstLevel));
-    EXPECT_EQ(reported("the attack the weapon adds"), "att_add_ttf + 40");
+    EXPECT_EQ(reported("the attack the weapon adds"), "att_add_ttf + 50");
     EXPECT_EQ(sent(kFormationSave), 1u);
     EXPECT_TRUE(heard(std::string(kFormationSave) + " ret 0"));
     EXPECT_EQ(placeOf(kSeededType), kCaptainPlace);

@@ -168,6 +168,7 @@ void EquipSwitchCell::on_strengthen_click(lumen::Ref*, unsigned) {
     auto* popup = EquipStrengthenLayer::createCCBNodeAndAnmitionmanage("EquipStrengthenLayer", "EquipStrengthenLayer");
     LM_GUARD(popup != nullptr);
     equip_pObject* piece = get_equip_object();
+    popup->set_equip_object(piece);
     popup->set_equip_id(piece != nullptr ? piece->get_id() : 0);
     popup->setTag(kEquipStrengthenTag);
     game->addChild(popup, kPopupZ);

@@ -106,9 +106,9 @@ constexpr int kCaptainHp = 640;
 TEST_F(ItemRulesTest, WearingAPieceSendsTheOneOnThatPositionToTheBag) {
     int sword = 0, betterSword = 0, armour = 0;
     server.seed([&](RoleEdit& e) {
-        sword = seeds::piece(e, 101);        // position 1, attack 40
-        betterSword = seeds::piece(e, 102);  // position 1, attack 80
-        armour = seeds::piece(e, 201);       // position 2, hp 300
+        sword = seeds::piece(e, 101);        // position 1, attack 40 + 10
+        betterSword = seeds::piece(e, 102);  // position 1, attack 80 + 20
+        armour = seeds::piece(e, 201);       // position 2, hp 300 + 75
     });
 
     Json::Value reply = server.action(kLoad, args({{"id", captain}, {"id2", sword}}));
@@ -116,7 +116,7 @@ TEST_F(ItemRulesTest, WearingAPieceSendsTheOneOnThatPositionToTheBag) {
     EXPECT_EQ(idSet(reply["list_equip"]["_mod"]), std::set<int>{sword});
     EXPECT_EQ(idSet(reply["list_card"]["_mod"]), std::set<int>{captain});  // its totals changed
     EXPECT_TRUE(reply["list_card"].isMember("_chgs"));                     // so the client fetches it again
-    EXPECT_EQ(server.card(captain)["10"], kCaptainAttack + 40);
+    EXPECT_EQ(server.card(captain)["10"], kCaptainAttack + 40 + 10);
     EXPECT_EQ(reply["game_role"]["18"], server.card(captain)["25"]);  // the team's fight capacity follows
 
     ASSERT_EQ(seeds::ret(server.action(kLoad, args({{"id", captain}, {"id2", armour}}))), kRetOk);
@@ -130,12 +130,12 @@ TEST_F(ItemRulesTest, WearingAPieceSendsTheOneOnThatPositionToTheBag) {
     EXPECT_EQ(piece(sword)["11"], 1);  // in the bag, still a piece of position 1
     EXPECT_EQ(piece(betterSword)["2"], captain);
     EXPECT_EQ(piece(betterSword)["11"], 1);
-    EXPECT_EQ(piece(betterSword)["6"], 80);  // its stats, derived from its type
-    EXPECT_EQ(piece(armour)["2"], captain);  // another position: stays on
+    EXPECT_EQ(piece(betterSword)["6"], 80 + 20);  // its stats, base + add of its type
+    EXPECT_EQ(piece(armour)["2"], captain);       // another position: stays on
     EXPECT_EQ(piece(armour)["11"], 2);
     const Json::Value card = server.card(captain);
-    EXPECT_EQ(card["10"], kCaptainAttack + 80);
-    EXPECT_EQ(card["8"], kCaptainHp + 300);
+    EXPECT_EQ(card["10"], kCaptainAttack + 80 + 20);
+    EXPECT_EQ(card["8"], kCaptainHp + 300 + 75);
 }
 
 TEST_F(ItemRulesTest, APieceAnotherCardWearsMovesOverAndThatCardLosesItsStats) {
@@ -144,13 +144,13 @@ TEST_F(ItemRulesTest, APieceAnotherCardWearsMovesOverAndThatCardLosesItsStats) {
         other = seeds::card(e, 10023);  // attack 132 + 9
         sword = seeds::piece(e, 101, other);
     });
-    ASSERT_EQ(server.card(other)["10"], 141 + 40);
+    ASSERT_EQ(server.card(other)["10"], 141 + 40 + 10);
 
     Json::Value reply = server.action(kLoad, args({{"id", captain}, {"id2", sword}}));
     ASSERT_EQ(seeds::ret(reply), kRetOk);
     EXPECT_EQ(idSet(reply["list_card"]["_mod"]), (std::set<int>{captain, other}));
     EXPECT_EQ(server.card(other)["10"], 141);
-    EXPECT_EQ(server.card(captain)["10"], kCaptainAttack + 40);
+    EXPECT_EQ(server.card(captain)["10"], kCaptainAttack + 40 + 10);
     EXPECT_EQ(piece(sword)["2"], captain);
 
     // Putting it on where it already is changes nothing.
@@ -238,9 +238,9 @@ TEST_F(ItemRulesTest, StrengtheningChargesLevelTimesQualityTimes200) {
         int value;  // of that stat at the new level
     };
     const Case cases[] = {
-        {101, 0, false, 1 * 1 * 200, "6", 40 + 1 * 4},    // attack
-        {103, 4, false, 5 * 3 * 200, "6", 120 + 5 * 12},  // attack
-        {404, 9, true, 10 * 4 * 200, "8", 32 + 10 * 3},   // crit
+        {101, 0, false, 1 * 1 * 200, "6", 40 + 10 + 1 * 4},    // attack: base + add + level x strengthen
+        {103, 4, false, 5 * 3 * 200, "6", 120 + 30 + 5 * 12},  // attack
+        {404, 9, true, 10 * 4 * 200, "8", 32 + 8 + 10 * 3},    // crit
     };
     int ids[3] = {};
     server.seed([&](RoleEdit& e) {
@@ -263,7 +263,36 @@ TEST_F(ItemRulesTest, StrengtheningChargesLevelTimesQualityTimes200) {
         EXPECT_EQ(piece(ids[k])["4"], c.level + 1);
         EXPECT_EQ(piece(ids[k])[c.stat], c.value);
     }
-    EXPECT_EQ(server.card(captain)["14"], 5 + 1 + 32 + 10 * 3);  // crit: own + worn piece
+    EXPECT_EQ(server.card(captain)["14"], 5 + 1 + 32 + 8 + 10 * 3);  // crit: own + worn piece
+}
+
+TEST_F(ItemRulesTest, APiecesStatsAreBasePlusAddPlusLevelTimesStrengthenAndTheWearersTotalsFollow) {
+    struct Case {
+        int type;
+        int stats[6];  // hp, attack, defence, crit, avoid, speed at level 3
+    };
+    const Case cases[] = {
+        {101, {0, 40 + 10 + 3 * 4, 0, 0, 0, 0}},     {201, {300 + 75 + 3 * 30, 0, 0, 0, 0, 0}},
+        {301, {3 * 30, 0, 30 + 7 + 3 * 3, 0, 0, 0}}, {401, {0, 0, 0, 8 + 2 + 3 * 1, 0, 0}},
+        {501, {0, 0, 0, 0, 2, 6 + 1 + 3 * 1}},       {601, {0, 0, 0, 0, 8 + 2 + 3 * 1, 0}},
+    };
+    int ids[6] = {};
+    server.seed([&](RoleEdit& e) {
+        for (int k = 0; k < 6; ++k) ids[k] = seeds::piece(e, cases[k].type, captain, 3);
+    });
+    int worn[6] = {};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(cases[k].type);
+        const Json::Value saved = piece(ids[k]);
+        for (int s = 0; s < 6; ++s) {
+            EXPECT_EQ(saved[keys::equip::kStats[s]], cases[k].stats[s]) << keys::equip::kStats[s];
+            worn[s] += cases[k].stats[s];
+        }
+    }
+    // Each total is the card's own stat and what it wears (no nature yet).
+    const Json::Value card = server.card(captain);
+    for (int s = 0; s < 6; ++s)
+        EXPECT_EQ(card[keys::card::kTotals[s]].asInt() - card[keys::card::kStats[s]].asInt(), worn[s]) << s;
 }
 
 TEST_F(ItemRulesTest, StrengtheningStopsAtTheRoleLevelAndAtTheGold) {
@@ -311,7 +340,7 @@ TEST_F(ItemRulesTest, StrengtheningToTheTopPaysEachLevelAsFarAsItCan) {
     EXPECT_EQ(reply["equip_l"], 2);  // 200 + 400; the third level would cost 600
     EXPECT_EQ(gold(), 100);
     EXPECT_EQ(piece(armour)["4"], 2);
-    EXPECT_EQ(piece(armour)["5"], 300 + 2 * 30);
+    EXPECT_EQ(piece(armour)["5"], 300 + 75 + 2 * 30);
     EXPECT_EQ(seeds::ret(server.action(kStrengthenToTop, args({{"id", armour}}))), kRetGoldShort);
 }
 

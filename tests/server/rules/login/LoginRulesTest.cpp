@@ -293,11 +293,11 @@ TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
     std::map<int, Json::Value> pieces;  // by type
     for (const Json::Value& piece : server.list(51, "game_equip", equipIds)) pieces[piece["3"].asInt()] = piece;
     ASSERT_EQ(pieces.size(), 2u);
-    EXPECT_EQ(pieces[101]["2"], 0);   // worn by no card
-    EXPECT_EQ(pieces[101]["11"], 1);  // the weapon's position
-    EXPECT_EQ(pieces[101]["6"], 40);  // its base attack
+    EXPECT_EQ(pieces[101]["2"], 0);        // worn by no card
+    EXPECT_EQ(pieces[101]["11"], 1);       // the weapon's position
+    EXPECT_EQ(pieces[101]["6"], 40 + 10);  // its base and add attack
     EXPECT_EQ(pieces[604]["11"], 6);
-    EXPECT_EQ(pieces[604]["9"], 32);  // its base avoid
+    EXPECT_EQ(pieces[604]["9"], 32 + 8);  // its base and add avoid
 
     // Saved with the role.
     server.restart();
