@@ -149,6 +149,89 @@ std::vector<WalkStep> playToThePanel(const std::string& battle, const std::strin
     return steps;
 }
 
+// The bag's pages: the items, the chips, the compositions and the
+// equipment, with their rows and popups.
+constexpr const char* kItemPage = "ItemListLayer";
+constexpr const char* kItemRow = "ItemUseCell";
+constexpr const char* kUsePicker = "ItemUseLayer";
+constexpr const char* kChipPage = "ItemChipLayer";
+constexpr const char* kChipRow = "ItemPieceCell";
+constexpr const char* kChipSale = "ItemChipSellLayer";
+constexpr const char* kComposePage = "ItemChipComposeLayer";
+constexpr const char* kRecipeRow = "ItemPieceComposeCell";
+constexpr const char* kComposed = "ItemChipCompose";
+constexpr const char* kEquipPage = "EquipInventoryLayer";
+constexpr const char* kPieceRow = "EquipSwitchCell";
+constexpr const char* kPieceDetail = "EquipInformationLayer";
+constexpr const char* kStrengthen = "EquipStrengthenLayer";
+// The rows' and popups' labels the walk reads or picks a row by.
+constexpr const char* kItemName = "item_name_ttf";
+constexpr const char* kChipCount = "m_pPieceCount";
+constexpr const char* kPieceName = "name_ttf";
+constexpr const char* kPieceLevel = "_label_level";
+// The seeded coins the walk uses, one a run, and the seeded bag piece it
+// views and strengthens a level a run (the weapon's attack, read on the
+// team page, stays as it was).
+constexpr const char* kCoins = "金币袋";
+constexpr const char* kBagPiece = "青铜战盔";
+
+WalkStep pieceRow(const std::string& name, const char* handler) {
+    return WalkStep::press(name, handler).within(kPieceRow).where(kPieceName, kBagPiece);
+}
+
+// The bag, from the home page back to it: an item used, a chip sold, a card
+// composed of chips, a piece viewed and strengthened.
+std::vector<WalkStep> bagWalk() {
+    return {
+        building("the bag's items", "on_beibao_click"),
+        shows("the bag's items", kItemPage),
+        // The coins used, one (the picker's count at first): the picker
+        // closes on the reply, and the message of what they gave shows.
+        WalkStep::press("use the coins", "on_use_click").within(kItemRow).where(kItemName, kCoins),
+        WalkStep::waitFor("the use picker shows", {kUsePicker}),
+        WalkStep::press("use one", "on_done_click").within(kUsePicker),
+        WalkStep::gone("the use picker is closed", kUsePicker),
+        WalkStep::press("close the message of the use", kAlertButton).within(kAlert),
+        WalkStep::gone("the message of the use is closed", kAlert),
+        // One chip sold from its row's sale popup, which closes on the reply.
+        WalkStep::press("open the chips", "on_piece_click").within(kItemPage),
+        shows("the chips", kChipPage),
+        WalkStep::read("the chips held", {kChipCount}).within(kChipRow),
+        WalkStep::press("sell a chip", "on_sell_item_click").within(kChipRow),
+        WalkStep::waitFor("the chip sale shows", {kChipSale}),
+        WalkStep::press("sell one", "on_done_click").within(kChipSale),
+        WalkStep::gone("the chip sale is closed", kChipSale),
+        WalkStep::read("the chips held after the sale", {kChipCount}).within(kChipRow),
+        // The first page's card composed of its chips; its result popup.
+        WalkStep::press("open the compositions", "on_compose_click").within(kChipPage),
+        shows("the compositions", kComposePage),
+        WalkStep::press("the first page of compositions", "on_select_1_click").within(kComposePage),
+        WalkStep::read("the chips a composition takes", {kChipCount}).within(kRecipeRow),
+        WalkStep::press("compose the card", "on_compose_click").within(kRecipeRow),
+        WalkStep::waitFor("the composed card shows", {kComposed}),
+        WalkStep::press("close the composed card", "on_done_click").within(kComposed),
+        WalkStep::gone("the composed card is closed", kComposed),
+        // The bag piece's detail, then a strengthen level.
+        WalkStep::press("open the equipment", "on_equip_click").within(kComposePage),
+        shows("the equipment", kEquipPage),
+        pieceRow("view the bag piece", "on_equip_click"),
+        shows("the piece's detail", kPieceDetail),
+        WalkStep::read("the piece's name and level", {"_label_equip_name", kPieceLevel}).within(kPieceDetail),
+        close("the piece's detail", kPieceDetail),
+        closed("the piece's detail", kPieceDetail),
+        pieceRow("open the piece's strengthening", "on_strengthen_click"),
+        shows("the strengthening", kStrengthen),
+        WalkStep::read("the piece's level before", {kPieceLevel}).within(kStrengthen),
+        WalkStep::press("strengthen the piece", "on_strengthen_click").within(kStrengthen),
+        WalkStep::read("the piece's level after", {kPieceLevel}).within(kStrengthen),
+        close("the strengthening", kStrengthen),
+        closed("the strengthening", kStrengthen),
+        WalkStep::read("the bag piece's level", {kPieceLevel}).within(kPieceRow).where(kPieceName, kBagPiece),
+        close("the equipment", kEquipPage),
+        shows("the home page after the bag", kHome),
+    };
+}
+
 }  // namespace
 
 const char* const DemoWalk::kResumedBattle = "a battle the last run left resumes";
@@ -178,6 +261,9 @@ std::vector<WalkStep> DemoWalk::steps() {
     };
     for (WalkStep& step : playToThePanel("the battle", kBattleShows)) battle.push_back(step);
     steps.insert(steps.end() - kLastChecks, battle.begin(), battle.end());
+    // Then the bag's pages.
+    const std::vector<WalkStep> bag = bagWalk();
+    steps.insert(steps.end() - kLastChecks, bag.begin(), bag.end());
     return steps;
 }
 

@@ -8,7 +8,9 @@
 # Both launch the first story node and play it to its panel. A third run
 # leaves its battle after a few actions, and a fourth, with the server
 # started again on the same store, resumes it at game entry and plays it
-# out. All end on the home page.
+# out. The runs that reach the end of the walk then use an item, sell a
+# chip, compose a card and strengthen a piece in the bag, the piece a level
+# up each time. All end on the home page.
 #   walk_into_the_game.sh GAME_HOST GAME_SERVER GATE_SERVER WORK_DIR SEED_FILE
 set -euo pipefail
 
@@ -106,14 +108,21 @@ team=("walk: the team's command with the card: m_pCommandLabel 6/25" "walk: the 
 # into use and the one upgraded.
 cards=("reply: action 40 ret 0" "reply: action 10 ret 0" "reply: action 7 ret 0" "reply: action 8 ret 0"
   "reply: action 12 ret 0" "reply: action 11 ret 0" "reply: action 3 ret 0" "reply: action 4 ret 0")
+# The bag's steps on the runs that reach them: a coin bag used, a chip sold,
+# a card composed, the bag piece strengthened (its level, one up a run, is
+# checked by run).
+bag=("reply: action 14 ret 0" "reply: action 45 ret 0" "reply: action 41 ret 0" "reply: action 47 ret 0"
+  "screen: GameLayer / ItemChipComposeLayer" "screen: GameLayer / EquipInventoryLayer + EquipStrengthenLayer"
+  "walk: the home page after the bag shows")
+strengthened="walk: the bag piece's level: _label_level "
 walk "$work/first.log" "reply: action 1 ret 1" "screen: CreateArchivesLayer" "reply: action 2 ret 0" \
   "screen: LoadingNetMsgLayer" "${cards[@]}" "walk: the captain's level: " "${hub[@]}" "${team[@]}" \
-  "reply: action 39 ret 0" "reply: action 48 ret 0" "walk: the walk is done"
+  "reply: action 39 ret 0" "reply: action 48 ret 0" "${bag[@]}" "${strengthened}1" "walk: the walk is done"
 walk "$work/second.log" "reply: action 1 ret 0" "walk: look at the next card: skipped on " \
   "walk: level the captain up with one key: skipped on " "walk: sell it: skipped on " \
   "NOT:screen: CreateArchivesLayer" "NOT:request: action 2" "NOT:request: action 40" "NOT:request: action 10" "NOT:request: action 12" \
   "NOT:request: action 11" "NOT:request: action 4" "NOT:request: action 39" "NOT:request: action 48" "${hub[@]}" \
-  "${team[@]}" \
+  "${team[@]}" "${bag[@]}" "${strengthened}2" \
   "walk: the walk is done"
 ends_at_home "$work/first.log"
 ends_at_home "$work/second.log"
@@ -142,7 +151,7 @@ printf '[{"address": "127.0.0.1", "id": 1, "live": 1, "name": "walk", "port": %s
 host_args=()
 walk "$work/fourth.log" "walk: a battle the last run left resumes" "walk: close the panel of the resumed battle" \
   "NOT:walk: a battle the last run left resumes: skipped on GameLayer" "battle: final result: " "${team[@]}" \
-  "walk: the walk is done"
+  "${bag[@]}" "${strengthened}3" "walk: the walk is done"
 ends_at_home "$work/fourth.log"
 if [ "$status" -ne 0 ]; then
   cat "$work/first.log" "$work/second.log" "$work/third.log" "$work/fourth.log"

@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kRole = "role";
 constexpr const char* kCards = "cards";
 constexpr const char* kItems = "items";
+constexpr const char* kChips = "chips";
 constexpr const char* kEquipment = "equipment";
 constexpr const char* kType = "type";
 constexpr const char* kLevel = "level";
@@ -74,13 +75,27 @@ std::string readRole(const Json::Value& row, const GameTables& tables, int& leve
     return std::string();
 }
 
-// One item row; empty when it is good.
-std::string readItem(const Json::Value& row, const GameTables& tables, RoleSeed::Item& item) {
+// One stack row of `what`, whose types `findRow` finds in the table `table`
+// (null for none); empty when it is good.
+template <class FindRow>
+std::string readStack(const Json::Value& row, FindRow findRow, const char* what, const char* table,
+                      RoleSeed::Item& stack) {
     if (std::string why = strayMembers(row, {kType, kCount}); !why.empty()) return why;
-    if (!integerOf(row, kType, item.type)) return "needs an integer \"type\"";
-    if (tables.itemType(item.type) == nullptr) return "item type " + std::to_string(item.type) + " is not in item_type";
-    if (!integerOf(row, kCount, item.count) || item.count < 1) return "needs a \"count\" of 1 or more";
+    if (!integerOf(row, kType, stack.type)) return "needs an integer \"type\"";
+    if (findRow(stack.type) == nullptr)
+        return std::string(what) + " type " + std::to_string(stack.type) + " is not in " + table;
+    if (!integerOf(row, kCount, stack.count) || stack.count < 1) return "needs a \"count\" of 1 or more";
     return std::string();
+}
+
+// One item row, and one chip row; empty when it is good.
+std::string readItem(const Json::Value& row, const GameTables& tables, RoleSeed::Item& item) {
+    return readStack(
+        row, [&tables](int type) { return tables.itemType(type); }, "item", "item_type", item);
+}
+std::string readChip(const Json::Value& row, const GameTables& tables, RoleSeed::Item& chip) {
+    return readStack(
+        row, [&tables](int type) { return tables.itemChip(type); }, "chip", "item_chip", chip);
 }
 
 // One piece row; empty when it is good.
@@ -135,7 +150,7 @@ bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed&
         error = "is not a JSON object";
         return false;
     }
-    if (std::string why = strayMembers(root, {kRole, kCards, kItems, kEquipment}); !why.empty()) {
+    if (std::string why = strayMembers(root, {kRole, kCards, kItems, kChips, kEquipment}); !why.empty()) {
         error = why;
         return false;
     }
@@ -146,6 +161,7 @@ bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed&
     }
     if (!readRows(root, kCards, readCard, tables, parsed.cards_, error) ||
         !readRows(root, kItems, readItem, tables, parsed.items_, error) ||
+        !readRows(root, kChips, readChip, tables, parsed.chips_, error) ||
         !readRows(root, kEquipment, readPiece, tables, parsed.equipment_, error))
         return false;
     seed = std::move(parsed);
@@ -163,6 +179,8 @@ void RoleSeed::apply(RoleEdit& edit) const {
     }
     for (const Item& item : items_)
         RoleRecords::addStack(edit, &RoleState::items, keys::stored::kItems, item.type, item.count);
+    for (const Item& chip : chips_)
+        RoleRecords::addStack(edit, &RoleState::chips, keys::stored::kChips, chip.type, chip.count);
     // The pieces go in as a drop's pieces do, one each.
     std::vector<AwardApplier::Award> pieces;
     for (const Piece& piece : equipment_) pieces.push_back({AwardApplier::kEquipment, piece.type, 1, 0});

@@ -12,12 +12,14 @@ class RoleEdit;
 //   {"role": {"level": 5, "guide": 801},
 //    "cards": [{"type": 10013}, {"type": 10013, "level": 30}],
 //    "items": [{"type": 39, "count": 2}],
+//    "chips": [{"type": 601, "count": 20}],
 //    "equipment": [{"type": 101}]}
 // "role" sets the new role's level (a row of role_exp) in place of 1, and
 // its newbie-guide checkpoint in place of 0 (801: the guide is over).
 // A card row is one card of a card_type row, at "level" (from the type's
 // first level to its max_level; by default the first); an item row credits
-// "count" (1 or more) of an item_type row; an equipment row is one piece of
+// "count" (1 or more) of an item_type row, a chip row as many of an
+// item_chip row; an equipment row is one piece of
 // an equip row, in the bag. Any member may be left out; no
 // other members are read, so a misspelt one is refused rather than ignored.
 class RoleSeed {
@@ -41,13 +43,15 @@ public:
     static bool read(const std::string& text, const GameTables& tables, RoleSeed& seed, std::string& error);
 
     // Sets the role's level, adds the cards (outside the team, with what
-    // every new card gets), credits the items to their stacks and puts the
+    // every new card gets), credits the items and chips to their stacks and puts the
     // pieces in the bag, in the edit of the role being created, so that
     // they are saved with it or not at all.
     void apply(RoleEdit& edit) const;
 
     const std::vector<Card>& cards() const { return cards_; }
     const std::vector<Item>& items() const { return items_; }
+    // The chip stacks, as items are given.
+    const std::vector<Item>& chips() const { return chips_; }
     const std::vector<Piece>& equipment() const { return equipment_; }
     // The role's level; 0 leaves a new role's own.
     int roleLevel() const { return roleLevel_; }
@@ -59,6 +63,7 @@ private:
     int guide_ = -1;
     std::vector<Card> cards_;
     std::vector<Item> items_;
+    std::vector<Item> chips_;
     std::vector<Piece> equipment_;
 };
 

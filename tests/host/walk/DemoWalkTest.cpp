@@ -52,6 +52,16 @@ constexpr int kAddedType = 10023;  // the card the walk adds to the team
 constexpr int kFreeType = 10033;   // the one left free
 constexpr int kFirstLevel = 1;
 constexpr int kWeapon = 101;
+constexpr int kBagPiece = 201;  // the piece the bag steps strengthen
+// The coins the bag steps use, one a run: a new role's two and the seed's three.
+constexpr int kCoins = 32;
+constexpr int kCoinsHeld = 2 + 3;
+// The seeded chips: one sold a run, and twenty composed into a 10013 card.
+constexpr int kChipsHeld = 90;
+constexpr int kChipsARun = 1 + 20;
+// The bag steps, sent once a run: a use of the coins, the chip sale, the
+// composition and the strengthening.
+const std::vector<std::string> kBagActions = {"action 14", "action 45", "action 41", "action 47"};
 constexpr int kNextQualityType = 10014;
 constexpr int kStepItem = 39;
 constexpr int kSeededTopLevel = 30;
@@ -242,18 +252,51 @@ protected:
         }
         return -1;
     }
-    // The card type of the card wearing the first piece of that type; 0 when it is in the bag, -1 when there is none.
-    static int wearerOf(int equipType) {
-        CoreData* data = CoreData::shareCoreData();
-        lumen::Array* pieces = data->get_my_equip_list();
+    // The first piece of that type the client holds; null when there is none.
+    static equip_pObject* pieceOf(int equipType) {
+        lumen::Array* pieces = CoreData::shareCoreData()->get_my_equip_list();
         for (size_t i = 0; pieces != nullptr && i < pieces->count(); ++i) {
             auto* piece = dynamic_cast<equip_pObject*>(pieces->at(i));
-            if (piece == nullptr || piece->get_equip_type() != equipType) continue;
-            card_pObject* card = data->get_card_by_id(piece->get_card_id());
-            return card != nullptr ? card->get_card_type() : 0;
+            if (piece != nullptr && piece->get_equip_type() == equipType) return piece;
         }
-        return -1;
+        return nullptr;
     }
+    // The card type of the card wearing the first piece of that type; 0 when it is in the bag, -1 when there is none.
+    static int wearerOf(int equipType) {
+        equip_pObject* piece = pieceOf(equipType);
+        if (piece == nullptr) return -1;
+        card_pObject* card = CoreData::shareCoreData()->get_card_by_id(piece->get_card_id());
+        return card != nullptr ? card->get_card_type() : 0;
+    }
+    // The strengthen level of the first piece of that type; -1 when there is none.
+    static int strengthenLevelOf(int equipType) {
+        equip_pObject* piece = pieceOf(equipType);
+        return piece != nullptr ? piece->get_strengthen_level() : -1;
+    }
+    // The bag steps of run `run` (1 for the first) on one store: each sent
+    // once and taken, a coin used, a chip sold, a card composed and the bag
+    // piece a strengthen level up, as the pages showed.
+    void expectTheBagWalked(int run) {
+        for (const std::string& action : kBagActions) {
+            EXPECT_EQ(sent(action), 1u) << action;
+            EXPECT_TRUE(heard(action + " ret 0")) << action;
+        }
+        EXPECT_EQ(CoreData::shareCoreData()->query_item_count_for_item_type(kCoins), kCoinsHeld - run);
+        const int chips = kChipsHeld - (run - 1) * kChipsARun;
+        EXPECT_EQ(reported("the chips held"), "m_pPieceCount " + std::to_string(chips));
+        EXPECT_EQ(reported("the chips held after the sale"), "m_pPieceCount " + std::to_string(chips - 1));
+        EXPECT_EQ(reported("the chips a composition takes"), "m_pPieceCount " + std::to_string(chips - 1) + "/20");
+        const std::string before = std::to_string(run - 1);
+        const std::string after = std::to_string(run);
+        EXPECT_EQ(reported("the piece's name and level"), "_label_equip_name 青铜战盔, _label_level " + before);
+        EXPECT_EQ(reported("the piece's level before"), "_label_level 强化等级: " + before + "-> " + after);
+        EXPECT_EQ(reported("the piece's level after"),
+                  "_label_level 强化等级: " + after + "-> " + std::to_string(run + 1));
+        EXPECT_EQ(reported("the bag piece's level"), "_label_level " + after);
+        EXPECT_EQ(strengthenLevelOf(kBagPiece), run);
+        EXPECT_EQ(strengthenLevelOf(kWeapon), 0);  // the worn weapon keeps its attack
+    }
+
     // What the walk reported for the step of that name after "name: ".
     std::string reported(const std::string& step) const {
         const std::string head = step + ": ";
@@ -316,8 +359,11 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     EXPECT_GE(lead.level, std::stoi(levelledUp.substr(13)));
     EXPECT_EQ(reported("the captain's level after the inheritance"), "curr_lvl_ttf " + std::to_string(lead.level));
     EXPECT_EQ(reported("the card's level"), "m_pCurLv " + std::to_string(kSeededTopLevel));
-    const std::vector<Card> kept = {
-        {kNextQualityType, kSeededTopLevel}, {kAddedType, kFirstLevel}, {kFreeType, kFirstLevel}};
+    // Beside them, the card the bag's chips composed.
+    const std::vector<Card> kept = {{kNextQualityType, kSeededTopLevel},
+                                    {kAddedType, kFirstLevel},
+                                    {kFreeType, kFirstLevel},
+                                    {kSeededType, kFirstLevel}};
     EXPECT_EQ(others(), kept);
     // A new role's two of the step's item and the seed's two, less the two
     // the step cost.
@@ -367,6 +413,8 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     EXPECT_EQ(sent("action 103"), sent("query 16"));
     EXPECT_TRUE(did("the battle ends"));
     EXPECT_TRUE(did("close the panel of the battle"));
+
+    expectTheBagWalked(1);
 }
 
 TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCountedDown) {
@@ -411,9 +459,14 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     for (const std::string& action : kCardActions) EXPECT_EQ(sent(action), 0u) << action;
     for (const std::string& action : kNewTeamActions) EXPECT_EQ(sent(action), 0u) << action;
     EXPECT_EQ(captain().type, kSeededType);
-    const std::vector<Card> kept = {
-        {kNextQualityType, kSeededTopLevel}, {kAddedType, kFirstLevel}, {kFreeType, kFirstLevel}};
+    // A card composed on each run.
+    const std::vector<Card> kept = {{kNextQualityType, kSeededTopLevel},
+                                    {kAddedType, kFirstLevel},
+                                    {kFreeType, kFirstLevel},
+                                    {kSeededType, kFirstLevel},
+                                    {kSeededType, kFirstLevel}};
     EXPECT_EQ(others(), kept);
+    expectTheBagWalked(2);
     // The card added on the first run turns up on the next page, still
     // wearing its weapon, and the editor swaps it and the captain back.
     EXPECT_EQ(reported("the card on the next page"), "lvl_ttf " + std::to_string(kFirstLevel));

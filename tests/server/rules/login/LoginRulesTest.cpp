@@ -243,6 +243,7 @@ TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
     RulesServer server(
         seedOf(R"({"role": {"level": 5, "guide": 801}, "cards": [{"type": 10013, "level": 30}, {"type": 10023}],
                                   "items": [{"type": 39, "count": 2}, {"type": 40, "count": 3}],
+                                  "chips": [{"type": 601, "count": 21}, {"type": 602, "count": 1}],
                                   "equipment": [{"type": 101}, {"type": 604}]})"));
     ASSERT_TRUE(server.newRole("ticket", "Seeded"));  // with card 10013
     EXPECT_EQ(server.role()["3"], 5);                 // the seeded level
@@ -286,6 +287,10 @@ TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
         counts[stack["2"].asInt()] += stack["3"].asInt();
     }
     EXPECT_EQ(counts, (std::map<int, int>{{32, 2}, {39, 2 + 2}, {40, 3}, {42, 2}}));
+    // Chips go to their own stacks, not to the items'.
+    std::map<int, int> chips;
+    for (const Json::Value& stack : server.list(43, "game_item_chip")) chips[stack["2"].asInt()] += stack["3"].asInt();
+    EXPECT_EQ(chips, (std::map<int, int>{{601, 21}, {602, 1}}));
 
     // The pieces lie in the bag with their type's position and stats.
     Json::Value equipIds(Json::objectValue);
@@ -304,5 +309,6 @@ TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
     EXPECT_EQ(server.login("ticket"), kRetOk);
     EXPECT_EQ(server.query(5)["list"].size(), 3u);
     EXPECT_EQ(server.query(50)["list"].size(), 2u);
+    EXPECT_EQ(server.list(43, "game_item_chip").size(), 2u);
     EXPECT_EQ(server.role()["3"], 5);
 }

@@ -1,7 +1,9 @@
 // Reading the seed file of game_server --seed: its rows checked against
 // the game tables before the server serves.
 #include <gtest/gtest.h>
+#include <json/value.h>
 
+#include <algorithm>
 #include <string>
 
 #include "server/rules/login/RoleSeed.h"
@@ -29,7 +31,7 @@ TEST_F(RoleSeedTest, CardsItemsAndPiecesAreReadWithTheirLevelsAndCounts) {
     std::string error;
     ASSERT_TRUE(
         RoleSeed::read(R"({"cards": [{"type": 10013}, {"type": 10023, "level": 30}, {"level": 1, "type": 10013}],
-                                   "items": [{"type": 39, "count": 2}]})",
+                                   "items": [{"type": 39, "count": 2}], "chips": [{"type": 601, "count": 20}]})",
                        tables_, seed, error))
         << error;
     ASSERT_EQ(seed.cards().size(), 3u);
@@ -41,6 +43,9 @@ TEST_F(RoleSeedTest, CardsItemsAndPiecesAreReadWithTheirLevelsAndCounts) {
     ASSERT_EQ(seed.items().size(), 1u);
     EXPECT_EQ(seed.items()[0].type, 39);
     EXPECT_EQ(seed.items()[0].count, 2);
+    ASSERT_EQ(seed.chips().size(), 1u);
+    EXPECT_EQ(seed.chips()[0].type, 601);
+    EXPECT_EQ(seed.chips()[0].count, 20);
 
     EXPECT_EQ(seed.roleLevel(), 0);  // a new role's own level
     EXPECT_EQ(seed.guide(), -1);     // and its own guide checkpoint
@@ -62,7 +67,7 @@ TEST_F(RoleSeedTest, CardsItemsAndPiecesAreReadWithTheirLevelsAndCounts) {
 
     RoleSeed none;
     EXPECT_TRUE(RoleSeed::read("{}", tables_, none, error)) << error;
-    EXPECT_TRUE(none.cards().empty() && none.items().empty() && none.equipment().empty());
+    EXPECT_TRUE(none.cards().empty() && none.items().empty() && none.chips().empty() && none.equipment().empty());
 }
 
 TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
@@ -100,6 +105,16 @@ TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
         {R"({"items": [{"type": 39, "count": 4294967296}]})", "items[0] needs a \"count\" of 1 or more"},
         {R"({"items": [{"type": 10013, "count": 1}]})", "items[0] item type 10013 is not in item_type"},
         {R"({"items": [{"type": 39, "count": 1, "level": 2}]})", "items[0] has an unknown member \"level\""},
+        // Chips are checked against their own table: an item type is not a chip.
+        {R"({"chips": 601})", "\"chips\" is not a list"},
+        {R"({"chips": [{"type": 601}]})", "chips[0] needs a \"count\" of 1 or more"},
+        {R"({"chips": [{"type": 601, "count": 0}]})", "chips[0] needs a \"count\" of 1 or more"},
+        {R"({"chips": [{"type": "601", "count": 1}]})", "chips[0] needs an integer \"type\""},
+        {R"({"chips": [{"type": 601, "count": 1}, {"type": 39, "count": 1}]})",
+         "chips[1] chip type 39 is not in item_chip"},
+        {R"({"items": [{"type": 601, "count": 1}]})", "items[0] item type 601 is not in item_type"},
+        {R"({"chips": [{"type": 601, "count": 1, "level": 2}]})", "chips[0] has an unknown member \"level\""},
+        {R"({"chip": [{"type": 601, "count": 1}]})", "has an unknown member \"chip\""},
         {R"({"equip": [{"type": 101}]})", "has an unknown member \"equip\""},
         {R"({"equipment": {"type": 101}})", "\"equipment\" is not a list"},
         {R"({"equipment": [101]})", "equipment[0] is not an object"},
@@ -119,6 +134,7 @@ TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
         EXPECT_FALSE(RoleSeed::read(c.text, tables_, seed, error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         ASSERT_EQ(seed.items().size(), 1u);
+        EXPECT_TRUE(seed.chips().empty());
         EXPECT_TRUE(seed.cards().empty());
         EXPECT_TRUE(seed.equipment().empty());
         EXPECT_EQ(seed.roleLevel(), 0);
@@ -154,7 +170,25 @@ TEST_F(RoleSeedTest, TheDemoSeedIsReadableAndItsHighCardCanTakeItsQualityStep) {
     EXPECT_TRUE(atMax);
     // The demo's role has its guide over, so the battle panel's touch returns.
     EXPECT_EQ(seed.guide(), 801);
-    // The walk wears a weapon on the card it adds to the team.
-    ASSERT_EQ(seed.equipment().size(), 1u);
+    // The walk wears a weapon on the card it adds to the team, and
+    // strengthens another piece a level a run; four runs on one store stay
+    // under the role's level, which caps the piece's.
+    ASSERT_EQ(seed.equipment().size(), 2u);
     EXPECT_EQ(GameTables::value(tables_.equip(seed.equipment()[0].type), "position"), 1);
+    EXPECT_NE(GameTables::value(tables_.equip(seed.equipment()[1].type), "position"), 1);
+    constexpr int kRuns = 4;
+    EXPECT_GT(seed.roleLevel(), kRuns - 1);
+    // Each run sells a chip and composes a card of the chips' recipe.
+    ASSERT_EQ(seed.chips().size(), 1u);
+    const Json::Value* recipe = nullptr;
+    for (int card : {10013, 10023, 10033})
+        if (GameTables::value(tables_.chipCompound(card), "item_chip_type") == seed.chips()[0].type)
+            recipe = tables_.chipCompound(card);
+    ASSERT_NE(recipe, nullptr);
+    EXPECT_GE(seed.chips()[0].count, kRuns * (GameTables::value(recipe, "need_chip_count") + 1));
+    // Each run uses a coin bag (a new role holds two).
+    const auto coins = std::find_if(seed.items().begin(), seed.items().end(),
+                                    [](const RoleSeed::Item& item) { return item.type == 32; });
+    ASSERT_NE(coins, seed.items().end());
+    EXPECT_GE(coins->count + 2, kRuns);
 }
