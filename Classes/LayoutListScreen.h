@@ -73,6 +73,18 @@ public:
         table_->setVisible(true);
     }
 
+    // A screen whose table waits hidden in the place of a node of its
+    // layout names that node here: the table is built when the layout has
+    // been read and shown there once a timeline has played.
+    virtual lumen::Node* hiddenTableNode() const { return nullptr; }
+    void onNodeLoaded(lumen::Node*, lumen::NodeLoader*) override {
+        if (lumen::Node* place = hiddenTableNode()) buildHiddenTable(place);
+    }
+    void onTimelineDone(const std::string&) override {
+        lumen::Node* place = hiddenTableNode();
+        if (place != nullptr && table_ != nullptr) showTableAt(place);
+    }
+
     // --- the table's data source
     size_t numberOfCells(lumen::TableView*) override { return list_ ? list_->count() : 0; }
     lumen::Size cellSize(lumen::TableView*) override { return listCellSize(); }

@@ -13,6 +13,7 @@
 #include "GameScene/HomePageLayer.h"
 #include "Logic/CardLogic.h"
 #include "NotificationNames.h"
+#include "ObservedNotifications.h"
 #include "PoCpp/card_pObject.h"
 #include "Util/NodexUtil.h"
 #include "Util/TextFormat.h"
@@ -31,11 +32,7 @@ constexpr int kHubZ = 4;
 // The rows listed, out of the most the role's level lets it hold.
 constexpr const char* kCardCountFormat = "%d/%d";
 
-struct Observed {
-    const char* name;
-    lumen::SEL_Notification selector;
-};
-const Observed kObserved[] = {
+const ObservedNotification kObserved[] = {
     {TEAMSELECTCELL_ON_CARD_CLICK, notification_selector(CardSelectLayer::on_card_click)},
     {TEAMSELECTCELL_ON_SELECT_CLICK, notification_selector(CardSelectLayer::cardSelectSell)},
     {card_levelUp_click, notification_selector(CardSelectLayer::loadCardLevelUplayer)},
@@ -293,23 +290,13 @@ lumen::SEL_Control CardSelectLayer::resolveButtonHandler(lumen::Ref* target, con
     return nullptr;
 }
 
-void CardSelectLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
-    if (table_node_) buildHiddenTable(table_node_.get());
-}
-
-void CardSelectLayer::onTimelineDone(const std::string&) {
-    if (table_node_ && tableView() != nullptr) showTableAt(table_node_.get());
-}
-
 void CardSelectLayer::onEnter() {
     LayoutListScreen::onEnter();
-    lumen::NotificationCenter& notifications = lumen::Engine::current()->notifications();
-    for (const Observed& observed : kObserved) notifications.addObserver(this, observed.selector, observed.name);
+    observeAll(this, kObserved);
     showCardCount();
 }
 
 void CardSelectLayer::onExit() {
-    lumen::NotificationCenter& notifications = lumen::Engine::current()->notifications();
-    for (const Observed& observed : kObserved) notifications.removeObserver(this, observed.name);
+    stopObservingAll(this, kObserved);
     LayoutListScreen::onExit();
 }

@@ -49,14 +49,6 @@ lumen::SEL_Control CardUnionLayer::resolveButtonHandler(lumen::Ref* target, cons
     return nullptr;
 }
 
-void CardUnionLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
-    if (table_node_) buildHiddenTable(table_node_.get());
-}
-
-void CardUnionLayer::onTimelineDone(const std::string&) {
-    if (table_node_ && tableView() != nullptr) showTableAt(table_node_.get());
-}
-
 void CardUnionLayer::onEnter() {
     UnionListScreen::onEnter();
     upload_value();

@@ -7,17 +7,14 @@
 #include "GameScene/CenterLayer/ItemPieceComposeCell.h"
 #include "Logic/ItemLogic.h"
 #include "NotificationNames.h"
+#include "ObservedNotifications.h"
 #include "engine/base/Integer.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/TableView.h"
 
 namespace {
 
-struct Observed {
-    const char* name;
-    lumen::SEL_Notification selector;
-};
-const Observed kObserved[] = {
+const ObservedNotification kObserved[] = {
     {ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION, notification_selector(ItemChipComposeLayer::process_item_list)},
     {ITEMCOMPOSE_NOTIFICATION, notification_selector(ItemChipComposeLayer::on_compose_select_click)},
     {ITEMLOGIC_ITEM_COMPOSE_NOTIFICATION, notification_selector(ItemChipComposeLayer::process_compose_chip)},
@@ -132,24 +129,13 @@ lumen::SEL_Control ItemChipComposeLayer::resolveButtonHandler(lumen::Ref* target
     return nullptr;
 }
 
-void ItemChipComposeLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
-    if (table_node_) buildHiddenTable(table_node_.get());
-}
-
-void ItemChipComposeLayer::onTimelineDone(const std::string&) {
-    if (table_node_ && tableView() != nullptr) showTableAt(table_node_.get());
-}
-
 void ItemChipComposeLayer::onEnter() {
     LayoutListScreen::onEnter();
-    lumen::NotificationCenter& notifications = lumen::Engine::current()->notifications();
-    for (const Observed& observed : kObserved) notifications.addObserver(this, observed.selector, observed.name);
+    observeAll(this, kObserved);
     ItemLogic::share()->query_item_chip_list();
 }
 
 void ItemChipComposeLayer::onExit() {
-    if (lumen::Engine* engine = lumen::Engine::current()) {
-        for (const Observed& observed : kObserved) engine->notifications().removeObserver(this, observed.name);
-    }
+    stopObservingAll(this, kObserved);
     LayoutListScreen::onExit();
 }

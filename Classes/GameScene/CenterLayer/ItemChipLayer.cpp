@@ -4,15 +4,12 @@
 #include "GameScene/CenterLayer/ItemPieceCell.h"
 #include "Logic/ItemLogic.h"
 #include "NotificationNames.h"
+#include "ObservedNotifications.h"
 #include "engine/core/Engine.h"
 
 namespace {
 
-struct Observed {
-    const char* name;
-    lumen::SEL_Notification selector;
-};
-const Observed kObserved[] = {
+const ObservedNotification kObserved[] = {
     {ITEMLOGIC_ITEM_CHIP_LIST_NOTIFICATION, notification_selector(ItemChipLayer::process_item_list)},
     {ITEM_PIECE_SELL_NOTIFICATION, notification_selector(ItemChipLayer::on_sell_item_click)},
     {ItemChipSellLayer_PROCESS_USE_ITEM_SUCCESS, notification_selector(ItemChipLayer::on_use_item_process_callback)},
@@ -79,19 +76,10 @@ lumen::SEL_Control ItemChipLayer::resolveButtonHandler(lumen::Ref* target, const
     return nullptr;
 }
 
-void ItemChipLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
-    if (table_node_) buildHiddenTable(table_node_.get());
-}
-
-void ItemChipLayer::onTimelineDone(const std::string&) {
-    if (table_node_ && tableView() != nullptr) showTableAt(table_node_.get());
-}
-
 void ItemChipLayer::onEnter() {
     LayoutListScreen::onEnter();
     lumen::Engine* engine = lumen::Engine::current();
-    for (const Observed& observed : kObserved)
-        engine->notifications().addObserver(this, observed.selector, observed.name);
+    observeAll(this, kObserved);
     // The chips' icons, held while the page is on the stage (one load, one
     // unload: another page's own hold survives this page).
     if (!sheet_loaded_) sheet_loaded_ = engine->frames().loadSheet(kIconSheet);
@@ -100,7 +88,7 @@ void ItemChipLayer::onEnter() {
 
 void ItemChipLayer::onExit() {
     if (lumen::Engine* engine = lumen::Engine::current()) {
-        for (const Observed& observed : kObserved) engine->notifications().removeObserver(this, observed.name);
+        stopObservingAll(this, kObserved);
         if (sheet_loaded_) engine->frames().unloadSheet(kIconSheet);
         sheet_loaded_ = false;
     }

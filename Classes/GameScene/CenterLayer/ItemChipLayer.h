@@ -43,8 +43,7 @@ public:
 
     bool assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) override;
     lumen::SEL_Control resolveButtonHandler(lumen::Ref* target, const std::string& name) override;
-    void onNodeLoaded(lumen::Node* node, lumen::NodeLoader* loader) override;
-    void onTimelineDone(const std::string& name) override;
+    lumen::Node* hiddenTableNode() const override { return table_node_.get(); }
     void onEnter() override;
     void onExit() override;
 

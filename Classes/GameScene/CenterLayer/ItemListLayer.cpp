@@ -7,6 +7,7 @@
 #include "GameScene/CenterLayer/ItemUseCell.h"
 #include "GameScene/CenterLayer/ItemUseLayer.h"
 #include "NotificationNames.h"
+#include "ObservedNotifications.h"
 #include "PoCpp/item_pObject.h"
 #include "PoCpp/role_detail_pObject.h"
 #include "Protocol/QueryActionManage.h"
@@ -30,11 +31,7 @@ constexpr int kLastGivingUsage = 19;
 constexpr int kFirstUsageText = 644601;
 constexpr int kLastTextedUsage = 7;
 
-struct Observed {
-    const char* name;
-    lumen::SEL_Notification selector;
-};
-const Observed kObserved[] = {
+const ObservedNotification kObserved[] = {
     {ITEMUSECELL_ON_USE_CLICK, notification_selector(ItemListLayer::on_use_callback)},
     {ITEMUSECELL_ON_SELL_CLICK, notification_selector(ItemListLayer::on_sell_item_callback)},
     {ITEMUSELAYER_PROCESS_USE_ITEM_SUCCESS, notification_selector(ItemListLayer::on_use_item_process_callback)},
@@ -168,21 +165,12 @@ lumen::SEL_Control ItemListLayer::resolveButtonHandler(lumen::Ref* target, const
     return nullptr;
 }
 
-void ItemListLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
-    if (table_node_) buildHiddenTable(table_node_.get());
-}
-
-void ItemListLayer::onTimelineDone(const std::string&) {
-    if (table_node_ && tableView() != nullptr) showTableAt(table_node_.get());
-}
-
 void ItemListLayer::onEnter() {
     LayoutListScreen::onEnter();
     lumen::Engine* engine = lumen::Engine::current();
     QueryActionManage::shareManager()->register_target_query_role_item_list_ids(
         this, sinvocation_selector(ItemListLayer::process_item_list));
-    for (const Observed& observed : kObserved)
-        engine->notifications().addObserver(this, observed.selector, observed.name);
+    observeAll(this, kObserved);
     // Held while the page is on the stage; one load against one unload.
     if (!sheet_loaded_) sheet_loaded_ = engine->frames().loadSheet(kIconSheet);
     setListArray(playerItems());
@@ -191,7 +179,7 @@ void ItemListLayer::onEnter() {
 
 void ItemListLayer::onExit() {
     if (lumen::Engine* engine = lumen::Engine::current()) {
-        for (const Observed& observed : kObserved) engine->notifications().removeObserver(this, observed.name);
+        stopObservingAll(this, kObserved);
         if (sheet_loaded_) {
             engine->frames().unloadSheet(kIconSheet);
             // Only the cache's hold: frames still in use keep their texture.

@@ -17,6 +17,7 @@
 #include "GameScene/CenterLayer/ViewCard.h"
 #include "Logic/CardLogic.h"
 #include "NotificationNames.h"
+#include "ObservedNotifications.h"
 #include "PoCpp/card_pObject.h"
 #include "PoCpp/role_pObject.h"
 #include "Util/NodexUtil.h"
@@ -34,11 +35,7 @@ namespace {
 // The team's command in use and the most the role's level allows.
 constexpr const char* kCommandFormat = "%d/%d";
 
-struct Observed {
-    const char* name;
-    lumen::SEL_Notification selector;
-};
-const Observed kObserved[] = {
+const ObservedNotification kObserved[] = {
     {ROLE_CARD_LIST_CHANGE, notification_selector(TeamLayer::on_card_list_change_callback)},
     {EDITTEAM_END_NOTIFICATION, notification_selector(TeamLayer::end_edit_team)},
     {CARDLOGIC_CARD_TEAM_LIST_NOTIFICATION, notification_selector(TeamLayer::process_team_card_list)},
@@ -123,14 +120,11 @@ lumen::SEL_Control TeamLayer::resolveButtonHandler(lumen::Ref* target, const std
 void TeamLayer::onEnter() {
     LayoutNode::onEnter();
     CardLogic::share()->query_card_team_list();
-    lumen::NotificationCenter& notifications = lumen::Engine::current()->notifications();
-    for (const Observed& observed : kObserved) notifications.addObserver(this, observed.selector, observed.name);
+    observeAll(this, kObserved);
 }
 
 void TeamLayer::onExit() {
-    if (lumen::Engine* engine = lumen::Engine::current()) {
-        for (const Observed& observed : kObserved) engine->notifications().removeObserver(this, observed.name);
-    }
+    stopObservingAll(this, kObserved);
     LayoutNode::onExit();
 }
 

@@ -87,12 +87,7 @@ public:
         LAYOUT_HANDLER("on_speed_click", TeamPickerLayer::on_speed_click);
         return nullptr;
     }
-    void onNodeLoaded(lumen::Node*, lumen::NodeLoader*) override {
-        if (table_node_) this->buildHiddenTable(table_node_.get());
-    }
-    void onTimelineDone(const std::string&) override {
-        if (table_node_ && this->tableView() != nullptr) this->showTableAt(table_node_.get());
-    }
+    lumen::Node* hiddenTableNode() const override { return table_node_.get(); }
     void onEnter() override {
         Screen::onEnter();
         applyFilter(SCREENING_ALL);

@@ -2,16 +2,13 @@
 
 #include "Logic/CardLogic.h"
 #include "NotificationNames.h"
+#include "ObservedNotifications.h"
 #include "Util/CollectionsUtil.h"
 #include "engine/core/Engine.h"
 
 namespace {
 
-struct Observed {
-    const char* name;
-    lumen::SEL_Notification selector;
-};
-const Observed kObserved[] = {
+const ObservedNotification kObserved[] = {
     {TEAMSELECTCELL_ON_SELECT_CLICK, notification_selector(TeamSelectLayer::on_select_callback)},
     {CARDLOGIC_SWITCH_CARD_ONE_BY_ONE_NOTIFICATION,
      notification_selector(TeamSelectLayer::process_switch_team_card_by_one_on_one)},
@@ -37,13 +34,10 @@ void TeamSelectLayer::process_switch_team_card_by_one_on_one(lumen::Ref*) { clos
 
 void TeamSelectLayer::onEnter() {
     TeamPickerLayer::onEnter();
-    lumen::NotificationCenter& notifications = lumen::Engine::current()->notifications();
-    for (const Observed& observed : kObserved) notifications.addObserver(this, observed.selector, observed.name);
+    observeAll(this, kObserved);
 }
 
 void TeamSelectLayer::onExit() {
-    if (lumen::Engine* engine = lumen::Engine::current()) {
-        for (const Observed& observed : kObserved) engine->notifications().removeObserver(this, observed.name);
-    }
+    stopObservingAll(this, kObserved);
     TeamPickerLayer::onExit();
 }

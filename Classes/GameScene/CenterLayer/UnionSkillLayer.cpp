@@ -10,6 +10,7 @@
 #include "Logic/RoleLogic.h"
 #include "MsgObject/BaseReusltData.h"
 #include "NotificationNames.h"
+#include "ObservedNotifications.h"
 #include "PlayEffect.h"
 #include "PoCpp/role_skill_pObject.h"
 #include "Protocol/ActionManage.h"
@@ -27,17 +28,13 @@ constexpr const char* kNone = "-";
 constexpr const char* kTopLevelText = "级别达到上限,无法升级";
 constexpr EM_METHOD_TYPE kUpgradeEffect = 7;
 
-struct Observed {
-    const char* name;
-    lumen::SEL_Notification selector;
-};
 // RoleLogic's three notifications; the rows' two follow once the list is asked for.
-const Observed kRoleLogicObserved[] = {
+const ObservedNotification kRoleLogicObserved[] = {
     {ROLE_LOGIC_QUERY_SKILL_LIST_NOTIFICATION, notification_selector(UnionSkillLayer::on_role_skill_list)},
     {ROLE_LOGIC_ACTION_SET_ROLE_SKILL_NOTIFICATION, notification_selector(UnionSkillLayer::on_set_role_skill)},
     {ROLE_LOGIC_ACTION_UPGRADE_SKILL_NOTIFICATION, notification_selector(UnionSkillLayer::on_upgrade_role_skill)},
 };
-const Observed kRowObserved[] = {
+const ObservedNotification kRowObserved[] = {
     {ON_SHOW_CLICK, notification_selector(UnionSkillLayer::on_show_skill)},
     {ON_SELECT_CLICK, notification_selector(UnionSkillLayer::on_select_skill)},
 };
@@ -277,20 +274,16 @@ void UnionSkillLayer::onTimelineDone(const std::string&) {
 
 void UnionSkillLayer::onEnter() {
     LayoutListScreen::onEnter();
-    lumen::NotificationCenter& notifications = lumen::Engine::current()->notifications();
-    for (const Observed& observed : kRoleLogicObserved)
-        notifications.addObserver(this, observed.selector, observed.name);
+    observeAll(this, kRoleLogicObserved);
     ActionManage::shareManager()->register_target_action_set_role_skill(
         this, sinvocation_selector(UnionSkillLayer::process_set_role_skill));
     RoleLogic::share()->query_role_union_skill_list();
-    for (const Observed& observed : kRowObserved) notifications.addObserver(this, observed.selector, observed.name);
+    observeAll(this, kRowObserved);
 }
 
 void UnionSkillLayer::onExit() {
-    if (lumen::Engine* engine = lumen::Engine::current()) {
-        for (const Observed& observed : kRoleLogicObserved) engine->notifications().removeObserver(this, observed.name);
-        for (const Observed& observed : kRowObserved) engine->notifications().removeObserver(this, observed.name);
-    }
+    stopObservingAll(this, kRoleLogicObserved);
+    stopObservingAll(this, kRowObserved);
     RequestManager::removeTargetEverywhere(this);
     pending_.clear();
     LayoutListScreen::onExit();

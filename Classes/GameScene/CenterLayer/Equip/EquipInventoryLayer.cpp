@@ -104,13 +104,9 @@ lumen::SEL_Control EquipInventoryLayer::resolveButtonHandler(lumen::Ref* target,
     return nullptr;
 }
 
-void EquipInventoryLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
+void EquipInventoryLayer::onNodeLoaded(lumen::Node* node, lumen::NodeLoader* loader) {
     sale_.bind(m_pConfirmBtn_.get(), m_pSellBtn_.get(), m_pSellLableNode_.get(), m_pSellGoldCount_.get());
-    if (table_node_) buildHiddenTable(table_node_.get());
-}
-
-void EquipInventoryLayer::onTimelineDone(const std::string&) {
-    if (table_node_ && tableView() != nullptr) showTableAt(table_node_.get());
+    LayoutListScreen::onNodeLoaded(node, loader);
 }
 
 void EquipInventoryLayer::onEnter() {

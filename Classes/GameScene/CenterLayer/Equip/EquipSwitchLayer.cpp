@@ -152,13 +152,9 @@ lumen::SEL_Control EquipSwitchLayer::resolveButtonHandler(lumen::Ref* target, co
     return nullptr;
 }
 
-void EquipSwitchLayer::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
+void EquipSwitchLayer::onNodeLoaded(lumen::Node* node, lumen::NodeLoader* loader) {
     sale_.bind(m_pConfirmBtn_.get(), m_pSellBtn_.get(), m_pSellLableNode_.get(), m_pSellGoldCount_.get());
-    if (table_node_) buildHiddenTable(table_node_.get());
-}
-
-void EquipSwitchLayer::onTimelineDone(const std::string&) {
-    if (table_node_ && tableView() != nullptr) showTableAt(table_node_.get());
+    LayoutListScreen::onNodeLoaded(node, loader);
 }
 
 void EquipSwitchLayer::onEnter() {
