@@ -192,9 +192,15 @@ TEST_F(CardSkillLayerTest, ACardChangePlaysEffect5AndSelectsSkill1OfTheNewList) 
 
     lumen::LayoutReportCollector reads;
     ASSERT_TRUE(press(page, "on_upgared_skill_click"));
-    // The upgrade's change set changes the card, the page asks for the skills again.
-    ASSERT_TRUE(pumpNetworkUntil([&] { return nothingSent() && text(page, "skill_2_lvl_ttf") == "Lv 4"; }));
-    EXPECT_TRUE(playedEffect(page, reads, "effect11"));
+    // The upgrade's change set changes the card, the page asks for the skills
+    // again. The effect is looked for at every step of the wait: on a slow
+    // run the skills come after it has played out and gone.
+    bool played = false;
+    ASSERT_TRUE(pumpNetworkUntil([&] {
+        played = played || playedEffect(page, reads, "effect11");
+        return nothingSent() && text(page, "skill_2_lvl_ttf") == "Lv 4";
+    }));
+    EXPECT_TRUE(played || playedEffect(page, reads, "effect11"));
     EXPECT_EQ(page->get_select_index(), 0);
     EXPECT_EQ(text(page, "des_skill_lvl_ttf"), "Lv 4");
     EXPECT_EQ(text(page, "des_skill_name_ttf"), skillName(11));
