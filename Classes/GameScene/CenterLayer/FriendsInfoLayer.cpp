@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/FriendsInfoLayer.h"
+
+FriendsInfoLayer::~FriendsInfoLayer() = default;

@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/MailSendLayer.h"
+
+MailSendLayer::~MailSendLayer() = default;
