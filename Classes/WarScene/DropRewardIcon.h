@@ -1,4 +1,6 @@
 #pragma once
+#include "GameScene/CenterLayer/E_RewardType.h"
+
 class drop_objectObject;
 
 namespace lumen {
@@ -22,4 +24,11 @@ public:
     // A new icon, not yet on the stage; null for a drop type of no icon (or
     // no drop object).
     static lumen::Node* create(drop_objectObject* drop, bool swallow, lumen::Node* tipParent);
+    // The same for a drop type, object type and count given on their own
+    // (a task's card or item award shows as the drop of that card or item).
+    static lumen::Node* create(int dropType, int objectType, int count, bool swallow, lumen::Node* tipParent);
+    // A currency or counter icon of a kind in a numbering; a kind outside
+    // it keeps the icon as laid out and shows its count. Null when the
+    // layout cannot be read.
+    static lumen::Node* createOther(E_RewardType numbering, int kind, int count);
 };

@@ -9,17 +9,10 @@
 #include "WarScene/RewardItem.h"
 #include "WarScene/RewardPiece.h"
 #include "engine/base/Dictionary.h"
+#include "support/DropEntries.h"
 #include "support/PackagedAssetsTest.h"
 
 namespace {
-
-drop_objectObject* drop(int dropType, int objectType, int count) {
-    drop_objectObject* row = drop_objectObject::createWithJsonData(lumen::Dictionary::create());
-    row->setdrop_object_drop_type(dropType);
-    row->setdrop_object_object_type(objectType);
-    row->setdrop_object_object_count(count);
-    return row;
-}
 
 // (kind shown, count) of whichever icon it is; (-1, -1) for none.
 struct Shown {
@@ -64,7 +57,7 @@ TEST_F(DropRewardIconTest, TheDropTypePicksTheIcon) {
         // The low types show their own type; the others their object's.
         int object = c.expected.kind;
         if (c.dropType < 20) object = 77;
-        lumen::Node* icon = DropRewardIcon::create(drop(c.dropType, object, c.expected.count), true, nullptr);
+        lumen::Node* icon = DropRewardIcon::create(dropRow(c.dropType, object, c.expected.count), true, nullptr);
         Shown expected = c.expected;
         EXPECT_EQ(shown(icon), expected);
     }
@@ -75,7 +68,7 @@ TEST_F(DropRewardIconTest, TheDropTypePicksTheIcon) {
 // and a tap opens its tip on the node given.
 TEST_F(DropRewardIconTest, TheIconComesWithItsTouchAndTip) {
     lumen::Node* owner = putOnStage(lumen::Layer::create());
-    lumen::Node* icon = DropRewardIcon::create(drop(20, 10013, 1), false, owner);
+    lumen::Node* icon = DropRewardIcon::create(dropRow(20, 10013, 1), false, owner);
     ASSERT_NE(icon, nullptr);
     auto* button = dynamic_cast<lumen::Button*>(findMember(icon, "m_pBtn"));
     ASSERT_NE(button, nullptr);
