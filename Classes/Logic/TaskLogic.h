@@ -18,10 +18,13 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 
-// The task types the continuous-login screens look up.
+// The task types the continuous-login screens look up. The entries keep the
+// names the log slots use (day_login holds chain 101, day_login_totle chain
+// 4), though chain 4 counts the days logged in one after another and chain
+// 101 the days logged in altogether.
 enum EM_TASK_TYPE {
-    EM_TASK_TYPE_LOGIN_TOTAL = 4,  // days logged in altogether
-    EM_TASK_TYPE_DAY_LOGIN = 101,  // days logged in one after another
+    EM_TASK_TYPE_LOGIN_TOTAL = 4,  // days logged in one after another
+    EM_TASK_TYPE_DAY_LOGIN = 101,  // days logged in altogether
 };
 
 class TaskLogic : public lumen::Ref {
