@@ -124,7 +124,8 @@ void installLoginRules(HandlerRegistry& handlers, GameWorld& world, const RoleSe
         // The day the role is made is its first login day.
         TaskProgress::login(edit, world.now());
         OnlineAward::login(edit, world.now());
-        seed.apply(edit);  // saved with the role, or not at all
+        seed.apply(edit);                // saved with the role, or not at all
+        TaskProgress::cardLevels(edit);  // the level chain starts from the cards the role starts with
 
         // The reply says only that the role exists: the client loads it next.
         const Json::Value saved = edit.commit(Json::Value(Json::objectValue), &*name);

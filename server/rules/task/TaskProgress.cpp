@@ -1,6 +1,7 @@
 #include "server/rules/task/TaskProgress.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "server/rules/task/TaskChains.h"
 #include "server/store/GameWorld.h"

@@ -1,4 +1,6 @@
 // The task chains, their awards and the online award.
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "server/base/ServerCodes.h"

@@ -9,6 +9,7 @@
 
 #include "server/base/ServerCodes.h"
 #include "server/rules/launch/InstanceProgress.h"
+#include "server/rules/login/RoleSeed.h"
 #include "server/rules/task/TaskProgress.h"
 #include "server/rules/task/TaskTesting.h"
 
@@ -141,6 +142,17 @@ TEST_F(TaskRulesTest, EachChainCountsItsOwnProgress) {
     }
 }
 
+TEST_F(TaskRulesTest, ANewRoleStartsItsCardLevelChainFromTheCardsItIsMadeWith) {
+    EXPECT_EQ(count(TaskProgress::kCardLevel), 1);  // the captain alone
+    RoleSeed seed;
+    std::string error;
+    ASSERT_TRUE(RoleSeed::read(R"({"cards": [{"type": 10013, "level": 12}]})", server.tables(), seed, error)) << error;
+    RulesServer seeded(seed);
+    ASSERT_TRUE(seeded.newRole());
+    EXPECT_EQ(chainIn(seeded.query(kTaskList), TaskProgress::kCardLevel)[task::kCount], 12);
+    EXPECT_EQ(seeded.query(kReachedCount)["completed_task_count"], 1) << "task 201 wants level 5";
+}
+
 TEST_F(TaskRulesTest, AReachedTaskGivesEveryAwardRowAndTheChainMovesOn) {
     seedChain(TaskProgress::kInstanceWins, 102, 5);  // 102 needs 5 wins: 2000 gold and an item 37
     const Json::Value before = stored();
@@ -265,7 +277,8 @@ TEST_F(TaskRulesTest, TheTaskListAnswersTheStoredChainsAndSurvivesARestart) {
     ASSERT_EQ(seeds::ret(claim(TaskProgress::kInstanceWins)), kRetOk);
     const Json::Value list = server.query(kTaskList);
     EXPECT_EQ(list.getMemberNames(), (std::vector<std::string>{"list", "ret"}));
-    ASSERT_EQ(list["list"].size(), 3u) << list;  // the two login chains and the one counted
+    // The two login chains, the card level one a new role starts with, and the instance one.
+    ASSERT_EQ(list["list"].size(), 4u) << list;
     for (const Json::Value& element : list["list"]) {
         EXPECT_EQ(element.getMemberNames(), std::vector<std::string>{keys::member::kTask});
         EXPECT_EQ(element[keys::member::kTask].getMemberNames().size(), 6u);

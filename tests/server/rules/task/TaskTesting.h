@@ -48,15 +48,15 @@ protected:
         ASSERT_EQ(server.login(kTicket), 0);
     }
 
-    // The chain of `type` as the task list answers it; null when the list
-    // has none.
-    Json::Value chain(int type) {
-        const Json::Value list = server.query(kTaskList);
-        for (const Json::Value& element : list["list"])
+    // The chain of `type` in a task list reply; null when it has none.
+    static Json::Value chainIn(const Json::Value& taskList, int type) {
+        for (const Json::Value& element : taskList["list"])
             if (element[gameserver::keys::member::kTask][gameserver::keys::task::kType] == type)
                 return element[gameserver::keys::member::kTask];
         return Json::Value();
     }
+    // The chain of `type` as the task list answers it now.
+    Json::Value chain(int type) { return chainIn(server.query(kTaskList), type); }
     int count(int type) { return chain(type)[gameserver::keys::task::kCount].asInt(); }
 
     // Puts the role's chain of `type` at task `current` with `count`.
