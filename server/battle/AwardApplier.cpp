@@ -1,6 +1,7 @@
 #include "server/battle/AwardApplier.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "server/base/ServerCodes.h"
 #include "server/rules/item/RoleExp.h"
@@ -18,6 +19,25 @@ AwardApplier::Award AwardApplier::ofRow(const Json::Value& row) {
     return award;
 }
 
+AwardApplier::Award AwardApplier::ofTaskAward(const Json::Value& row) {
+    // Award types 1 to 7, as task_award numbers them.
+    static constexpr int kByAwardType[] = {kItem, kCard, kPrestige, kFriendPoints, kDiamonds, kGold, kStone};
+    const int awardType = GameTables::value(&row, "award_type");
+    Award award;
+    if (awardType >= 1 && awardType <= static_cast<int>(std::size(kByAwardType)))
+        award.type = kByAwardType[awardType - 1];
+    award.object = GameTables::value(&row, "object_type");
+    award.count = GameTables::value(&row, "object_count");
+    return award;
+}
+
+int AwardApplier::bagRefusal(const RoleState& role, const std::vector<Award>& awards) {
+    int64_t cards = 0;
+    for (const Award& award : awards)
+        if (award.type == kCard && award.count > 0) cards += award.count;
+    return cards > cardRoom(role) ? kRetBagFull : kRetOk;
+}
+
 Json::Value AwardApplier::credit(RoleEdit& edit, const std::vector<Award>& awards, std::vector<Award>* credited) {
     for (const Award& award : awards)
         if (award.count > 0 && creditOne(edit, award) && credited != nullptr) credited->push_back(award);
@@ -32,6 +52,8 @@ bool AwardApplier::creditOne(RoleEdit& edit, const Award& award) {
         case kDiamonds: return RoleEdit::addBalance(role.role, keys::role::kDiamonds, award.count);
         case kStone: return RoleEdit::addBalance(role.role, keys::role::kStone, award.count);
         case kCardExp: return RoleEdit::addBalance(role.role, keys::role::kCardExp, award.count);
+        case kPrestige: return RoleEdit::addBalance(role.role, keys::role::kPrestige, award.count);
+        case kFriendPoints: return RoleEdit::addBalance(role.role, keys::role::kRelationPoints, award.count);
         case kRoleExp: return RoleExp::gain(role, tables, award.count) == kRetOk;
         case kCard: return addCards(edit, award);
         case kItem:
@@ -47,12 +69,13 @@ bool AwardApplier::creditOne(RoleEdit& edit, const Award& award) {
     }
 }
 
+int64_t AwardApplier::cardRoom(const RoleState& role) {
+    return static_cast<int64_t>(role.detail.get(keys::detail::kMaxCards)) - static_cast<int64_t>(role.cards.size());
+}
+
 bool AwardApplier::addCards(RoleEdit& edit, const Award& award) {
     const Json::Value* type = edit.tables().cardType(award.object);
-    RoleState& role = edit.state();
-    const int64_t room =
-        static_cast<int64_t>(role.detail.get(keys::detail::kMaxCards)) - static_cast<int64_t>(role.cards.size());
-    if (type == nullptr || room < award.count) return false;
+    if (type == nullptr || cardRoom(edit.state()) < award.count) return false;
     for (int i = 0; i < award.count; ++i) RoleRecords::addCard(edit, *type, keys::card::kNotInTeam);
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <json/value.h>
@@ -8,8 +9,9 @@
 namespace gameserver {
 
 // Credits rewards given as drop rows (drop_object: "drop_type",
-// "object_type", "object_count") to the role of an edit, in the caller's
-// transaction: nothing is saved until the caller commits.
+// "object_type", "object_count") or as task award rows (task_award:
+// "award_type", "object_type", "object_count") to the role of an edit, in
+// the caller's transaction: nothing is saved until the caller commits.
 class AwardApplier {
 public:
     // The drop types.
@@ -23,6 +25,9 @@ public:
         kItem = 30,
         kChip = 40,
         kEquipment = 50,
+        // Only task awards give these; no drop row does.
+        kPrestige = 1001,
+        kFriendPoints = 1002,
     };
     struct Award {
         int type = 0;
@@ -33,9 +38,20 @@ public:
 
     // The award of a drop_object row.
     static Award ofRow(const Json::Value& row);
+    // The award of a task_award row: award types 1 item, 2 card, 3
+    // prestige, 4 friend points, 5 diamonds, 6 gold, 7 stone; any other
+    // type credits nothing.
+    static Award ofTaskAward(const Json::Value& row);
 
-    // Credits every award it can: balances and the card experience pool
-    // up to the largest number the client holds; role experience by the
+    // kRetBagFull when the cards among the awards do not all fit the free
+    // slots of the card bag (the detail's card limit); kRetOk otherwise. A
+    // claim that gives a card asks this first and refuses, so the card is
+    // never lost.
+    static int bagRefusal(const RoleState& role, const std::vector<Award>& awards);
+
+    // Credits every award it can: balances (gold, diamonds, stone,
+    // prestige, friend points) and the card experience pool up to the
+    // largest number the client holds; role experience by the
     // role's level rule (nothing on the last level); `count` new cards of a
     // card type, each with its handbook entry, when the card bag has room
     // for all of them; items and chips onto the type's stack; `count` new
@@ -47,6 +63,8 @@ public:
 
 private:
     static bool creditOne(RoleEdit& edit, const Award& award);
+    // The free slots of the card bag.
+    static int64_t cardRoom(const RoleState& role);
     static bool addCards(RoleEdit& edit, const Award& award);
     static bool addEquipment(RoleEdit& edit, const Award& award);
 };

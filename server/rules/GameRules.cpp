@@ -12,6 +12,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installEquipRules(handlers, world);
     installLaunchRules(handlers, world);
     installStageRules(handlers, world, link);
+    installTaskRules(handlers, world);
 }
 
 }  // namespace gameserver

@@ -27,6 +27,8 @@ const char* const kTables[] = {
     "card_union_card",
     "boss_battle",
     "task",
+    "task_award",
+    "online_award",
     "string",
     // The battles: the instances' chapters, sections and nodes, their
     // enemies and stages, NPC cards, drops and the skills' effects.

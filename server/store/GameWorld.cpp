@@ -32,6 +32,13 @@ int64_t GameWorld::localDay(int64_t seconds) {
     return (seconds + local.tm_gmtoff) / 86400;
 }
 
+int64_t GameWorld::localDayStart(int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return seconds - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
 void GameWorld::keep(int64_t account, RoleState state) {
     state.clearChanges();
     roles_[account] = std::make_unique<RoleState>(std::move(state));

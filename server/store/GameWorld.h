@@ -38,6 +38,8 @@ public:
     // The local day of a time (days since the epoch in the server's zone),
     // for the daily purchase limits.
     static int64_t localDay(int64_t seconds);
+    // The first second of the local day of a time.
+    static int64_t localDayStart(int64_t seconds);
 
 private:
     DataLock lock_;  // first: released after the store has closed

@@ -251,6 +251,41 @@ inline constexpr const char* kSection = "3";
 inline constexpr const char* kPassedDifficulty = "4";
 }  // namespace sectionLog
 
+// Tasks, login days and the online award.
+// "game_task_log": the progress of one task chain (task.json): "2" its
+// task type, "3" the count reached, "4" the task last awarded, "5" the
+// chain's current task (0 once the chain is finished).
+namespace task {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kType = "2";
+inline constexpr const char* kCount = "3";
+inline constexpr const char* kAwarded = "4";
+inline constexpr const char* kCurrent = "5";
+}  // namespace task
+// The online award waiting: its online_award row (0 when none is left
+// today) and the seconds until it can be taken.
+namespace onlineAward {
+inline constexpr const char* kId = "0";
+inline constexpr const char* kSecondsLeft = "1";
+}  // namespace onlineAward
+namespace member {
+inline constexpr const char* kOnlineAward = "game_online_award_log";
+}  // namespace member
+namespace reply {
+// The online award just taken.
+inline constexpr const char* kAwardId = "award_id";
+}  // namespace reply
+namespace meta {
+// The local day of the last login counted (GameWorld::localDay).
+inline constexpr const char* kLoginDay = "login_day";
+// The online award waiting, the time its wait counts from and the local
+// day its chain was started on.
+inline constexpr const char* kOnlineAward = "online_award";
+inline constexpr const char* kOnlineSince = "online_since";
+inline constexpr const char* kOnlineDay = "online_day";
+}  // namespace meta
+
 // The members records come under, in query replies and change sets.
 namespace member {
 inline constexpr const char* kRole = "game_role";

@@ -15,6 +15,15 @@ namespace seeds {
 // A reply's "ret"; -1 when it has none.
 inline int ret(const Json::Value& data) { return data["ret"].isInt() ? data["ret"].asInt() : -1; }
 
+// A role record's experience from level 1, counting the levels passed.
+inline int totalExp(const Json::Value& role, const gameserver::GameTables& tables) {
+    namespace k = gameserver::keys::role;
+    int total = role[k::kExp].asInt();
+    for (int level = 1; level < role[k::kLevel].asInt(); ++level)
+        total += gameserver::GameTables::value(tables.roleExp(level), "upgrade_exp");
+    return total;
+}
+
 // A card of `type` with team mark `mark`, at `level` (0: the type's first level).
 inline int card(gameserver::RoleEdit& edit, int type, int level = 0, int mark = 0) {
     const int id = gameserver::RoleRecords::addCard(edit, *edit.tables().cardType(type), mark);

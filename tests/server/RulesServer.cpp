@@ -35,6 +35,11 @@ void RulesServer::seed(const std::function<void(RoleEdit&)>& change) {
     login(ticket_);
 }
 
+void RulesServer::peek(const std::function<void(const RoleState&)>& look) {
+    if (!server_.edit(ticket_, [&look](RoleEdit& edit) { look(edit.state()); }))
+        throw std::runtime_error("peek: no role to read");
+}
+
 void RulesServer::reconnect() {
     client_.reset();
     pushes_.clear();

@@ -38,6 +38,9 @@ public:
     // server, runs `change` on an edit of the role, saves it, starts the
     // server again and logs in with the same ticket.
     void seed(const std::function<void(gameserver::RoleEdit&)>& change);
+    // Shows `look` the logged-in role as the store holds it, between two
+    // requests of the running server (no restart, no login).
+    void peek(const std::function<void(const gameserver::RoleState&)>& look);
     // A new client connection (the old one is closed).
     void reconnect();
 

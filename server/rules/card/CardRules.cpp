@@ -14,6 +14,7 @@
 #include "server/rules/KindNumbers.h"
 #include "server/rules/RuleParams.h"
 #include "server/rules/card/CardRulesSupport.h"
+#include "server/rules/task/TaskProgress.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleRecords.h"
 
@@ -115,6 +116,7 @@ Json::Value upgradeLevel(RoleEdit& edit, const Json::Value& params) {
     if (const int code = cost.shortfall(edit.state())) return refuse(code);
     cost.charge(edit.state());
     (*edit.state().cards.modify(card->id))[keys::card::kLevel] = card->level + 1;
+    TaskProgress::cardLevels(edit);
     return edit.commit();
 }
 
@@ -139,6 +141,7 @@ Json::Value upgradeLevelToTop(RoleEdit& edit, const Json::Value& params) {
     }
     if (level == card->level) return refuse(refusal);
     (*edit.state().cards.modify(card->id))[keys::card::kLevel] = level;
+    TaskProgress::cardLevels(edit);
     return edit.commit();
 }
 
@@ -301,6 +304,7 @@ Json::Value inherit(RoleEdit& edit, const Json::Value& params) {
     cost.charge(role);
     if (level != receiver->level) (*role.cards.modify(receiver->id))[keys::card::kLevel] = level;
     S::removeCard(edit, giver->id);
+    TaskProgress::cardLevels(edit);
     return edit.commit();
 }
 

@@ -13,6 +13,7 @@
 #include "server/rules/GameRules.h"
 #include "server/rules/KindNumbers.h"
 #include "server/rules/RuleParams.h"
+#include "server/rules/task/TaskProgress.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleEdit.h"
 
@@ -120,6 +121,7 @@ Json::Value strengthen(RoleEdit& edit, const Json::Value& params, int steps) {
     }
     if (gained == 0) return RoleEdit::refuse(refusal);
     (*role.equipment.modify(*pieceId))[kLevel] = level;
+    TaskProgress::add(edit, TaskProgress::kStrengthening, gained);
     Json::Value extra(Json::objectValue);
     extra["crit"] = 0;
     extra["equip_l"] = level;

@@ -32,11 +32,9 @@ constexpr int kItemsById = kinds::query("role_item_list_ids");
 constexpr int kCardsById = kinds::query("role_card_list_ids");
 constexpr int kInBattle = kinds::query("role_in_battle");
 constexpr int kExhibits = kinds::query("card_exhibit_list");
-constexpr int kTasks = kinds::query("query_task_list");
 constexpr int kBuffs = kinds::query("role_buff_list");
 constexpr int kChips = kinds::query("query_item_chip_list");
 constexpr int kChipsById = kinds::query("query_item_chip_list_in_array");
-constexpr int kCompletedTasks = kinds::query("query_task_completed_count");
 constexpr int kGuideValue = kinds::query("query_new_guide_value");
 constexpr int kWorldBoss = kinds::query("world_boss_info");
 constexpr int kEquipIds = kinds::query("equip_id_array");
@@ -200,7 +198,6 @@ void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world) {
     addQuery(handlers, world, kItems, [](const RoleState& r, P, GameWorld&) { return listOf(member::kItem, r.items); });
     addQuery(handlers, world, kChips, [](const RoleState& r, P, GameWorld&) { return listOf(member::kChip, r.chips); });
     addQuery(handlers, world, kBuffs, [](const RoleState& r, P, GameWorld&) { return listOf(member::kBuff, r.buffs); });
-    addQuery(handlers, world, kTasks, [](const RoleState& r, P, GameWorld&) { return listOf(member::kTask, r.tasks); });
     addQuery(handlers, world, kItemsById,
              [](const RoleState& r, P params, GameWorld&) { return byIds(member::kItem, r.items, params); });
     addQuery(handlers, world, kCardsById,
@@ -222,9 +219,6 @@ void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world) {
     addQuery(handlers, world, kGuideValue, [](const RoleState& r, P, GameWorld&) {
         return okWith(reply::kGuideValue, r.meta.get(keys::meta::kGuide));
     });
-    // Task progress comes with the task screens; until then no award waits.
-    addQuery(handlers, world, kCompletedTasks,
-             [](const RoleState&, P, GameWorld&) { return okWith(reply::kCompletedTasks, 0); });
     addQuery(handlers, world, kWorldBoss,
              [](const RoleState&, P, GameWorld& w) { return worldBosses(w.tables(), w.now()); });
 

@@ -8,6 +8,8 @@
 #include "server/rules/RuleParams.h"
 #include "server/rules/login/RoleName.h"
 #include "server/rules/login/RoleSeed.h"
+#include "server/rules/task/OnlineAward.h"
+#include "server/rules/task/TaskProgress.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleEdit.h"
 #include "server/store/RoleRecords.h"
@@ -46,6 +48,10 @@ void installLoginRules(HandlerRegistry& handlers, GameWorld& world, const RoleSe
         // The stamina and activity that came back while the player was
         // away are credited and saved before the client loads the role.
         RoleEdit edit(world, connection);
+        // A login on a new local day counts for the login chains, and the
+        // online award waits from now.
+        TaskProgress::login(edit, world.now());
+        OnlineAward::login(edit, world.now());
         if (!edit.state().changed()) return RoleEdit::refuse(kRetOk);
         return RoleEdit::refuse(edit.commit()["ret"].asInt());
     });
@@ -115,7 +121,11 @@ void installLoginRules(HandlerRegistry& handlers, GameWorld& world, const RoleSe
                                              {keys::roleSkill::kType, GameTables::value(&skill, "id")},
                                              {keys::roleSkill::kLevel, 1}}));
         role.meta.set(keys::meta::kGuide, 0);
-        seed.apply(edit);  // saved with the role, or not at all
+        // The day the role is made is its first login day.
+        TaskProgress::login(edit, world.now());
+        OnlineAward::login(edit, world.now());
+        seed.apply(edit);                // saved with the role, or not at all
+        TaskProgress::cardLevels(edit);  // the level chain starts from the cards the role starts with
 
         // The reply says only that the role exists: the client loads it next.
         const Json::Value saved = edit.commit(Json::Value(Json::objectValue), &*name);

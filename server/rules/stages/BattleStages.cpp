@@ -12,6 +12,7 @@
 #include "server/rules/RuleParams.h"
 #include "server/rules/launch/InstanceProgress.h"
 #include "server/rules/launch/RunningBattle.h"
+#include "server/rules/task/TaskProgress.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleRandom.h"
 
@@ -119,6 +120,8 @@ bool BattleStages::decide(RoleEdit& edit, Json::Value& row, int unionsWanted) {
         if (const Json::Value* node = tables.find("battle_copy_node", "id", row[battle::kTarget].asInt()))
             InstanceProgress::noteWin(edit, *node);
     }
+    if (outcome.won && row[battle::kType].asInt() == battle::kInstance)
+        TaskProgress::add(edit, TaskProgress::kInstanceWins, 1);
     Json::Value data = result.record;
     for (const std::string& name : result.changes.getMemberNames()) data[name] = result.changes[name];
     row[battle::kStageEnd] = stageEnd(kResultPush, std::move(data));

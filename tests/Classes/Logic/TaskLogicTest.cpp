@@ -4,6 +4,7 @@
 // day boundary of the mini-game count; running init() again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -369,11 +370,15 @@ TEST_F(TaskLogicTest, ClearUnregistersAndForgetsTheInstance) {
 }
 
 // The in-game root asks through the task logic on entering, and the bundled
-// game server answers a new role from its store: no chain started yet.
+// game server answers a new role from its store: the chains it counted from
+// the role's creation (its first login day, its cards' level) come first,
+// the others at their heads as the logic fills them in; none has moved on.
 using TaskLogicOnTheHomePageTest = PlayerTest;
 
 TEST_F(TaskLogicOnTheHomePageTest, ANewRoleSeesEveryChainAtItsHead) {
-    EXPECT_EQ(chainsOf(TaskLogic::share()), kEveryChainAtItsHead);
+    std::vector<std::pair<int, int>> chains = chainsOf(TaskLogic::share());
+    std::sort(chains.begin(), chains.end());
+    EXPECT_EQ(chains, kEveryChainAtItsHead);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
-// The award applier credits drop rows by drop type in the caller's edit,
-// and a battle's result shows exactly what was credited.
+// The award applier credits drop rows by drop type and task award rows by
+// award type in the caller's edit, and a battle's result shows exactly what
+// was credited.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "server/JsonTesting.h"
 #include "server/RoleSeeds.h"
 #include "server/RulesServer.h"
+#include "server/base/ServerCodes.h"
 #include "server/battle/AwardApplier.h"
 #include "server/battle/BattleSides.h"
 #include "server/battle/WinRewards.h"
@@ -31,13 +34,7 @@ int countOf(const RecordList& list, const char* key, int value) {
     for (const auto& [id, record] : list.records()) count += record[key].asInt() == value;
     return count;
 }
-// The role's experience from level 1, counting the levels passed.
-int totalExp(const RoleState& role, const GameTables& tables) {
-    int total = role.role.get(k::role::kExp);
-    for (int level = 1; level < role.role.get(k::role::kLevel); ++level)
-        total += GameTables::value(tables.roleExp(level), "upgrade_exp");
-    return total;
-}
+int totalExp(const RoleState& role, const GameTables& tables) { return seeds::totalExp(role.role.value(), tables); }
 
 class AwardApplierTest : public ServerThreadTest {
 protected:
@@ -128,6 +125,93 @@ TEST_F(AwardApplierTest, EachDropTypeCreditsItsOwnThing) {
         AwardApplier::credit(edit, {{AwardApplier::kGold, 0, 250, 0}});
     });
     EXPECT_EQ(server.role()[k::role::kGold].asInt(), goldBefore + 250);
+}
+
+TEST_F(AwardApplierTest, EveryKindOfDropAndTaskAwardRowCreditsWhatItNames) {
+    using Measure = std::function<int(const RoleState&)>;
+    auto balance = [](const char* key) -> Measure { return [key](const RoleState& r) { return r.role.get(key); }; };
+    auto listed = [](RecordList RoleState::*list, const char* key, int value) -> Measure {
+        return [=](const RoleState& r) { return countOf(r.*list, key, value); };
+    };
+    auto stacked = [](RecordList RoleState::*list, int type) -> Measure {
+        return [=](const RoleState& r) { return stackOf(r.*list, type); };
+    };
+    const struct Case {
+        const char* row;
+        bool taskAward;
+        Measure measure;
+        int gained;
+    } cases[] = {
+        {R"({"id":7,"drop_type":1,"object_type":0,"object_count":250})", false, balance(k::role::kGold), 250},
+        {R"({"id":7,"drop_type":2,"object_type":0,"object_count":9})", false, balance(k::role::kDiamonds), 9},
+        {R"({"id":7,"drop_type":3,"object_type":0,"object_count":12})", false, balance(k::role::kStone), 12},
+        {R"({"id":7,"drop_type":4,"object_type":0,"object_count":30})", false, balance(k::role::kExp), 30},
+        {R"({"id":7,"drop_type":5,"object_type":0,"object_count":90})", false, balance(k::role::kCardExp), 90},
+        {R"({"id":7,"drop_type":20,"object_type":10013,"object_count":1})", false,
+         listed(&RoleState::cards, k::card::kType, kCardType), 1},
+        {R"({"id":7,"drop_type":30,"object_type":39,"object_count":3})", false, stacked(&RoleState::items, kItemType),
+         3},
+        {R"({"id":7,"drop_type":40,"object_type":603,"object_count":2})", false, stacked(&RoleState::chips, kChipType),
+         2},
+        {R"({"id":7,"drop_type":50,"object_type":401,"object_count":2})", false,
+         listed(&RoleState::equipment, k::equip::kType, kEquipType), 2},
+        {R"({"id":7,"award_type":1,"object_type":39,"object_count":4,"task_id":101})", true,
+         stacked(&RoleState::items, kItemType), 4},
+        {R"({"id":7,"award_type":2,"object_type":10013,"object_count":1,"task_id":101})", true,
+         listed(&RoleState::cards, k::card::kType, kCardType), 1},
+        {R"({"id":7,"award_type":3,"object_type":0,"object_count":100,"task_id":101})", true,
+         balance(k::role::kPrestige), 100},
+        {R"({"id":7,"award_type":4,"object_type":0,"object_count":30,"task_id":101})", true,
+         balance(k::role::kRelationPoints), 30},
+        {R"({"id":7,"award_type":5,"object_type":0,"object_count":30,"task_id":101})", true,
+         balance(k::role::kDiamonds), 30},
+        {R"({"id":7,"award_type":6,"object_type":0,"object_count":1000,"task_id":101})", true, balance(k::role::kGold),
+         1000},
+        {R"({"id":7,"award_type":7,"object_type":0,"object_count":150,"task_id":101})", true, balance(k::role::kStone),
+         150},
+        // A task award's type is not a drop type: 4 is friend points, not role experience.
+        {R"({"id":7,"award_type":4,"object_type":0,"object_count":30,"task_id":101})", true, balance(k::role::kExp), 0},
+        {R"({"id":7,"award_type":8,"object_type":0,"object_count":30,"task_id":101})", true, balance(k::role::kGold),
+         0},
+    };
+    server.seed([&](RoleEdit& edit) {
+        const RoleState start = edit.state();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.row);
+            edit.state() = start;
+            const Json::Value row = parsed(c.row);
+            const AwardApplier::Award award = c.taskAward ? AwardApplier::ofTaskAward(row) : AwardApplier::ofRow(row);
+            EXPECT_EQ(award.row, c.taskAward ? 0 : 7) << "only a drop row is named in a battle result";
+            AwardApplier::credit(edit, {award});
+            EXPECT_EQ(c.measure(edit.state()) - c.measure(start), c.gained);
+        }
+        edit.state() = start;
+    });
+}
+
+TEST_F(AwardApplierTest, AClaimWithMoreCardsThanFreeSlotsIsRefused) {
+    using Award = AwardApplier::Award;
+    const Award card{AwardApplier::kCard, kCardType, 1, 0}, twoCards{AwardApplier::kCard, kCardType, 2, 0};
+    const Award gold{AwardApplier::kGold, 0, 100, 0};
+    const struct Case {
+        int freeSlots;
+        std::vector<Award> awards;
+        int refusal;
+    } cases[] = {
+        {0, {gold}, kRetOk},          {0, {gold, card}, kRetBagFull},
+        {1, {card}, kRetOk},          {1, {card, card}, kRetBagFull},
+        {1, {twoCards}, kRetBagFull}, {2, {twoCards, gold}, kRetOk},
+    };
+    server.seed([&](RoleEdit& edit) {
+        const RoleState start = edit.state();
+        RoleState& role = edit.state();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.freeSlots);
+            role.detail.set(k::detail::kMaxCards, static_cast<int>(role.cards.size()) + c.freeSlots);
+            EXPECT_EQ(AwardApplier::bagRefusal(role, c.awards), c.refusal);
+        }
+        edit.state() = start;
+    });
 }
 
 TEST_F(AwardApplierTest, WhatCannotBeCreditedIsLeftOutAndChangesNothing) {
