@@ -173,6 +173,10 @@ TEST_F(FriendsLayerTest, ARowWritesAMailShowsTheTeamAndRemovesTheFriendAtOnce) {
     const Json::Value removed = lastParams(gameserver::kAction, kRemoveRelation);
     EXPECT_EQ(removed["id"].asInt(), 1);
     EXPECT_EQ(removed["id2"].asInt(), 52);
+    // The friend leaves the rows and the count.
+    ASSERT_EQ(friendRows(page).size(), 1u);
+    EXPECT_EQ(friendRows(page)[0]->get_relation_friend_object()->get_friend_id(), 51);
+    EXPECT_EQ(textOf(page, "m_pFriendCount"), "1/30");
 }
 
 TEST_F(FriendsLayerTest, EachTabOpensItsPageAtItsDepth) {
