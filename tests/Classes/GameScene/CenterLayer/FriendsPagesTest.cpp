@@ -294,3 +294,57 @@ TEST_F(FriendsPagesTest, EachTabOfAPageOpensItsPageAtItsDepth) {
         expectTabOpens(page, c.handler, c.page, c.z);
     }
 }
+
+TEST_F(FriendsPagesTest, APageThatLeftHearsNoMoreOfItsList) {
+    struct Case {
+        const char* file;
+        lumen::Layer* (*make)(const std::string&);
+        const char* notification;
+    };
+    const Case kCases[] = {
+        {"FriendsRecommendLayer", &make<FriendsRecommendLayer>, FriendsRecommendLayer::kObserved},
+        {"FriendsRequestLayer", &make<FriendsRequestLayer>, FriendsRequestLayer::kObserved},
+        {"FriendsAcivityLayer", &make<FriendsAcivityLayer>, FriendsAcivityLayer::kObserved},
+    };
+    // The three lists FriendsLogic holds: one record each (the friend gave
+    // a gift a minute ago), or none.
+    const auto hold = [](bool one) {
+        FriendsLogic* logic = FriendsLogic::share();
+        lumen::Array* friends = lumen::Array::create();
+        lumen::Array* roles = lumen::Array::create();
+        lumen::Array* requests = lumen::Array::create();
+        if (one) {
+            friends->append(
+                relation_friend_pObject::createFromJson(R"({"2": 9, "3": )" + std::to_string(kStartEpoch - 60) + "}"));
+            roles->append(other_role_pObject::createFromJson(R"({"0": 9})"));
+            requests->append(relation_friend_request_pObject::createFromJson(R"({"2": 9})"));
+        }
+        logic->set_relation_friends_list(friends);
+        logic->set_recommend_friend_list(roles);
+        logic->set_request_list(requests);
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        lumen::RefPtr<lumen::Layer> page = c.make(c.file);
+        ASSERT_NE(page, nullptr);
+        GameLayer::shareScene()->replayerLayerForNoAnimition(page.get(), FriendsTabs::kTabZ);
+        ASSERT_TRUE(settle());
+        auto* source = dynamic_cast<lumen::TableViewDataSource*>(page.get());
+        lumen::TableView* table = findFirst<lumen::TableView>(page.get());
+        ASSERT_NE(source, nullptr);
+        ASSERT_NE(table, nullptr);
+        // On the stage the page hears its notification.
+        hold(true);
+        lumen::Engine::current()->notifications().post(c.notification);
+        EXPECT_EQ(source->numberOfCells(table), 1u);
+
+        GameLayer::shareScene()->replayerLayerForNoAnimition(lumen::Layer::create());
+        ASSERT_TRUE(settle());
+        hold(false);
+        lumen::Engine::current()->notifications().post(c.notification);
+        EXPECT_EQ(source->numberOfCells(table), 1u);
+        auto* owner = dynamic_cast<lumen::LayoutOwner*>(page.get());
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(owner->ownTimelines()->delegate(), nullptr);
+    }
+}
