@@ -121,6 +121,18 @@ protected:
         for (size_t i = 0; i < page->numberOfCells(table); ++i) found.push_back(dynamic_cast<Row*>(cellRow(table, i)));
         return found;
     }
+    // The friend-list, recommendation, request-list and request-count
+    // queries the server received, in order.
+    std::vector<int> friendKindsSent() const {
+        std::vector<int> kinds;
+        for (const Received& r : server_.requests()) {
+            const int kind = r.json["action_type"].asInt();
+            if (r.frameType == gameserver::kQuery &&
+                (kind == kFriendList || kind == kRecommend || kind == kRequestList || kind == kRequestCount))
+                kinds.push_back(kind);
+        }
+        return kinds;
+    }
     // The params of the last request of the kind (null when none came).
     Json::Value lastParams(uint32_t frameType, int kind) const {
         const std::vector<Json::Value> sent = paramsOf(frameType, kind);

@@ -63,22 +63,16 @@ TEST_F(FriendsLayerTest, TheFriendCountReadsNoneOverTheLimitUntilTheListComes) {
     EXPECT_EQ(textOf(page, "m_pFriendly"), "45");
     EXPECT_EQ(textOf(page, "m_pFriendCount"), "0/30");
     // Nothing is asked for before a timeline has ended.
-    EXPECT_TRUE(paramsOf(gameserver::kQuery, kFriendList).empty());
+    EXPECT_TRUE(friendKindsSent().empty());
 
     finishTimelines(page);
     stepFrames(1);
-    ASSERT_TRUE(pumpNetworkUntil([page] { return page->get_table_list()->count() == 12; }));
+    ASSERT_TRUE(pumpNetworkUntil(
+        [this, page] { return page->get_table_list()->count() == 12 && friendKindsSent().size() == 2; }));
     EXPECT_EQ(textOf(page, "m_pFriendCount"), "12/30");
     EXPECT_EQ(page->numberOfCells(page->tableView()), 12u);
     // The list first, then the count.
-    const std::vector<Received> requests = server_.requests();
-    std::vector<int> friendKinds;
-    for (const Received& r : requests) {
-        const int kind = r.json["action_type"].asInt();
-        if (r.frameType == gameserver::kQuery && (kind == kFriendList || kind == kRequestCount))
-            friendKinds.push_back(kind);
-    }
-    EXPECT_EQ(friendKinds, (std::vector<int>{kFriendList, kRequestCount}));
+    EXPECT_EQ(friendKindsSent(), (std::vector<int>{kFriendList, kRequestCount}));
 }
 
 TEST_F(FriendsLayerTest, FriendZeroStandsInTheLowestRowAndEachRowShowsItsFriend) {

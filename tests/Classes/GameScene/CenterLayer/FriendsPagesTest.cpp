@@ -16,14 +16,12 @@
 #include "GameScene/CenterLayer/FriendsRequestCell.h"
 #include "GameScene/CenterLayer/FriendsRequestLayer.h"
 #include "GameScene/CenterLayer/FriendsTabs.h"
-#include "engine/scene/NinePatch.h"
 #include "engine/ui/EditBox.h"
 #include "support/FriendsScreenTest.h"
 
 namespace {
 
-// A list reply of records under `member`, one per id, with names and
-// values of their own.
+// A list reply of the records, each under `member`.
 Json::Value listOf(const char* member, const std::vector<Json::Value>& records) {
     Json::Value reply;
     reply["ret"] = 0;
@@ -49,6 +47,12 @@ Json::Value requestRecord(int requester) {
     request["4"] = requester % 50;
     request["5"] = requester * 3;
     return request;
+}
+
+// A page built from its file, which bears its class's name.
+template <class Page>
+lumen::Layer* make(const std::string& name) {
+    return Page::createCCBNodeAndAnmitionmanage(name, name);
 }
 
 }  // namespace
@@ -82,23 +86,7 @@ protected:
                 return row;
         return nullptr;
     }
-    std::vector<int> friendKindsSent() const {
-        std::vector<int> kinds;
-        for (const Received& r : server_.requests()) {
-            const int kind = r.json["action_type"].asInt();
-            if (r.frameType == gameserver::kQuery &&
-                (kind == kFriendList || kind == kRecommend || kind == kRequestList || kind == kRequestCount))
-                kinds.push_back(kind);
-        }
-        return kinds;
-    }
 };
-
-// A page built from its file, which bears its class's name.
-template <class Page>
-lumen::Layer* make(const std::string& name) {
-    return Page::createCCBNodeAndAnmitionmanage(name, name);
-}
 
 TEST_F(FriendsPagesTest, EachPageAsksForItsListOnEnteringAndShowsItsTableOnceATimelineEnds) {
     struct Case {
