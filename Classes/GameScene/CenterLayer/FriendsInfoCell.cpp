@@ -1,20 +1,13 @@
 #include "GameScene/CenterLayer/FriendsInfoCell.h"
 
 #include "GameData/StringConfig.h"
+#include "GameScene/CenterLayer/CardPopupUtil.h"
 #include "GameScene/CenterLayer/TeamCard.h"
 #include "NotificationNames.h"
 #include "Util/NodexUtil.h"
 #include "engine/core/Engine.h"
 
 namespace {
-
-void showNumber(lumen::Label* label, int value) {
-    if (label != nullptr) label->setString(NodexUtil::intValueToString(value));
-}
-
-void showText(lumen::Label* label, const std::string& text) {
-    if (label != nullptr) label->setString(text);
-}
 
 void showNode(lumen::Node* node, bool visible) {
     if (node != nullptr) node->setVisible(visible);
@@ -25,14 +18,8 @@ void showNode(lumen::Node* node, bool visible) {
 FriendsInfoCell::~FriendsInfoCell() = default;
 
 void FriendsInfoCell::onNodeLoaded(lumen::Node*, lumen::NodeLoader*) {
-    if (!card_sprite_) return;
-    TeamCard* portrait = TeamCard::createCCBNodeAndAnmitionmanage("TeamCard", "TeamCard");
-    if (portrait == nullptr) return;
-    lumen::Size area = card_sprite_->contentSize();
-    portrait->setPosition(area.width / 2, area.height / 2);
-    portrait->setScale(kPortraitScale);
-    card_sprite_->addChild(portrait);
-    portrait_ = portrait;
+    portrait_ = CardPopupUtil::addPortrait(card_sprite_.get());
+    if (portrait_ != nullptr) portrait_->setScale(kPortraitScale);
 }
 
 void FriendsInfoCell::onEnter() {
@@ -43,23 +30,22 @@ void FriendsInfoCell::onEnter() {
 void FriendsInfoCell::upload_value() {
     if (!card_) return;
     const card_typeObject* type = card_->get_config();
-    showText(name_ttf_.get(),
-             type != nullptr ? StringConfig::shareConfig()->getString(type->getcard_type_card_name()) : std::string());
-    if (portrait_ != nullptr) {
-        portrait_->set_card_id(card_->get_card_type());
-        portrait_->upload_value();
-    }
+    const std::string name =
+        type != nullptr ? StringConfig::shareConfig()->getString(type->getcard_type_card_name()) : std::string();
+    CardPopupUtil::showText(name_ttf_.get(), name.c_str());
+    CardPopupUtil::showPortrait(portrait_, card_->get_card_type());
     showTeamMark(card_->get_in_team());
-    showNumber(hp_ttf_.get(), card_->get_hp_total());
-    showNumber(act_ttf_.get(), card_->get_att_total());
-    showNumber(def_ttf_.get(), card_->get_def_total());
-    showNumber(spd_ttf_.get(), card_->get_speed_total());
-    showNumber(m_pLevel_.get(), card_->get_level());
+    CardPopupUtil::showNumber(hp_ttf_.get(), card_->get_hp_total());
+    CardPopupUtil::showNumber(act_ttf_.get(), card_->get_att_total());
+    CardPopupUtil::showNumber(def_ttf_.get(), card_->get_def_total());
+    CardPopupUtil::showNumber(spd_ttf_.get(), card_->get_speed_total());
+    CardPopupUtil::showNumber(m_pLevel_.get(), card_->get_level());
+    // No card-type row, no command cost to show.
     if (type != nullptr)
-        showNumber(ts_ttf_.get(), type->getcard_type_req_command());
+        CardPopupUtil::showNumber(ts_ttf_.get(), type->getcard_type_req_command());
     else
-        showText(ts_ttf_.get(), std::string());
-    showNumber(zdl_ttf_.get(), card_->get_f_capacity());
+        CardPopupUtil::showText(ts_ttf_.get(), "");
+    CardPopupUtil::showNumber(zdl_ttf_.get(), card_->get_f_capacity());
 }
 
 // A member keeps the badge its layout gives; a guard's badge takes the

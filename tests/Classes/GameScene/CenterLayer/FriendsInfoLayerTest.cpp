@@ -23,7 +23,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TableView.h"
-#include "support/ScriptedServerTest.h"
+#include "support/ScriptedScreenTest.h"
 
 namespace {
 
@@ -71,22 +71,8 @@ Json::Value teamReply(const std::vector<TeamCardSpec>& cards) {
 
 }  // namespace
 
-class FriendsInfoLayerTest : public ScriptedServerTest {
+class FriendsInfoLayerTest : public ScriptedScreenTest {
 protected:
-    static std::string textOf(lumen::Node* root, const std::string& member) {
-        auto* label = dynamic_cast<lumen::Label*>(findMember(root, member));
-        return label != nullptr ? label->getString() : "<no label " + member + ">";
-    }
-    static bool shown(lumen::Node* root, const std::string& member) {
-        lumen::Node* node = findMember(root, member);
-        return node != nullptr && node->visible();
-    }
-
-    void SetUp() override {
-        ScriptedServerTest::SetUp();
-        showGamePastTheGuide();
-    }
-
     // The popup opened on a friend (none when `withFriend` is false), its
     // team answered with `cards`, its opening timeline played.
     FriendsInfoLayer* open(const std::vector<TeamCardSpec>& cards, bool withFriend = true) {
@@ -207,6 +193,7 @@ TEST_F(FriendsInfoLayerTest, ARowShowsItsCardsTeamMarkAndNumbers) {
         lumen::Node* holder = findMember(row, "card_sprite");
         EXPECT_EQ(portrait->parent(), holder);
         EXPECT_EQ(portrait->get_card_id(), kCardType);
+        EXPECT_TRUE(portrait->visible());
         EXPECT_FLOAT_EQ(portrait->scaleX(), 0.4f);
         EXPECT_EQ(portrait->position(),
                   lumen::Point(holder->contentSize().width / 2, holder->contentSize().height / 2));

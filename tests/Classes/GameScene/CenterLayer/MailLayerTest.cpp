@@ -24,7 +24,7 @@
 #include "engine/layout/Timelines.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/TableView.h"
-#include "support/ScriptedServerTest.h"
+#include "support/ScriptedScreenTest.h"
 
 namespace {
 
@@ -78,18 +78,8 @@ std::string text(int id) { return StringConfig::shareConfig()->getString(id); }
 
 }  // namespace
 
-class MailLayerTest : public ScriptedServerTest {
+class MailLayerTest : public ScriptedScreenTest {
 protected:
-    static std::string textOf(lumen::Node* root, const std::string& member) {
-        auto* label = dynamic_cast<lumen::Label*>(findMember(root, member));
-        return label != nullptr ? label->getString() : "<no label " + member + ">";
-    }
-
-    void SetUp() override {
-        ScriptedServerTest::SetUp();
-        showGamePastTheGuide();
-    }
-
     // The mail page swapped in with these mails answered, its swap ended;
     // its timeline played unless `played` is false.
     MailLayer* open(const std::vector<Mail>& mails, bool played = true) {

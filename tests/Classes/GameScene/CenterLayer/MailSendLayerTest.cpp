@@ -18,7 +18,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/NinePatch.h"
 #include "engine/ui/EditBox.h"
-#include "support/ScriptedServerTest.h"
+#include "support/ScriptedScreenTest.h"
 
 namespace {
 
@@ -58,16 +58,10 @@ std::vector<AlertShown> alertsShown() {
 
 }  // namespace
 
-class MailSendLayerTest : public ScriptedServerTest {
+class MailSendLayerTest : public ScriptedScreenTest {
 protected:
-    static std::string textOf(lumen::Node* root, const std::string& member) {
-        auto* label = dynamic_cast<lumen::Label*>(findMember(root, member));
-        return label != nullptr ? label->getString() : "<no label " + member + ">";
-    }
-
     void SetUp() override {
-        ScriptedServerTest::SetUp();
-        showGamePastTheGuide();
+        ScriptedScreenTest::SetUp();
         if (HasFatalFailure()) return;
         openWriter();
     }
