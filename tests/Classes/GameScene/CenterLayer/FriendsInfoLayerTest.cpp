@@ -2,7 +2,7 @@
 // the in-game root as a friend row puts it: what it asks when it enters,
 // the friend's labels, one scaled row per team card with card 0 the lowest,
 // how a row draws its card (team badges, numbers, a card type with no row),
-// the row's two views, and the close button.
+// the row's two views and its posts, and the close button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "GameScene/CenterLayer/FriendsInfoCell.h"
 #include "GameScene/CenterLayer/FriendsInfoLayer.h"
 #include "GameScene/CenterLayer/TeamCard.h"
+#include "NotificationNames.h"
 #include "PoCpp/relation_friend_pObject.h"
 #include "Util/NodexJson.h"
 #include "engine/layout/Timelines.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TableView.h"
+#include "support/NotificationRecorder.h"
 #include "support/ScriptedScreenTest.h"
 
 namespace {
@@ -246,4 +248,18 @@ TEST_F(FriendsInfoLayerTest, TheCloseButtonRemovesThePopup) {
     ASSERT_TRUE(press(popup.get(), "on_close_click"));
     EXPECT_EQ(popup->parent(), nullptr);
     EXPECT_EQ(findFirst<FriendsInfoLayer>(GameLayer::shareScene()), nullptr);
+}
+
+TEST_F(FriendsInfoLayerTest, TheRowsOtherButtonsPostWithTheRow) {
+    FriendsInfoCell* row = onlyRow({kCardType, 1, 1, 1, 1, 1, 1, 1});
+    ASSERT_NE(row, nullptr);
+    lumen::RefPtr<NotificationRecorder> posts =
+        NotificationRecorder::create({FriendsInfoCell_ON_SELECT_CLICK, FriendsInfoCell_ON_CARD_CLICK});
+    ASSERT_TRUE(press(row, "on_card_click"));
+    ASSERT_TRUE(press(row, "on_select_click"));
+    EXPECT_EQ(posts->names(),
+              (std::vector<std::string>{FriendsInfoCell_ON_CARD_CLICK, FriendsInfoCell_ON_SELECT_CLICK}));
+    for (const NotificationRecorder::Post& post : posts->posts()) EXPECT_EQ(post.object.get(), row);
+    // The popup stays as it was.
+    EXPECT_EQ(popup_->parent(), GameLayer::shareScene());
 }
