@@ -160,6 +160,9 @@ TEST_F(FriendsLayerTest, ARowWritesAMailShowsTheTeamAndRemovesTheFriendAtOnce) {
     EXPECT_EQ(team->z(), FriendsCell::kPopupZ);
     EXPECT_EQ(team->get_relation_friend_object(), found[0]->get_relation_friend_object());
     team->detach(true);
+    // The team popup asked for the friend's cards: its reply lifts the
+    // waiting overlay off the rows.
+    waitForReplies();
 
     // No question first: the request goes with the press.
     ASSERT_TRUE(press(found[1], "on_send_delete_click"));
