@@ -37,5 +37,8 @@ constexpr int kRetParamError = 100022;      // 参数错误 (parameter error)
 constexpr int kRetInBattle = 100023;        // 正在战斗中
 constexpr int kRetConditions = 100027;      // 条件不足 (stone, prestige, title and the like)
 constexpr int kRetUnknown = 100030;         // 未知错误 (the store failed)
+// Friends and gifts.
+constexpr int kRetFriendsFull = 100025;  // 好友已满
+constexpr int kRetCollected = 100026;    // 奖励已领取
 
 }  // namespace gameserver
