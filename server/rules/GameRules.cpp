@@ -12,6 +12,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installEquipRules(handlers, world);
     installLaunchRules(handlers, world);
     installStageRules(handlers, world, link);
+    installSocialRules(handlers, world);
 }
 
 }  // namespace gameserver

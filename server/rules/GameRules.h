@@ -25,5 +25,7 @@ void installEquipRules(HandlerRegistry& handlers, GameWorld& world);  // wear, t
 void installLaunchRules(HandlerRegistry& handlers, GameWorld& world);
 // The running battle's body, stages and union skill.
 void installStageRules(HandlerRegistry& handlers, GameWorld& world, const StageLink& link);
+// Friends, their daily gifts and mail (server/rules/social).
+void installSocialRules(HandlerRegistry& handlers, GameWorld& world);
 
 }  // namespace gameserver
