@@ -28,6 +28,7 @@ public:
     // Logged in with a role.
     bool ok() const { return id_ != 0; }
     int64_t id() const { return id_; }
+    // The name asked for (a role found by its ticket keeps its own).
     const std::string& name() const { return name_; }
 
     // The reply's "data" ({"ret": ...}) of an action or query of this role,
