@@ -8,6 +8,7 @@
 #include "server/JsonTesting.h"
 #include "server/base/JsonText.h"
 #include "server/base/ServerCodes.h"
+#include "server/base/ServerLog.h"
 #include "server/rules/social/SocialRulesTest.h"
 
 using namespace gameserver;
@@ -68,11 +69,13 @@ TEST_F(MailRulesTest, TitlesAndTextsAreCountedInCharactersOfWellFormedText) {
     const std::string badTitle = "{\"action_type\":" + std::to_string(kSendMail) +
                                  ",\"params\":{\"id\":" + std::to_string(ann->id()) +
                                  ",\"t\":\"a\xff\xfe\",\"ct\":\"text\"}}";
+    ServerLog::setQuiet(true);  // the server logs each refused text
     EXPECT_EQ(server.exchange(kAction, badTitle)["data"]["ret"], kRetParamError);
     const std::string loneHalf = "{\"action_type\":" + std::to_string(kSendMail) +
                                  ",\"params\":{\"id\":" + std::to_string(ann->id()) +
                                  ",\"t\":\"a\\udc00\",\"ct\":\"text\"}}";
     EXPECT_EQ(server.exchange(kAction, loneHalf)["data"]["ret"], kRetParamError);
+    ServerLog::setQuiet(false);
     EXPECT_EQ(server.action(kSendMail, mail(me, "self", "text"))["ret"], kRetParamError);
     EXPECT_EQ(server.action(kSendMail, mail(999999, "nobody", "text"))["ret"], kRetParamError);
     EXPECT_EQ(server.action(kSendMail, parsed(R"({"id":1,"t":5,"ct":"text"})"))["ret"], kRetParamError);
