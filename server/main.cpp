@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         gameserver::RoleSeed seed;
-        if (!options.seedFile.empty() && !gameserver::RoleSeed::load(options.seedFile, world.tables(), seed, error)) {
+        if (!options.seedFile.empty() && (!gameserver::RoleSeed::load(options.seedFile, world.tables(), seed, error) ||
+                                          !seed.makeOthers(world, error))) {
             std::fprintf(stderr, "game_server: %s\n", error.c_str());
             return 1;
         }

@@ -36,6 +36,7 @@ constexpr int kRetNoAccount = 100021;       // 账号不存在 (no role on this 
 constexpr int kRetParamError = 100022;      // 参数错误 (parameter error)
 constexpr int kRetInBattle = 100023;        // 正在战斗中
 constexpr int kRetNotYet = 100024;          // 未到开放时间 (an award waiting for its time)
+constexpr int kRetFriendsFull = 100025;     // 好友已满
 constexpr int kRetAwardTaken = 100026;      // 奖励已领取 (an award given once, or none left)
 constexpr int kRetConditions = 100027;      // 条件不足 (stone, prestige, title and the like)
 constexpr int kRetUnknown = 100030;         // 未知错误 (the store failed)

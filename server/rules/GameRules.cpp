@@ -13,6 +13,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installLaunchRules(handlers, world);
     installStageRules(handlers, world, link);
     installTaskRules(handlers, world);
+    installSocialRules(handlers, world);
 }
 
 }  // namespace gameserver

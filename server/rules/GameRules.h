@@ -27,5 +27,7 @@ void installLaunchRules(HandlerRegistry& handlers, GameWorld& world);
 void installStageRules(HandlerRegistry& handlers, GameWorld& world, const StageLink& link);
 // The task list, task awards, the count of awards waiting and the online award.
 void installTaskRules(HandlerRegistry& handlers, GameWorld& world);
+// Friends, their daily gifts and mail (server/rules/social).
+void installSocialRules(HandlerRegistry& handlers, GameWorld& world);
 
 }  // namespace gameserver

@@ -286,6 +286,69 @@ inline constexpr const char* kOnlineSince = "online_since";
 inline constexpr const char* kOnlineDay = "online_day";
 }  // namespace meta
 
+// ---- Friends and mail.
+
+// "game_relation_friend": one friend of the role, kept on both sides; the
+// times are when the friend last gave the role its daily gift ("3"), when
+// the role last gave the friend one ("4") and when it last collected the
+// friend's ("5"), 0 for never. The friend's name, level and fighting
+// capacity are read from the friend's role for each answer, not kept.
+namespace friendship {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kFriend = "2";
+inline constexpr const char* kLastGiveFrom = "3";
+inline constexpr const char* kLastGiveTo = "4";
+inline constexpr const char* kLastGet = "5";
+inline constexpr const char* kName = "6";
+inline constexpr const char* kLevel = "7";
+inline constexpr const char* kFightCapacity = "8";
+}  // namespace friendship
+
+// "game_relation_friend_request": a friend request, kept on the role asked;
+// the asking role's name, level and fighting capacity are read for each
+// answer, not kept.
+namespace friendRequest {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kFrom = "2";
+inline constexpr const char* kName = "3";
+inline constexpr const char* kLevel = "4";
+inline constexpr const char* kFightCapacity = "5";
+inline constexpr const char* kDate = "6";
+}  // namespace friendRequest
+
+// Another role, as the recommendation and search lists show it (under
+// member::kOtherRole).
+namespace otherRole {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kName = "1";
+inline constexpr const char* kLevel = "2";
+inline constexpr const char* kFightValue = "3";
+}  // namespace otherRole
+
+// One mail, kept on its receiver under its list id ("0") and sent with the
+// letter keys the client reads: its id, sender, receiver, their names, the
+// time sent, its MailType, its text template (kPlainText: the text shows as
+// it stands), title and text.
+namespace mail {
+inline constexpr const char* kId = "i";
+inline constexpr const char* kSender = "si";
+inline constexpr const char* kReceiver = "2";
+inline constexpr const char* kSenderName = "sn";
+inline constexpr const char* kReceiverName = "4";
+inline constexpr const char* kDate = "s_d";
+inline constexpr const char* kType = "mtp";
+inline constexpr const char* kTemplate = "mtl";
+inline constexpr const char* kTitle = "t";
+inline constexpr const char* kText = "ct";
+// The mail list asks for one type or, with kAnyType, for all.
+enum MailType : int { kAnyType = 0, kRob = 1, kFriend = 2, kSystem = 3 };
+inline constexpr int kPlainText = 0;
+// What a mail list entry carries.
+inline constexpr const char* kEntry[] = {kId, kSenderName, kDate, kTitle, kType};
+}  // namespace mail
+
 // The members records come under, in query replies and change sets.
 namespace member {
 inline constexpr const char* kRole = "game_role";
@@ -304,6 +367,9 @@ inline constexpr const char* kCardUnion = "game_role_card_union";
 inline constexpr const char* kWorldBoss = "game_boss_battle";
 inline constexpr const char* kNodeLog = "game_battle_copy_node_log";
 inline constexpr const char* kSectionLog = "game_battle_copy_section_log";
+inline constexpr const char* kFriend = "game_relation_friend";
+inline constexpr const char* kFriendRequest = "game_relation_friend_request";
+inline constexpr const char* kOtherRole = "role";
 }  // namespace member
 
 // The payload members of query and action replies beside the records.
@@ -313,6 +379,13 @@ inline constexpr const char* kList = "list";
 inline constexpr const char* kBattleId = "battle_id";
 inline constexpr const char* kGuideValue = "new_guide_value";
 inline constexpr const char* kCompletedTasks = "completed_task_count";
+// The friend requests waiting; one page of mails ("mail_list", a list of
+// mail entries) with its number and the number of pages; one whole mail.
+inline constexpr const char* kRequestCount = "count";
+inline constexpr const char* kMailList = "mail_list";
+inline constexpr const char* kPage = "pg";
+inline constexpr const char* kPages = "tpg";
+inline constexpr const char* kMailInfo = "mail_info";
 }  // namespace reply
 
 // The change set of an action reply: the role's and the detail's changed
@@ -364,6 +437,9 @@ inline constexpr const char* kExhibits = "exhibit";
 inline constexpr const char* kBattles = "battle";
 inline constexpr const char* kNodeLogs = "node_log";
 inline constexpr const char* kSectionLogs = "section_log";
+inline constexpr const char* kFriends = "friend";
+inline constexpr const char* kFriendRequests = "friend_request";
+inline constexpr const char* kMails = "mail";
 }  // namespace stored
 
 }  // namespace gameserver::keys

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "server/base/JsonText.h"
 #include "server/base/ServerCodes.h"
@@ -25,18 +26,27 @@ RoleEdit::RoleEdit(GameWorld& world, const ConnectionState& connection)
     ok_ = true;
 }
 
-int RoleEdit::newId(const char* kind) {
+int RoleEdit::newId(RoleState& state, const char* kind) {
     const std::string key = std::string(keys::meta::kNextIdPrefix) + kind;
     // Start past every id the list already holds.
-    int next = state_.meta.get(key.c_str());
+    int next = state.meta.get(key.c_str());
     for (const RoleState::Named& named : RoleState::lists()) {
         if (std::string(named.kind) != kind) continue;
-        const auto& records = (state_.*named.list).records();
+        const auto& records = (state.*named.list).records();
         if (!records.empty() && records.rbegin()->first >= next) next = records.rbegin()->first + 1;
     }
     if (next < 1) next = 1;
-    state_.meta.set(key.c_str(), next + 1);
+    state.meta.set(key.c_str(), next + 1);
     return next;
+}
+
+RoleState* RoleEdit::other(int64_t account) {
+    if (!ok_ || account == account_) return nullptr;
+    auto found = others_.find(account);
+    if (found != others_.end()) return &found->second;
+    const RoleState* role = world_.role(account);
+    if (role == nullptr) return nullptr;
+    return &others_.emplace(account, *role).first->second;
 }
 
 Json::Value RoleEdit::refuse(int code) {
@@ -88,8 +98,12 @@ Json::Value RoleEdit::commit(const Json::Value& extra, const std::string* newNam
                         std::to_string(size) + " bytes would not fit a reply");
         return refuse(kRetParamError);
     }
-    if (!world_.store().saveRole(account_, state_, newName)) return refuse(kRetUnknown);
+    std::vector<Store::RoleSave> saves = {{account_, &state_, newName}};
+    for (const auto& [account, state] : others_) saves.push_back({account, &state, nullptr});
+    if (!world_.store().saveRoles(saves)) return refuse(kRetUnknown);
     world_.keep(account_, std::move(state_));
+    for (auto& [account, state] : others_) world_.keep(account, std::move(state));
+    others_.clear();
     ok_ = false;
     return data;
 }

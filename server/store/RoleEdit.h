@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include <json/value.h>
@@ -27,15 +28,25 @@ public:
     int64_t account() const { return account_; }
     RoleState& state() { return state_; }
     const GameTables& tables() const { return world_.tables(); }
+    GameWorld& world() { return world_; }
 
     // A new record id of the list stored under `kind` (keys::stored), never
-    // given before in this role.
-    int newId(const char* kind);
+    // given before in this role (in `state`'s role).
+    int newId(const char* kind) { return newId(state_, kind); }
+    static int newId(RoleState& state, const char* kind);
+
+    // Another role this action changes too (a friend, the receiver of a
+    // mail): a copy of its state as last saved, which commit() saves with
+    // this role's in the same transaction (only this role's changes are
+    // answered). Asked again, the same copy; null when the account has no
+    // role or is this edit's own.
+    RoleState* other(int64_t account);
 
     // Saves and answers {"ret": 0, "game_role": {changed keys},
     // "game_role_detail": {...}, "list_card"/"list_item"/"list_equip":
     // {"_add", "_del", "_mod", "_chgs"}, "": the chip changes} with only what
-    // changed, plus the members of `extra`; {"ret": 100030} when the store
+    // changed, plus the members of `extra` (the other roles saved with it);
+    // {"ret": 100030} when the store
     // fails and {"ret": 100022} when the answer would not fit the reply
     // (the connection's replyRoom()), saving nothing: the role stays as it
     // was. With `newName` the role is new and is saved under that name.
@@ -66,6 +77,7 @@ private:
     size_t replyRoom_;
     bool ok_ = false;
     RoleState state_;
+    std::map<int64_t, RoleState> others_;
 };
 
 }  // namespace gameserver

@@ -109,6 +109,30 @@ bool Store::nameTaken(const std::string& name) {
     return find.step() == SQLITE_ROW;
 }
 
+std::vector<int64_t> Store::roleAccounts() {
+    std::vector<int64_t> accounts;
+    Statement rows(db_, "SELECT account FROM roles ORDER BY account");
+    while (rows.step() == SQLITE_ROW) accounts.push_back(rows.integer(0));
+    return accounts;
+}
+
+std::vector<int64_t> Store::accountsNamedWith(const std::string& text, int limit) {
+    std::vector<int64_t> accounts;
+    if (text.empty()) return accounts;
+    // instr() compares the bound text as it stands: "%" and "_" are no
+    // wildcards here, as they would be in a LIKE pattern.
+    Statement rows(db_, "SELECT account FROM roles WHERE instr(name, ?) > 0 ORDER BY account LIMIT ?");
+    rows.bind(1, text).bind(2, limit);
+    while (rows.step() == SQLITE_ROW) accounts.push_back(rows.integer(0));
+    return accounts;
+}
+
+int64_t Store::accountNamed(const std::string& name) {
+    Statement find(db_, "SELECT account FROM roles WHERE name = ?");
+    find.bind(1, name);
+    return find.step() == SQLITE_ROW ? find.integer(0) : 0;
+}
+
 std::optional<RoleState> Store::loadRole(int64_t account) {
     {
         Statement role(db_, "SELECT 1 FROM roles WHERE account = ?");
@@ -180,10 +204,15 @@ bool Store::writeChanges(int64_t account, const RoleState& state, const std::str
 }
 
 bool Store::saveRole(int64_t account, const RoleState& state, const std::string* name) {
+    return saveRoles({{account, &state, name}});
+}
+
+bool Store::saveRoles(const std::vector<RoleSave>& roles) {
     if (db_ == nullptr || !exec("BEGIN IMMEDIATE;")) return false;
-    if (!writeChanges(account, state, name)) {
-        std::fprintf(stderr, "game_server: store: saving account %lld failed: %s\n", static_cast<long long>(account),
-                     sqlite3_errmsg(db_));
+    for (const RoleSave& role : roles) {
+        if (writeChanges(role.account, *role.state, role.name)) continue;
+        std::fprintf(stderr, "game_server: store: saving account %lld failed: %s\n",
+                     static_cast<long long>(role.account), sqlite3_errmsg(db_));
         exec("ROLLBACK;");
         return false;
     }

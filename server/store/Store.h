@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/store/RoleState.h"
 
@@ -36,6 +37,25 @@ public:
     // `name` the role is new and takes that name. False (nothing written)
     // on a failure.
     bool saveRole(int64_t account, const RoleState& state, const std::string* name = nullptr);
+    // One role of saveRoles(); `name` as saveRole's.
+    struct RoleSave {
+        int64_t account;
+        const RoleState* state;
+        const std::string* name;
+    };
+    // Writes several roles as saveRole() writes one, all in one transaction:
+    // an action that changes two roles (friends, a mail and its receiver)
+    // is saved whole or not at all.
+    bool saveRoles(const std::vector<RoleSave>& roles);
+
+    // The accounts that have a role, in the order they were made.
+    std::vector<int64_t> roleAccounts();
+    // The accounts whose role name holds `text` as it stands (no character
+    // of it is a pattern), in the order they were made, at most `limit`;
+    // none for an empty text.
+    std::vector<int64_t> accountsNamedWith(const std::string& text, int limit);
+    // The account of the role named `name`; 0 when there is none.
+    int64_t accountNamed(const std::string& name);
 
 private:
     bool exec(const char* sql);

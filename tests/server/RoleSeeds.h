@@ -1,9 +1,13 @@
 #pragma once
 // Setting up a role straight in the store inside RulesServer::seed(), and
 // reading a reply's code: what the rule tests share.
+#include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <json/value.h>
+
+#include "server/rules/login/RoleSeed.h"
 
 #include "server/store/GameTables.h"
 #include "server/store/RecordKeys.h"
@@ -11,6 +15,17 @@
 #include "server/store/RoleRecords.h"
 
 namespace seeds {
+
+// A seed file's text read against the packaged tables; an unreadable one
+// fails the test.
+inline gameserver::RoleSeed fromText(const std::string& text) {
+    gameserver::GameTables tables;
+    std::string error;
+    EXPECT_TRUE(tables.load(gameserver::GameTables::defaultDir(), error)) << error;
+    gameserver::RoleSeed seed;
+    EXPECT_TRUE(gameserver::RoleSeed::read(text, tables, seed, error)) << error;
+    return seed;
+}
 
 // A reply's "ret"; -1 when it has none.
 inline int ret(const Json::Value& data) { return data["ret"].isInt() ? data["ret"].asInt() : -1; }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,14 +7,14 @@
 
 #include <json/value.h>
 
-#include "server/LoopbackClient.h"
+#include "server/RoleSession.h"
 #include "server/RulesServerThread.h"
 #include "server/store/RoleEdit.h"
 
 // The bundled game server with its rules and its store in a folder of the
 // test's own, on a thread of its own (RulesServerThread), and one loopback
-// client that speaks to it; every role it creates gets the records of
-// `seed`. restart() stops the server and starts a new one
+// client that speaks to it (a RoleSession); every role it creates gets the
+// records of `seed`. More players join it with OtherRole on thread(). restart() stops the server and starts a new one
 // on the same store, as a new process would.
 class RulesServer {
 public:
@@ -45,16 +44,22 @@ public:
     void reconnect();
 
     // The reply's "data" ({"ret": ...}), or null when no reply came.
-    Json::Value action(int kind, const Json::Value& params = Json::Value(Json::objectValue));
-    Json::Value query(int kind, const Json::Value& params = Json::Value(Json::objectValue));
+    Json::Value action(int kind, const Json::Value& params = Json::Value(Json::objectValue)) {
+        return session_->action(kind, params);
+    }
+    Json::Value query(int kind, const Json::Value& params = Json::Value(Json::objectValue)) {
+        return session_->query(kind, params);
+    }
     // The same, the params given as JSON text.
-    Json::Value action(int kind, const std::string& params);
-    Json::Value query(int kind, const std::string& params);
+    Json::Value action(int kind, const std::string& params) { return session_->action(kind, params); }
+    Json::Value query(int kind, const std::string& params) { return session_->query(kind, params); }
     Json::Value action(int kind, const char* params) { return action(kind, std::string(params)); }
     Json::Value query(int kind, const char* params) { return query(kind, std::string(params)); }
     // The whole reply ({"action_type", "params", "data"}) to a request sent
     // as this text; null when no reply came.
-    Json::Value exchange(uint32_t frameType, const std::string& requestText);
+    Json::Value exchange(uint32_t frameType, const std::string& requestText) {
+        return session_->exchange(frameType, requestText);
+    }
 
     // Logs in with a ticket; the login's "ret".
     int login(const std::string& ticket);
@@ -72,20 +77,19 @@ public:
     // ({"action_type", "data"}), and what comes before the next reply:
     // nextPush() waits (with the client's real-time limit) for one; null
     // when none comes. Pushes that arrive while a reply is awaited are kept.
-    Json::Value nextPush();
-    std::vector<Json::Value> takePushes();
+    Json::Value nextPush() { return session_->nextPush(); }
+    std::vector<Json::Value> takePushes() { return session_->takePushes(); }
 
     const std::string& dataDir() const { return server_.dataDir(); }
     const gameserver::GameTables& tables() const { return server_.tables(); }
+    // The server itself, for more players (OtherRole).
+    RulesServerThread& thread() { return server_; }
 
 private:
-    Json::Value request(uint32_t type, int kind, const Json::Value& params);
     void start();
     void stop();
 
     RulesServerThread server_;
     std::string ticket_;
-    std::unique_ptr<LoopbackClient> client_;
-    uint32_t number_ = 1;
-    std::deque<Json::Value> pushes_;
+    std::unique_ptr<RoleSession> session_;
 };

@@ -38,6 +38,8 @@ std::unique_ptr<GameWorld> RulesServerThread::openWorld() {
 void RulesServerThread::start() {
     if (server_) return;
     world_ = openWorld();
+    std::string error;
+    if (!seed_.makeOthers(*world_, error)) throw std::runtime_error(error);
     server_ = std::make_unique<GameServer>(0);
     installFixedAnswers(server_->handlers());
     pacer_ = std::make_unique<ManualPacer>(server_->context());

@@ -10,8 +10,14 @@
 
 #include "server/base/JsonField.h"
 #include "server/base/JsonText.h"
+#include "server/base/ServerCodes.h"
 #include "server/battle/AwardApplier.h"
+#include "server/network/ConnectionState.h"
+#include "server/rules/login/NewRole.h"
+#include "server/rules/login/RoleName.h"
+#include "server/rules/social/SocialSupport.h"
 #include "server/store/GameTables.h"
+#include "server/store/GameWorld.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleEdit.h"
 #include "server/store/RoleRecords.h"
@@ -30,6 +36,14 @@ constexpr const char* kType = "type";
 constexpr const char* kLevel = "level";
 constexpr const char* kCount = "count";
 constexpr const char* kGuide = "guide";
+constexpr const char* kOthers = "others";
+constexpr const char* kName = "name";
+constexpr const char* kMail = "mail";
+constexpr const char* kTitle = "title";
+constexpr const char* kText = "text";
+
+// The channel ticket of an other role: its name after this prefix.
+constexpr const char* kOtherTicketPrefix = "seeded-role:";
 
 // Why `value` is not an object holding only `allowed`; empty when it is.
 std::string strayMembers(const Json::Value& value, std::initializer_list<const char*> allowed) {
@@ -106,6 +120,25 @@ std::string readPiece(const Json::Value& row, const GameTables& tables, RoleSeed
     return std::string();
 }
 
+// One other row; empty when it is good.
+std::string readOther(const Json::Value& row, const GameTables& tables, RoleSeed::Other& other) {
+    if (std::string why = strayMembers(row, {kName, kLevel, kMail}); !why.empty()) return why;
+    if (!row[kName].isString() || RoleName::check(row[kName].asString()) != kRetOk)
+        return "needs a \"name\" a role may have";
+    other.name = row[kName].asString();
+    if (row.isMember(kLevel) && (!integerOf(row, kLevel, other.level) || tables.roleExp(other.level) == nullptr))
+        return "needs a \"level\" of role_exp";
+    if (!row.isMember(kMail)) return std::string();
+    const Json::Value& mail = row[kMail];
+    if (std::string why = strayMembers(mail, {kTitle, kText}); !why.empty()) return "\"mail\" " + why;
+    if (!mail[kTitle].isString() || !SocialSupport::mailTitleFits(mail[kTitle].asString()) || !mail[kText].isString() ||
+        !SocialSupport::mailTextFits(mail[kText].asString()))
+        return "needs a \"mail\" with a \"title\" of 1 to 25 and a \"text\" of 1 to 150 characters";
+    other.title = mail[kTitle].asString();
+    other.text = mail[kText].asString();
+    return std::string();
+}
+
 // The rows of the list `key` (none when it is left out); false with `error`
 // naming the first bad row.
 template <class Row, class ReadRow>
@@ -150,7 +183,7 @@ bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed&
         error = "is not a JSON object";
         return false;
     }
-    if (std::string why = strayMembers(root, {kRole, kCards, kItems, kChips, kEquipment}); !why.empty()) {
+    if (std::string why = strayMembers(root, {kRole, kCards, kItems, kChips, kEquipment, kOthers}); !why.empty()) {
         error = why;
         return false;
     }
@@ -162,7 +195,8 @@ bool RoleSeed::read(const std::string& text, const GameTables& tables, RoleSeed&
     if (!readRows(root, kCards, readCard, tables, parsed.cards_, error) ||
         !readRows(root, kItems, readItem, tables, parsed.items_, error) ||
         !readRows(root, kChips, readChip, tables, parsed.chips_, error) ||
-        !readRows(root, kEquipment, readPiece, tables, parsed.equipment_, error))
+        !readRows(root, kEquipment, readPiece, tables, parsed.equipment_, error) ||
+        !readRows(root, kOthers, readOther, tables, parsed.others_, error))
         return false;
     seed = std::move(parsed);
     return true;
@@ -185,6 +219,36 @@ void RoleSeed::apply(RoleEdit& edit) const {
     std::vector<AwardApplier::Award> pieces;
     for (const Piece& piece : equipment_) pieces.push_back({AwardApplier::kEquipment, piece.type, 1, 0});
     if (!pieces.empty()) AwardApplier::credit(edit, pieces);
+    // The other roles have asked the new one for friendship and written to it.
+    const int64_t now = edit.world().now();
+    for (const Other& other : others_) {
+        const int64_t account = edit.world().store().accountNamed(other.name);
+        const RoleState* role = account != 0 && account != edit.account() ? edit.world().role(account) : nullptr;
+        if (role == nullptr) continue;
+        SocialSupport::addRequest(edit.state(), edit.account(), account, now);
+        if (!other.title.empty()) SocialSupport::addMail(edit.state(), *role, other.title, other.text, now);
+    }
+}
+
+bool RoleSeed::makeOthers(GameWorld& world, std::string& error) const {
+    const auto& starting = world.tables().rows("create_role_card");
+    const int cardType = starting.empty() ? 0 : GameTables::value(&starting.front(), "card_type");
+    for (const Other& other : others_) {
+        if (world.store().nameTaken(other.name)) continue;
+        ConnectionState connection(0);
+        connection.setAccountId(world.store().accountForTicket(kOtherTicketPrefix + other.name));
+        const int level = other.level;
+        const int made = connection.accountId() == 0 || world.tables().cardType(cardType) == nullptr
+                             ? kRetUnknown
+                             : NewRole::make(world, connection, other.name, cardType, [level](RoleEdit& edit) {
+                                   if (level != 0) edit.state().role.set(keys::role::kLevel, level);
+                               });
+        if (made != kRetOk) {
+            error = "seed: the role \"" + other.name + "\" cannot be made";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace gameserver

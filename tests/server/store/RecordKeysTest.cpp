@@ -18,6 +18,11 @@
 #include "PoCpp/equip_pObject.h"
 #include "PoCpp/item_chip_pObject.h"
 #include "PoCpp/item_pObject.h"
+#include "PoCpp/mail_list_request_pObject.h"
+#include "PoCpp/mail_pObject.h"
+#include "PoCpp/other_role_pObject.h"
+#include "PoCpp/relation_friend_pObject.h"
+#include "PoCpp/relation_friend_request_pObject.h"
 #include "PoCpp/role_card_team_pObject.h"
 #include "PoCpp/role_card_union_pObject.h"
 #include "PoCpp/role_detail_pObject.h"
@@ -207,6 +212,50 @@ TEST(RecordKeysTest, EachNameIsTheKeyTheClientReadsItsFieldUnder) {
           {sectionLog::kChapter, "chapter_id"},
           {sectionLog::kSection, "section_id"},
           {sectionLog::kPassedDifficulty, "passed_difficulty_type"}}},
+        {"friend",
+         RECORD_KEYS_TEST_CLIENT(relation_friend_pObject),
+         {{friendship::kId, "id"},
+          {friendship::kAccount, "account_id"},
+          {friendship::kFriend, "friend_id"},
+          {friendship::kLastGiveFrom, "last_give_from_date"},
+          {friendship::kLastGiveTo, "last_give_to_date"},
+          {friendship::kLastGet, "last_get_date"},
+          {friendship::kName, "friend_name"},
+          {friendship::kLevel, "friend_level"},
+          {friendship::kFightCapacity, "friend_f_capacity"}}},
+        {"friend request",
+         RECORD_KEYS_TEST_CLIENT(relation_friend_request_pObject),
+         {{friendRequest::kId, "id"},
+          {friendRequest::kAccount, "account_id"},
+          {friendRequest::kFrom, "request_account_id"},
+          {friendRequest::kName, "request_name"},
+          {friendRequest::kLevel, "request_level"},
+          {friendRequest::kFightCapacity, "request_f_capacity"},
+          {friendRequest::kDate, "request_date"}}},
+        {"other role",
+         RECORD_KEYS_TEST_CLIENT(other_role_pObject),
+         {{otherRole::kId, "id"},
+          {otherRole::kName, "name"},
+          {otherRole::kLevel, "level"},
+          {otherRole::kFightValue, "fighting_value"}}},
+        {"mail",
+         RECORD_KEYS_TEST_CLIENT(mail_pObject),
+         {{mail::kId, "id"},
+          {mail::kSender, "sender_id"},
+          {mail::kReceiver, "receiver_id"},
+          {mail::kSenderName, "sender_name"},
+          {mail::kReceiverName, "receiver_name"},
+          {mail::kDate, "mail_date"},
+          {mail::kType, "mail_type"},
+          {mail::kTemplate, "template"},
+          {mail::kTitle, "title"}}},
+        {"mail entry",
+         RECORD_KEYS_TEST_CLIENT(mail_list_request_pObject),
+         {{mail::kId, "id"},
+          {mail::kSenderName, "sender_name"},
+          {mail::kDate, "mail_date"},
+          {mail::kTitle, "title"},
+          {mail::kType, "type"}}},
     };
     for (const Record& record : records) {
         SCOPED_TRACE(record.name);
@@ -222,4 +271,6 @@ TEST(RecordKeysTest, EachNameIsTheKeyTheClientReadsItsFieldUnder) {
     EXPECT_EQ(keySet(detail::kAll), keySet(RECORD_KEYS_TEST_CLIENT(role_detail_pObject)));
     EXPECT_EQ(keySet(card::kAll), keySet(RECORD_KEYS_TEST_CLIENT(card_pObject)));
     EXPECT_EQ(keySet(equip::kAll), keySet(RECORD_KEYS_TEST_CLIENT(equip_pObject)));
+    // A mail list entry carries every key the client reads of one.
+    EXPECT_EQ(keySet(mail::kEntry), keySet(RECORD_KEYS_TEST_CLIENT(mail_list_request_pObject)));
 }

@@ -2,6 +2,10 @@
 // all-or-nothing saves.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "server/store/RecordKeys.h"
 #include "server/store/RecordList.h"
 #include "server/store/RoleRecords.h"
@@ -49,11 +53,18 @@ TEST(RecordListTest, TheChangeSetSaysWhatTheClientMustFetchOrDrop) {
     EXPECT_EQ(list.find(4)->get("3", 0), 2);
 }
 
-TEST(StoreTest, ASaveIsAllOrNothing) {
+// A store, open, in a folder of the test's own.
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(store.open(dir.path(), error)) << error;
+    }
     TempDir dir;
     Store store;
-    std::string error;
-    ASSERT_TRUE(store.open(dir.path(), error)) << error;
+};
+
+TEST_F(StoreTest, ASaveIsAllOrNothing) {
     const int64_t first = store.accountForTicket("a");
     const int64_t second = store.accountForTicket("b");
     ASSERT_NE(first, 0);
@@ -87,4 +98,54 @@ TEST(StoreTest, ASaveIsAllOrNothing) {
     changed.items.remove(1);
     ASSERT_TRUE(store.saveRole(first, changed));
     EXPECT_EQ(store.loadRole(first)->items.size(), 0u);
+}
+
+TEST_F(StoreTest, TwoRolesAreSavedTogetherOrNotAtAll) {
+    const int64_t first = store.accountForTicket("a");
+    const int64_t second = store.accountForTicket("b");
+    const int64_t third = store.accountForTicket("c");
+    const std::string firstName = "First", secondName = "Second";
+    RoleState role;
+    role.items.add(record(1, 5));
+    ASSERT_TRUE(store.saveRoles({{first, &role, &firstName}, {second, &role, &secondName}}));
+    EXPECT_EQ(store.roleAccounts(), (std::vector<int64_t>{first, second}));
+
+    // The second of the pair fails (its name is taken): the first one's
+    // change is not kept either.
+    RoleState changed = *store.loadRole(first);
+    (*changed.items.modify(1))["3"] = 9;
+    EXPECT_FALSE(store.saveRoles({{first, &changed, nullptr}, {third, &role, &secondName}}));
+    EXPECT_EQ((*store.loadRole(first)->items.find(1))["3"], 5);
+    EXPECT_FALSE(store.loadRole(third).has_value());
+}
+
+TEST_F(StoreTest, NamesAreFoundByTheTextTheyHoldAsItStands) {
+    const RoleState role;
+    std::map<std::string, int64_t> accounts;
+    for (const std::string name : {"100%_sure", "100x sure", "a_b", "axb", "O'Neil", "mixed%Case"}) {
+        accounts[name] = store.accountForTicket(name);
+        ASSERT_TRUE(store.saveRole(accounts[name], role, &name));
+    }
+    const struct {
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"%", {"100%_sure", "mixed%Case"}},
+        {"_", {"100%_sure", "a_b"}},
+        {"0%_", {"100%_sure"}},
+        {"a_b", {"a_b"}},
+        {"'", {"O'Neil"}},
+        {"%case", {}},  // letters are matched as they are
+        {"x' OR '1'='1", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<int64_t> expected;
+        for (const std::string& name : c.found) expected.push_back(accounts[name]);
+        EXPECT_EQ(store.accountsNamedWith(c.text, 10), expected);
+    }
+    EXPECT_EQ(store.accountsNamedWith("s", 1), std::vector<int64_t>{accounts["100%_sure"]});  // the limit
+    EXPECT_EQ(store.accountNamed("a_b"), accounts["a_b"]);
+    EXPECT_EQ(store.accountNamed("a%"), 0);
 }

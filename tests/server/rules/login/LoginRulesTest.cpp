@@ -225,23 +225,9 @@ TEST_F(LoginRulesTest, TheGuideCheckpointSurvivesARestart) {
     EXPECT_EQ(server.role()["2"], "Hero");
 }
 
-namespace {
-
-// A seed read against the packaged tables; an unreadable one fails the test.
-RoleSeed seedOf(const std::string& text) {
-    GameTables tables;
-    std::string error;
-    EXPECT_TRUE(tables.load(GameTables::defaultDir(), error)) << error;
-    RoleSeed seed;
-    EXPECT_TRUE(RoleSeed::read(text, tables, seed, error)) << error;
-    return seed;
-}
-
-}  // namespace
-
 TEST_F(LoginRulesTest, ACreatedRoleHoldsTheSeedsRecordsBesideWhatItStartsWith) {
-    RulesServer server(
-        seedOf(R"({"role": {"level": 5, "guide": 801}, "cards": [{"type": 10013, "level": 30}, {"type": 10023}],
+    RulesServer server(seeds::fromText(
+        R"({"role": {"level": 5, "guide": 801}, "cards": [{"type": 10013, "level": 30}, {"type": 10023}],
                                   "items": [{"type": 39, "count": 2}, {"type": 40, "count": 3}],
                                   "chips": [{"type": 601, "count": 21}, {"type": 602, "count": 1}],
                                   "equipment": [{"type": 101}, {"type": 604}]})"));

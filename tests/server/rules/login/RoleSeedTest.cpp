@@ -124,6 +124,18 @@ TEST_F(RoleSeedTest, ABadFileOrRowIsRefusedNamingTheRow) {
         {R"({"equipment": [{"type": 39}]})", "equipment[0] equipment type 39 is not in equip"},
         {R"({"equipment": [{"type": 101, "count": 2}]})", "equipment[0] has an unknown member \"count\""},
         {R"({"equipment": [{"type": 101, "level": 3}]})", "equipment[0] has an unknown member \"level\""},
+        // Other roles: a name a role may have, a level of role_exp, a mail as one may be written.
+        {R"({"others": {"name": "Ann"}})", "\"others\" is not a list"},
+        {R"({"others": [{"level": 3}]})", "others[0] needs a \"name\" a role may have"},
+        {R"({"others": [{"name": " Ann"}]})", "others[0] needs a \"name\" a role may have"},
+        {R"({"others": [{"name": "Ann", "level": 0}]})", "others[0] needs a \"level\" of role_exp"},
+        {R"({"others": [{"name": "Ann", "mail": {"title": "Hi"}}]})", "others[0] needs a \"mail\" with"},
+        {R"({"others": [{"name": "Ann", "mail": {"title": "Hi", "text": ""}}]})", "others[0] needs a \"mail\" with"},
+        {R"({"others": [{"name": "Ann", "mail": {"title": "12345678901234567890123456", "text": "a"}}]})",
+         "others[0] needs a \"mail\" with"},
+        {R"({"others": [{"name": "Ann", "mail": {"title": "Hi", "text": "a", "gold": 5}}]})",
+         "others[0] \"mail\" has an unknown member \"gold\""},
+        {R"({"others": [{"name": "Ann", "ticket": "x"}]})", "others[0] has an unknown member \"ticket\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -186,6 +198,9 @@ TEST_F(RoleSeedTest, TheDemoSeedIsReadableAndItsHighCardCanTakeItsQualityStep) {
             recipe = tables_.chipCompound(card);
     ASSERT_NE(recipe, nullptr);
     EXPECT_GE(seed.chips()[0].count, kRuns * (GameTables::value(recipe, "need_chip_count") + 1));
+    // Two other roles have asked the demo's role for friendship, and each has written to it.
+    ASSERT_EQ(seed.others().size(), 2u);
+    for (const RoleSeed::Other& other : seed.others()) EXPECT_FALSE(other.title.empty()) << other.name;
     // Each run uses a coin bag (a new role holds two).
     const auto coins = std::find_if(seed.items().begin(), seed.items().end(),
                                     [](const RoleSeed::Item& item) { return item.type == 32; });

@@ -1,0 +1,12 @@
+#include "server/rules/GameRules.h"
+#include "server/rules/social/SocialSupport.h"
+
+namespace gameserver {
+
+void installSocialRules(HandlerRegistry& handlers, GameWorld& world) {
+    installFriendRules(handlers, world);
+    installGiftRules(handlers, world);
+    installMailRules(handlers, world);
+}
+
+}  // namespace gameserver
