@@ -74,7 +74,8 @@ protected:
     };
     Snapshot snapshot() {
         Json::Value cards(Json::arrayValue);
-        for (const Json::Value& id : server.query(kCardIds)["list"]) cards.append(server.card(id.asInt()));
+        const Json::Value ids = server.query(kCardIds);  // kept: the loop reads its list
+        for (const Json::Value& id : ids["list"]) cards.append(server.card(id.asInt()));
         return {server.role(), cards, server.list(kItems, "game_item")};
     }
 
