@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Logic/IndianaLogic.h"
+#include "host/walk/SocialWalk.h"
 
 namespace {
 
@@ -103,6 +104,19 @@ constexpr float kSwipeHeight = 390.f / 480.f;
 // The step that creates the role: the server gives the cards the card steps
 // use to new roles only.
 constexpr const char* kCreateRole = "create the role";
+
+// A page's bare visit in the hub's walk: its opener, the page shown, back
+// home and the home page.
+constexpr size_t kVisitSteps = 4;
+
+// Puts `road` in the place of the bare visit that the step `opener` begins.
+void replaceVisit(std::vector<WalkStep>& steps, const std::string& opener, const std::vector<WalkStep>& road) {
+    auto visit =
+        std::find_if(steps.begin(), steps.end(), [&opener](const WalkStep& step) { return step.name() == opener; });
+    if (visit == steps.end()) return;
+    visit = steps.erase(visit, visit + kVisitSteps);
+    steps.insert(visit, road.begin(), road.end());
+}
 
 // The walk's last checks, on the home page.
 constexpr int kLastChecks = 3;
@@ -241,6 +255,14 @@ const char* const DemoWalk::kEntered = "enter the game";
 
 std::vector<WalkStep> DemoWalk::steps() {
     std::vector<WalkStep> steps = walk();
+    // The awards, the friends, the mail and the tasks, in the place of
+    // their pages' bare visits; the awards' nodes on the home page first.
+    std::vector<WalkStep> social = SocialWalk::awards(kCreateRole);
+    const std::vector<WalkStep> friends = SocialWalk::friends(kCreateRole);
+    social.insert(social.end(), friends.begin(), friends.end());
+    replaceVisit(steps, "open the friends from the home page", social);
+    replaceVisit(steps, "open the mail from the home page", SocialWalk::mail(kCreateRole));
+    replaceVisit(steps, "open the tasks from the bottom bar", SocialWalk::tasks(kCreateRole));
     // Right after entering the game, a battle still running shows in place
     // of the home page (the server answered its id): it is played out first.
     std::vector<WalkStep> resumed = {WalkStep::expect(kResumedBattle, kBattlePage).unlessShown(kHome)};

@@ -240,6 +240,11 @@ WalkStep& WalkStep::where(std::string member, std::string text) {
     return *this;
 }
 
+WalkStep& WalkStep::tagged(int tag) {
+    boxTag_ = tag;
+    return *this;
+}
+
 WalkStep& WalkStep::onlyAfter(std::string step) {
     after_ = std::move(step);
     return *this;
@@ -335,8 +340,9 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
             return true;
         }
         case Kind::Type: {
-            auto* box = static_cast<lumen::EditBox*>(
-                findShowing(root, [](lumen::Node* node) { return dynamic_cast<lumen::EditBox*>(node) != nullptr; }));
+            auto* box = static_cast<lumen::EditBox*>(findShowing(root, [this](lumen::Node* node) {
+                return dynamic_cast<lumen::EditBox*>(node) != nullptr && (boxTag_ == kAnyTag || node->tag() == boxTag_);
+            }));
             if (box == nullptr) return false;
             // What the box held is replaced, as a player clears it first.
             box->beginEdit();

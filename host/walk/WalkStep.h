@@ -50,7 +50,8 @@ public:
     // of the member `to` (a portrait dragged onto another frame), once both
     // show and no request is out.
     static WalkStep drag(std::string name, std::string from, std::string to);
-    // Types `text` into the first edit box that shows, in place of its text.
+    // Types `text` into the first edit box that shows, in place of its text
+    // (with tagged(), the first of that tag).
     static WalkStep type(std::string name, std::string text);
     // Waits until `screen` is the current screen.
     static WalkStep screen(std::string name, std::string screen);
@@ -97,6 +98,8 @@ public:
     // that name showing exactly that text (the captain's row of a list,
     // the row of a level).
     WalkStep& where(std::string member, std::string text = std::string());
+    // With type(): the edit box of that tag (the second box of a form).
+    WalkStep& tagged(int tag);
     // Skipped when the walk skipped the earlier step of that name (the
     // steps that only a role created in this run can take).
     WalkStep& onlyAfter(std::string step);
@@ -134,6 +137,7 @@ public:
     static std::vector<std::string> popups();
 
 private:
+    static constexpr int kAnyTag = -1;
     enum class Kind {
         Press,
         Swipe,
@@ -175,6 +179,7 @@ private:
     std::string within_;
     std::string whereMember_;
     std::string whereText_;
+    int boxTag_ = kAnyTag;  // Type
     std::string after_;
     std::vector<std::string> skipScreens_;
     std::string branchKind_;

@@ -25,6 +25,7 @@
 #include "Protocol/RequestManager.h"
 #include "engine/base/Array.h"
 #include "host/walk/DemoWalk.h"
+#include "host/walk/SocialWalk.h"
 #include "host/walk/Walk.h"
 #include "host/walk/WalkStep.h"
 #include "platform_info.h"
@@ -101,6 +102,10 @@ constexpr size_t kStages = 2;
 // experience takes the role a level up.
 constexpr const char* kLevelUpAfterTheBattle = "close the level-up after the battle";
 
+// The server's refusal of an early online award, which a server on the
+// client's clock does not give.
+constexpr const char* kOnlineRefused = "close the refusal of the online award";
+
 // The steps of the branches a walk without a battle left running, and with
 // the day's launches left, does not take.
 std::vector<std::string> branchesNotTaken() {
@@ -108,6 +113,7 @@ std::vector<std::string> branchesNotTaken() {
     for (const WalkStep& step : DemoWalk::steps()) {
         if (step.after() == DemoWalk::kResumedBattle) names.push_back(step.name());
     }
+    names.push_back(kOnlineRefused);
     names.push_back(DemoWalk::kLaunchRefused);
     return names;
 }
@@ -158,9 +164,12 @@ protected:
         Walk walk(
             DemoWalk::steps(),
             [this] {
-                // The server's battle clock runs along with the client's.
+                // The server's clocks run along with the client's: its
+                // battle clock, and its time of day, which the online
+                // award counts from.
                 stepFrames(1, kFrame);
                 server_.advanceBattle(kFrame);
+                server_.setNow(engine().clock().deviceSeconds());
                 return true;
             },
             [this](const std::string& line) { reports_.push_back(line); });
@@ -297,6 +306,33 @@ protected:
         EXPECT_EQ(strengthenLevelOf(kWeapon), 0);  // the worn weapon keeps its attack
     }
 
+    // The social steps of a run: on the first (`fresh`) the login day, the
+    // online award and a task claimed with their rewards shown, both seeded
+    // requests accepted, a gift given and the seeded mail deleted; on every
+    // run a friend's team viewed and a mail sent.
+    void expectTheSocialWalked(bool fresh) {
+        for (const char* step :
+             {"claim login day 1", "the rewards of login day 1 are closed", SocialWalk::kOnlineRewards,
+              "the rewards of the online award are closed", "claim a reached task",
+              "the rewards of the task are closed", "accept the first seeded request",
+              "accept the second seeded request", "give the first seeded role a gift", "the gift is given",
+              "delete the seeded mail", "the mail view is closed"})
+            EXPECT_EQ(did(step), fresh) << step;
+        for (const char* step : {"the friend's team is closed", "the mail writer is closed"})
+            EXPECT_TRUE(did(step)) << step;
+        EXPECT_FALSE(did(kOnlineRefused));
+        // Both seeded roles are friends, the second one's team shows it.
+        const std::string count = reported("the friend count");
+        EXPECT_EQ(count.rfind("m_pFriendCount 2/", 0), 0u) << count;
+        EXPECT_EQ(reported("the friend's name and level").rfind("name_ttf 晚风旅人, level_ttf ", 0), 0u)
+            << reported("the friend's name and level");
+        if (fresh) {
+            EXPECT_EQ(reported("the seeded mail"), "context_ttf 一起组队闯关吧！");
+            // The claimed task moved on to the next of its chain.
+            EXPECT_NE(reported("the first task"), "m_pName 精心培养·一");
+        }
+    }
+
     // What the walk reported for the step of that name after "name: ".
     std::string reported(const std::string& step) const {
         const std::string head = step + ": ";
@@ -415,6 +451,7 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     EXPECT_TRUE(did("close the panel of the battle"));
 
     expectTheBagWalked(1);
+    expectTheSocialWalked(true);
 }
 
 TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCountedDown) {
@@ -441,11 +478,15 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     std::vector<std::string> skipped = {"look at the next card", "choose the card", "draw a random name",
                                         "create the role"};
     for (const std::string& branch : branchesNotTaken()) {
-        if (branch == DemoWalk::kLaunchRefused) continue;
+        if (branch == DemoWalk::kLaunchRefused || branch == kOnlineRefused) continue;
         skipped.push_back(branch);
     }
+    // The steps that hang on the creation, and those that hang on them.
+    std::vector<std::string> hanging = {"create the role"};
     for (const WalkStep& step : DemoWalk::steps()) {
-        if (step.after() == "create the role") skipped.push_back(step.name());
+        if (std::find(hanging.begin(), hanging.end(), step.after()) == hanging.end()) continue;
+        skipped.push_back(step.name());
+        hanging.push_back(step.name());
     }
     skipped.push_back(DemoWalk::kLaunchRefused);
     for (const char* cardStep : {"level the captain up with one key", "take the quality step", "sell it"})
@@ -467,6 +508,7 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
                                     {kSeededType, kFirstLevel}};
     EXPECT_EQ(others(), kept);
     expectTheBagWalked(2);
+    expectTheSocialWalked(false);
     // The card added on the first run turns up on the next page, still
     // wearing its weapon, and the editor swaps it and the captain back.
     EXPECT_EQ(reported("the card on the next page"), "lvl_ttf " + std::to_string(kFirstLevel));

@@ -519,6 +519,23 @@ TEST_F(WalkTest, TypingReplacesTheTextOfTheFirstBoxThatShows) {
     EXPECT_FALSE(box->editing());
 }
 
+TEST_F(WalkTest, TypingIntoATaggedBoxLeavesTheBoxesBeforeItAsTheyWere) {
+    // A form of two boxes: the text box first in the tree, then the title box.
+    lumen::EditBox* text = lumen::EditBox::create(lumen::Size(100, 30), nullptr);
+    screen_->addChild(text, 0, 101);
+    lumen::EditBox* title = lumen::EditBox::create(lumen::Size(100, 30), nullptr);
+    screen_->addChild(title, 0, 100);
+    ASSERT_EQ(walk({WalkStep::type("type the title", "Hello").tagged(100),
+                    WalkStep::type("type the text", "A long text").tagged(101)}),
+              Walk::Result::Finished);
+    EXPECT_EQ(title->text(), "Hello");
+    EXPECT_EQ(text->text(), "A long text");
+    // A tag no box shows waits until the run ends.
+    EXPECT_EQ(walk({WalkStep::type("type into no box", "lost").tagged(7)}, 5), Walk::Result::Stopped);
+    EXPECT_EQ(title->text(), "Hello");
+    EXPECT_EQ(text->text(), "A long text");
+}
+
 TEST_F(WalkTest, SettlingRunsFramesUntilTheClockHasMovedOnOrTheRunEnds) {
     const int64_t start = engine().elapsedMicros();
     EXPECT_TRUE(walker({}).settle(engine(), 0.5));
