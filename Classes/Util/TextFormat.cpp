@@ -163,3 +163,9 @@ std::string TextFormat::fill(const std::string& format, std::initializer_list<Ar
     }
     return out;
 }
+
+std::string TextFormat::fillFirstNumber(const std::string& format, long long number) {
+    const size_t at = format.find("%d");
+    if (at == std::string::npos) return format;
+    return format.substr(0, at) + std::to_string(number) + format.substr(at + 2);
+}

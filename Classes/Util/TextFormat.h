@@ -30,4 +30,8 @@ public:
     };
 
     static std::string fill(const std::string& format, std::initializer_list<Arg> args);
+    // A text with one number in it: its first "%d" alone is replaced by
+    // `number`; every other "%" (a "%s", a "%n", a second "%d") is written
+    // as it stands. The day labels of the login awards are filled so.
+    static std::string fillFirstNumber(const std::string& format, long long number);
 };

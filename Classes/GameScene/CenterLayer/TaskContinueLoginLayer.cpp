@@ -108,12 +108,8 @@ bool TaskContinueLoginLayer::init() {
 }
 
 std::string TaskContinueLoginLayer::dayText(int text_id, int number) {
-    // The text may come from a downloaded table: it is never a format; its
-    // first "%d" alone takes the number.
-    const std::string format = text(text_id);
-    const size_t at = format.find("%d");
-    if (at == std::string::npos) return format;
-    return format.substr(0, at) + std::to_string(number) + format.substr(at + 2);
+    // The text may come from a downloaded table: it is never a format.
+    return TextFormat::fillFirstNumber(text(text_id), number);
 }
 
 void TaskContinueLoginLayer::set_task_type(int type) {

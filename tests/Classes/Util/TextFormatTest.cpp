@@ -32,3 +32,14 @@ TEST(TextFormatTest, FillsDirectivesWithTypedArgumentsOnly) {
     EXPECT_EQ(TextFormat::fill("%99999999999d", {1}).size(), 512u);  // widths are bounded
     EXPECT_EQ(TextFormat::fill("no directives", {}), "no directives");
 }
+
+TEST(TextFormatTest, FillsTheFirstNumberAloneAndWritesEveryOtherPercentAsItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"第%d天", "第29天"},     {"%s%n%d", "%s%n29"},       {"%d/%d", "29/%d"},
+        {"100%% %d", "100%% 29"}, {"no number", "no number"}, {"", ""},
+    };
+    for (const auto& [format, expected] : cases) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(TextFormat::fillFirstNumber(format, 29), expected);
+    }
+}
