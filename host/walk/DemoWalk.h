@@ -17,7 +17,9 @@
 // unchooses, chooses again and sells a free level-1 card; a role of an
 // earlier run skips these card steps. Then it leaves the cards by their
 // back button, opens every other building and every bottom button, each
-// time coming back home through the bottom bar. On the team page a new
+// time coming back home through the bottom bar; on the friends, the mail
+// and the tasks it takes the social walk's steps (SocialWalk), with the
+// home page's award nodes before the friends. On the team page a new
 // role adds a seeded card to the formation through the team picker; every
 // run then turns the pager to that card's page, swaps it and the captain
 // in the formation editor and saves, and a new role wears the seeded
