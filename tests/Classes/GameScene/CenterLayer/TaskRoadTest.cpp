@@ -223,16 +223,17 @@ TEST_F(HomeAwardRoadTest, TheContinuousLoginChainCountsLoginDaysAndAMissedDayRes
     }
 }
 
-// A role that owns a card of level 12: the card-level chain has reached its
-// first two tasks (levels 5 and 10).
+// A role that owns a card of level 7: the card-level chain has reached its
+// first task (level 5), not its second (level 10).
 class TaskChainRoadTest : public HomeAwardRoadTest {
 protected:
     static constexpr int kLevelChain = gameserver::TaskProgress::kCardLevel;
     static constexpr int kFirstTask = 201;
     static constexpr int kSecondTask = 202;
+    static constexpr int kCardLevel = 7;
 
     void prepareRole(gameserver::RoleEdit& edit) override {
-        seeds::card(edit, 10013, 12);
+        seeds::card(edit, 10013, kCardLevel);
         gameserver::TaskProgress::cardLevels(edit);
     }
 
@@ -241,18 +242,22 @@ protected:
             findMember(GameLayer::shareScene()->getNavigationButtonLayer(), "take_award_count_ttf"));
         return label != nullptr ? label->getString() : "<no badge>";
     }
-    // The rows of the task page, cell 0 first.
-    static std::vector<TaskCell*> rowsOf(TaskLayer* page) {
-        std::vector<TaskCell*> found;
-        lumen::TableView* table = page->tableView();
-        for (size_t i = 0; table != nullptr && i < page->numberOfCells(table); ++i)
-            found.push_back(dynamic_cast<TaskCell*>(cellRow(table, i)));
-        return found;
+    // The chains the page lists, cell 0 first.
+    static std::vector<task_log_pObject*> chainsOf(TaskLayer* page) {
+        std::vector<task_log_pObject*> chains;
+        lumen::Array* list = page->get_table_list();
+        for (size_t i = 0; list != nullptr && i < list->count(); ++i) chains.push_back(list->at<task_log_pObject>(i));
+        return chains;
     }
-    static TaskCell* chainRow(TaskLayer* page, int type) {
-        for (TaskCell* row : rowsOf(page))
-            if (row != nullptr && row->get_role_object() != nullptr && row->get_role_object()->get_task_type() == type)
-                return row;
+    // The row of the chain of `type`, scrolled into view (null when none lists it).
+    TaskCell* chainRow(TaskLayer* page, int type) {
+        const std::vector<task_log_pObject*> chains = chainsOf(page);
+        for (size_t i = 0; i < chains.size(); ++i) {
+            if (chains[i] == nullptr || chains[i]->get_task_type() != type) continue;
+            lumen::TableView* table = page->tableView();
+            scrollTo(table, table->clampOffset(lumen::Point(0, -static_cast<float>(i) * TaskLayer::kCellHeight)));
+            return dynamic_cast<TaskCell*>(cellRow(table, i));
+        }
         return nullptr;
     }
 };
@@ -260,12 +265,12 @@ protected:
 // The task page from the bottom bar: every chain but the login chains; the
 // reached level chain claims through its button, the popup shows the task's
 // awards and the gold comes; closing it asks again, the chain stands at its
-// next task, and the bar's count follows.
+// next task, unreached, and the bar's count goes.
 TEST_F(TaskChainRoadTest, AReachedChainClaimsFromItsRowAndMovesOnToItsNextTask) {
     ASSERT_TRUE(
         pumpNetworkUntil([] { return requestsInFlight() == 0 && TaskLogic::share()->get_task_completed() > 0; }));
-    const int reachedBefore = TaskLogic::share()->get_task_completed();
-    EXPECT_EQ(badge(), std::to_string(reachedBefore));
+    EXPECT_EQ(TaskLogic::share()->get_task_completed(), 1);
+    EXPECT_EQ(badge(), "1");
 
     ASSERT_TRUE(press(GameLayer::shareScene()->getNavigationButtonLayer(), "on_reward_click"));
     advance(GameLayer::kSwapSeconds);
@@ -274,13 +279,11 @@ TEST_F(TaskChainRoadTest, AReachedChainClaimsFromItsRowAndMovesOnToItsNextTask) 
     lumen::RefPtr<TaskLayer> held(page);
     finishTimelines(page);
     stepFrames(1);
-    ASSERT_TRUE(pumpNetworkUntil([&] { return requestsInFlight() == 0 && !rowsOf(page).empty(); }));
-    for (TaskCell* row : rowsOf(page)) {
-        ASSERT_NE(row, nullptr);
-        ASSERT_NE(row->get_role_object(), nullptr);
-        const int type = row->get_role_object()->get_task_type();
-        EXPECT_NE(type, gameserver::TaskProgress::kLoginStreak);
-        EXPECT_NE(type, gameserver::TaskProgress::kLoginDays);
+    ASSERT_TRUE(pumpNetworkUntil([&] { return requestsInFlight() == 0 && !chainsOf(page).empty(); }));
+    for (task_log_pObject* chain : chainsOf(page)) {
+        ASSERT_NE(chain, nullptr);
+        EXPECT_NE(chain->get_task_type(), gameserver::TaskProgress::kLoginStreak);
+        EXPECT_NE(chain->get_task_type(), gameserver::TaskProgress::kLoginDays);
     }
     TaskCell* level = chainRow(page, kLevelChain);
     ASSERT_NE(level, nullptr);
@@ -302,8 +305,9 @@ TEST_F(TaskChainRoadTest, AReachedChainClaimsFromItsRowAndMovesOnToItsNextTask) 
     ASSERT_TRUE(pumpNetworkUntil([&] {
         TaskCell* row = chainRow(page, kLevelChain);
         return requestsInFlight() == 0 && row != nullptr && row->get_role_object()->get_next_task_id() == kSecondTask &&
-               TaskLogic::share()->get_task_completed() == reachedBefore - 1;
+               TaskLogic::share()->get_task_completed() == 0;
     }));
-    EXPECT_EQ(badge(), reachedBefore > 1 ? std::to_string(reachedBefore - 1) : "");
+    EXPECT_EQ(badge(), "");
+    EXPECT_EQ(chainRow(page, kLevelChain)->get_role_object()->get_task_count(), kCardLevel);
     EXPECT_TRUE(alertTexts().empty());
 }
