@@ -253,6 +253,7 @@ TEST_F(SocialRoadTest, ARequestAgreedOnThePageMakesFriendsOnBothSidesAndTheGiftF
     EXPECT_TRUE(gift->touchEnabled());
     pressAndWait(listed[0], "on_send_to_activity_click");
     EXPECT_FALSE(giftButton(rows<FriendsCell>(friends)[0])->visible());
+    EXPECT_EQ(ann.action(social::kCollect, params(myId()))["ret"], 0);  // the new day's gift came
     EXPECT_TRUE(alertTexts().empty());
 }
 
@@ -363,7 +364,9 @@ TEST_F(SocialRoadTest, MailWrittenFromAFriendsRowIsAnsweredReadAndDeleted) {
     ASSERT_EQ(listed.size(), 2u);
     std::vector<std::string> titles;
     for (MailCell* row : listed) titles.push_back(row != nullptr ? labelOf(row, "title_ttf") : "<no row>");
-    EXPECT_EQ(titles, (std::vector<std::string>{"Hello", "Re"}));  // the newest in the top row
+    EXPECT_EQ(titles, (std::vector<std::string>{"Hello", "Re"}));
+    // The newest stands on top.
+    EXPECT_GT(listed[1]->worldBounds().origin.y, listed[0]->worldBounds().origin.y);
 
     // --- the view: sender and text; delete closes it and the row goes
     pressAndWait(listed[1], "on_view_click");
