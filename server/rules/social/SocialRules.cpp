@@ -7,6 +7,7 @@ void installSocialRules(HandlerRegistry& handlers, GameWorld& world) {
     installFriendRules(handlers, world);
     installGiftRules(handlers, world);
     installMailRules(handlers, world);
+    installInviteRules(handlers, world);
 }
 
 }  // namespace gameserver

@@ -62,5 +62,6 @@ public:
 void installFriendRules(HandlerRegistry& handlers, GameWorld& world);  // requests, answers, lists, team
 void installGiftRules(HandlerRegistry& handlers, GameWorld& world);    // the daily gift between friends
 void installMailRules(HandlerRegistry& handlers, GameWorld& world);    // the mail box
+void installInviteRules(HandlerRegistry& handlers, GameWorld& world);  // friends to take into an instance
 
 }  // namespace gameserver

@@ -1,0 +1,79 @@
+// The friends whose captain cards can join an instance battle: each friend
+// of the role with the cards of its card team, the captain marked.
+#include <vector>
+
+#include "server/rules/KindNumbers.h"
+#include "server/rules/social/SocialSupport.h"
+#include "server/store/RecordKeys.h"
+
+namespace gameserver {
+
+namespace {
+
+using Social = SocialSupport;
+
+constexpr int kInviteList = kinds::query("query_battle_copy_invide_card_in_team");
+
+// What the list reply nests its roles under, and the keys of a friend's
+// card as the list shows it.
+constexpr const char* kInviteCards = "invide_card_list";
+constexpr const char* kCards = "4";
+constexpr const char* kFriendsValue = "6";
+constexpr const char* kCard = "card";
+namespace shownCard {
+constexpr const char* kType = "0";
+constexpr const char* kLevel = "1";
+constexpr const char* kId = "2";
+constexpr const char* kIsCaptain = "3";
+constexpr const char* kFightValue = "4";
+}  // namespace shownCard
+
+// The friend's team cards (captain, members and guards).
+Json::Value teamCards(const RoleState& other) {
+    namespace card = keys::card;
+    Json::Value cards(Json::arrayValue);
+    for (const auto& [id, record] : other.cards.records()) {
+        (void)id;
+        const int mark = record[card::kInTeam].asInt();
+        if (mark == card::kNotInTeam) continue;
+        Json::Value shown(Json::objectValue);
+        shown[shownCard::kType] = record[card::kType];
+        shown[shownCard::kLevel] = record[card::kLevel];
+        shown[shownCard::kId] = record[card::kId];
+        shown[shownCard::kIsCaptain] = mark == card::kCaptain ? 1 : 0;
+        shown[shownCard::kFightValue] = record[card::kFightCapacity];
+        Json::Value element(Json::objectValue);
+        element[kCard] = std::move(shown);
+        cards.append(std::move(element));
+    }
+    return cards;
+}
+
+// {"ret": 0, "list": {"invide_card_list": [{"role": friend}, ...]}}; a
+// friend whose role is gone is left out. No friendship value is kept yet:
+// every friend shows 0.
+Json::Value inviteList(GameWorld& world, const RoleState& role) {
+    std::vector<Json::Value> shown;
+    for (const auto& [id, record] : role.friends.records()) {
+        (void)id;
+        const int64_t account = record[keys::friendship::kFriend].asInt64();
+        const RoleState* other = world.role(account);
+        if (other == nullptr) continue;
+        Json::Value friend_ = Social::shownRole(account, *other);
+        friend_[kFriendsValue] = 0;
+        friend_[kCards] = teamCards(*other);
+        shown.push_back(std::move(friend_));
+    }
+    Json::Value list(Json::objectValue);
+    list[kInviteCards] = Social::listOf(keys::member::kOtherRole, shown)[keys::reply::kList];
+    return Social::okWith(keys::reply::kList, std::move(list));
+}
+
+}  // namespace
+
+void installInviteRules(HandlerRegistry& handlers, GameWorld& world) {
+    Social::addQuery(handlers, world, kInviteList,
+                     [](GameWorld& w, int64_t, const RoleState& r, const Json::Value&) { return inviteList(w, r); });
+}
+
+}  // namespace gameserver
