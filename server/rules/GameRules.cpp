@@ -14,6 +14,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installStageRules(handlers, world, link);
     installTaskRules(handlers, world);
     installSocialRules(handlers, world);
+    installTowerRules(handlers, world);
 }
 
 }  // namespace gameserver

@@ -29,5 +29,7 @@ void installStageRules(HandlerRegistry& handlers, GameWorld& world, const StageL
 void installTaskRules(HandlerRegistry& handlers, GameWorld& world);
 // Friends, their daily gifts and mail (server/rules/social).
 void installSocialRules(HandlerRegistry& handlers, GameWorld& world);
+// The pass-level tower's log, ranking, resets and sweep (server/rules/tower).
+void installTowerRules(HandlerRegistry& handlers, GameWorld& world);
 
 }  // namespace gameserver

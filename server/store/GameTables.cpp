@@ -39,6 +39,7 @@ const char* const kTables[] = {
     "battle_npc_stage",
     "npc_card_type",
     "drop_object",
+    "battle_pass_level",
     "card_skill_buff_type",
     "skill_effect_type",
 };

@@ -286,6 +286,42 @@ inline constexpr const char* kOnlineSince = "online_since";
 inline constexpr const char* kOnlineDay = "online_day";
 }  // namespace meta
 
+// ---- The pass-level tower.
+
+// "battle_pass_level_log": the role's state in the tower, answered whole by
+// the log query; kept in the role's meta (meta::kTower*), so a role that
+// never entered the tower reads as all 0.
+namespace towerLog {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kLastPassed = "2";
+inline constexpr const char* kLastPassDate = "3";
+inline constexpr const char* kLastResetDate = "4";
+inline constexpr const char* kDayResets = "5";
+inline constexpr const char* kMaxPassed = "6";
+inline constexpr const char* kStatus = "7";
+inline constexpr const char* kSweepEnd = "8";
+inline constexpr const char* kSweepLevel = "9";
+}  // namespace towerLog
+// "game_battle_pass_level_rank": one row of the tower ranking.
+namespace towerRank {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kRank = "2";
+inline constexpr const char* kMaxLevel = "3";
+inline constexpr const char* kName = "4";
+inline constexpr const char* kCardTypes[] = {"5", "6", "7", "8", "9"};
+}  // namespace towerRank
+namespace member {
+inline constexpr const char* kTowerRank = "game_battle_pass_level_rank";
+}  // namespace member
+namespace meta {
+// The tower log's values ("tower_" and the log key) and the time its
+// highest floor was first reached.
+inline constexpr const char* kTowerPrefix = "tower_";
+inline constexpr const char* kTowerMaxSince = "tower_max_since";
+}  // namespace meta
+
 // ---- Friends and mail.
 
 // "game_relation_friend": one friend of the role, kept on both sides; the
