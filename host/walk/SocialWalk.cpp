@@ -30,6 +30,9 @@ constexpr const char* kReachedTask = "精心培养·一";
 constexpr const char* kFriendsPage = "FriendsLayer";
 constexpr const char* kFriendRow = "FriendsCell";
 constexpr const char* kRequestsPage = "FriendsRequestLayer";
+// The recommendations and the gifts waiting, each a tab of the friends.
+constexpr const char* kRecommendPage = "FriendsRecommendLayer";
+constexpr const char* kGiftsPage = "FriendsAcivityLayer";
 constexpr const char* kRequestRow = "FriendsRequestCell";
 constexpr const char* kRowName = "name_ttf";
 constexpr const char* kFirstSeeded = "云中书客";
@@ -185,6 +188,14 @@ std::vector<WalkStep> SocialWalk::friends(const std::string& created) {
            });
     append(steps, message("the mail sent", ""));
     append(steps, {
+                      // The other two tabs, the recommendations first, then
+                      // back to the list from the gifts waiting.
+                      WalkStep::press("open the recommendations", "on_recommend_firends_click").within(kFriendsPage),
+                      shows("the recommendations", kRecommendPage),
+                      WalkStep::press("open the gifts waiting", "on_get_activity_click").within(kRecommendPage),
+                      shows("the gifts waiting", kGiftsPage),
+                      WalkStep::press("back to the friend list from the gifts", "on_back_click").within(kGiftsPage),
+                      shows("the friend list again", kFriendsPage),
                       homeButton("the friends"),
                       home("the friends"),
                   });
