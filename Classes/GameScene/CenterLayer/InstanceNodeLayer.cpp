@@ -1,0 +1,3 @@
+#include "GameScene/CenterLayer/InstanceNodeLayer.h"
+
+InstanceNodeLayer::~InstanceNodeLayer() = default;
