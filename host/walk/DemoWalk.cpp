@@ -139,6 +139,7 @@ constexpr const char* kBattlePage = "BattlefieldSceneLayer";
 constexpr const char* kBattlePanel = "BattleEnd";
 constexpr const char* kLevelUpPopup = "BattleEndUpgrade";
 constexpr const char* kChapterMap = "NewInstanceSectionLayer";
+constexpr const char* kChapterList = "NewInstanceLayer";
 // The alert a refused request shows, and its button.
 constexpr const char* kAlert = "AlertOneButtonNode";
 constexpr const char* kAlertButton = "on_one_button_click";
@@ -154,8 +155,11 @@ std::vector<WalkStep> playToThePanel(const std::string& battle, const std::strin
         WalkStep::waitFor(battle + " ends", {kBattlePanel, kLevelUpPopup}).limit(kBattleLimitSeconds),
         WalkStep::tap("close the level-up after " + battle, kLevelUpPopup).onlyIfShown(kLevelUpPopup),
         WalkStep::tap("close the panel of " + battle, kBattlePanel),
-        // A story battle goes back to its chapter's map.
+        // A story battle goes back to its chapter's map, which takes every
+        // touch: its back button leads to the chapter list, under the bars.
         shows("the chapter map after " + battle, kChapterMap),
+        WalkStep::press("back to the chapters after " + battle, "on_back_click").within(kChapterMap),
+        shows("the chapter list after " + battle, kChapterList),
         WalkStep::press("back home after " + battle, "on_home_page_click").within(kBottomBar),
         shows("the home page after " + battle, kHome),
     };
