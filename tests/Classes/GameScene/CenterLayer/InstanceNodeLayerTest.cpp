@@ -154,6 +154,13 @@ protected:
         }
         return shownNow;
     }
+    // A node's plays today, as the instance logic posts them.
+    static void postCount(int node, int done) {
+        lumen::Dictionary* count = lumen::Dictionary::create();
+        count->set(BattleCopyLogic::kNodeLogId, lumen::Integer::create(node));
+        count->set(BattleCopyLogic::kNodeLogCompleteCount, lumen::Integer::create(done));
+        lumen::Engine::current()->notifications().post(QUERY_BATTLE_COPY_NODE_LOG_LIST_NOTIFICATION, count);
+    }
     std::vector<Json::Value> launches() const { return paramsOf(kAction, kLaunch); }
     // A launch of the node alone, as action 100 carries it.
     static Json::Value launchParams(int node) {
@@ -326,10 +333,7 @@ TEST_F(InstanceNodeLayerTest, TheDailyCountsComeWithTheFlagOnly) {
     EXPECT_EQ(countOf(popup, 3), "0");
 
     // A count for a node of another section changes nothing.
-    lumen::Dictionary* other = lumen::Dictionary::create();
-    other->set(BattleCopyLogic::kNodeLogId, lumen::Integer::create(1011));
-    other->set(BattleCopyLogic::kNodeLogCompleteCount, lumen::Integer::create(1));
-    lumen::Engine::current()->notifications().post(QUERY_BATTLE_COPY_NODE_LOG_LIST_NOTIFICATION, other);
+    postCount(1011, 1);
     EXPECT_EQ(countOf(popup, 1), "7");
     EXPECT_EQ(countOf(popup, 2), "2");
     EXPECT_EQ(countOf(popup, 3), "0");
@@ -420,7 +424,7 @@ TEST_F(InstanceNodeLayerTest, TheOpenerCanHideTheTenTimesButtons) {
 }
 
 // The formation editor opens over the popup at z 4; the back button
-// removes the popup.
+// removes the popup and its observers.
 TEST_F(InstanceNodeLayerTest, TheEditorOpensOverThePopupAndBackCloses) {
     InstanceNodeLayer* popup = open(kSection, 0);
     ASSERT_NE(popup, nullptr);
@@ -433,6 +437,9 @@ TEST_F(InstanceNodeLayerTest, TheEditorOpensOverThePopupAndBackCloses) {
     lumen::RefPtr<InstanceNodeLayer> held(popup);
     ASSERT_TRUE(press(popup, "on_back_click"));
     EXPECT_EQ(held->parent(), nullptr);
+    // Gone, it no longer hears the counts.
+    postCount(kNodes[0], 1);
+    EXPECT_EQ(countOf(held.get(), 1), "");
 }
 
 // A launch the server takes opens the battle and closes the popup.
