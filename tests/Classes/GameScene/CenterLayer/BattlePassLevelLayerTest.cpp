@@ -37,6 +37,8 @@ constexpr int kResetAction = 19;
 constexpr int kSweepAction = 20;
 constexpr int kCollectAction = 21;
 constexpr int kRankQuery = 21;
+// The tower's popups stand over the page on the in-game root.
+constexpr int kPopupZ = 4;
 
 // The tower state a log gives: last floor passed, highest floor passed,
 // resets used today, and when the sweep ends, in seconds from the page's
@@ -107,6 +109,7 @@ protected:
     }
     // The page opened over the log of `tower`: swapped in, the log shown.
     BattlePassLevelLayer* open(const Tower& tower) {
+        // The second build() will take, for the log's times.
         openedAt_ = clock().wallTime().seconds + 1;
         scriptLog(tower);
         if (build() == nullptr) return nullptr;
@@ -305,7 +308,7 @@ TEST_F(BattlePassLevelLayerTest, TheRewardAndRankingOpenOverTheGameAndCloseGoesH
     auto* rewards = findFirst<BattlePassLevelRewardLayer>(game);
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->parent(), game);
-    EXPECT_EQ(rewards->z(), BattlePassLevelLayer::kPopupZ);
+    EXPECT_EQ(rewards->z(), kPopupZ);
     finishTimelines(rewards);
     ASSERT_TRUE(press(rewards, "on_close_click"));
 
@@ -314,7 +317,7 @@ TEST_F(BattlePassLevelLayerTest, TheRewardAndRankingOpenOverTheGameAndCloseGoesH
     auto* ranking = findFirst<BattlePassLevelRankLayer>(game);
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(ranking->parent(), game);
-    EXPECT_EQ(ranking->z(), BattlePassLevelLayer::kPopupZ);
+    EXPECT_EQ(ranking->z(), kPopupZ);
     EXPECT_EQ(kindsOf(sentSince(from)), std::vector<int>{kRankQuery});
     ASSERT_TRUE(settle());
     finishTimelines(ranking);
