@@ -121,6 +121,15 @@ BattleSides BattleSides::ofRole(const RoleState& role, const GameTables& tables)
 
 void BattleSides::addInstanceEnemy(const GameTables& tables, int node) {
     npc = GameTables::value(tables.find("battle_copy_node", "id", node), "npc_id");
+    addNpcStages(tables);
+}
+
+void BattleSides::addTowerEnemy(const GameTables& tables, int floor) {
+    npc = GameTables::value(tables.find("battle_pass_level", "id", floor), "npc_id");
+    addNpcStages(tables);
+}
+
+void BattleSides::addNpcStages(const GameTables& tables) {
     std::vector<const Json::Value*> rows;
     for (const Json::Value& row : tables.rows("battle_npc_stage"))
         if (npc != 0 && value(row, "npc_id") == npc) rows.push_back(&row);

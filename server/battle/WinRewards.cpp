@@ -22,21 +22,27 @@ const Json::Value* WinRewards::drawDrop(const GameTables& tables, int drop, cons
     return nullptr;
 }
 
+namespace {
+
+// The record key of an award of no drop row; null for one the record does
+// not show.
+const char* recordKey(int type) {
+    switch (type) {
+        case AwardApplier::kGold: return "g";
+        case AwardApplier::kStone: return "stn";
+        case AwardApplier::kDiamonds: return "d";
+        case AwardApplier::kRoleExp: return "r_ex";
+        case AwardApplier::kCardExp: return "c_ex";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
 WinRewards::Result WinRewards::close(RoleEdit& edit, const BattleSides& sides, int battle, int type, bool won,
                                      const Roll& roll) {
     using Award = AwardApplier::Award;
-    Result result;
-    Json::Value& record = result.record;
-    record["i"] = battle;
-    record["ty"] = type;
-    record["rst"] = won ? 1 : 0;
-    record["n"] = "";
-    record["o_i"] = 0;
-    for (const char* key : {"g", "stn", "d", "p", "r_ex", "c_ex", "dp_i_tp", "dp_i_c"}) record[key] = 0;
-    record["d_o_l"] = Json::Value(Json::arrayValue);
-    result.changes = Json::Value(Json::objectValue);
-    if (!won) return result;
-
+    if (!won) return pay(edit, battle, type, false, {});
     const GameTables& tables = edit.tables();
     std::vector<Award> awards(4);
     awards[0].type = AwardApplier::kGold;
@@ -50,6 +56,23 @@ WinRewards::Result WinRewards::close(RoleEdit& edit, const BattleSides& sides, i
     awards[3] = {AwardApplier::kCardExp, 0, GameTables::value(npc, "award_card_exp"), 0};
     if (const Json::Value* drop = drawDrop(tables, GameTables::value(npc, "drop_id"), roll))
         awards.push_back(AwardApplier::ofRow(*drop));
+    return pay(edit, battle, type, true, awards);
+}
+
+WinRewards::Result WinRewards::pay(RoleEdit& edit, int battle, int type, bool won,
+                                   const std::vector<AwardApplier::Award>& awards) {
+    using Award = AwardApplier::Award;
+    Result result;
+    Json::Value& record = result.record;
+    record["i"] = battle;
+    record["ty"] = type;
+    record["rst"] = won ? 1 : 0;
+    record["n"] = "";
+    record["o_i"] = 0;
+    for (const char* key : {"g", "stn", "d", "p", "r_ex", "c_ex", "dp_i_tp", "dp_i_c"}) record[key] = 0;
+    record["d_o_l"] = Json::Value(Json::arrayValue);
+    result.changes = Json::Value(Json::objectValue);
+    if (!won) return result;
 
     std::vector<Award> credited;
     result.changes = AwardApplier::credit(edit, awards, &credited);
@@ -59,13 +82,9 @@ WinRewards::Result WinRewards::close(RoleEdit& edit, const BattleSides& sides, i
             dropped["drp"] = award.row;
             dropped["cnt"] = award.count;
             record["d_o_l"].append(dropped);
-            continue;
+        } else if (const char* key = recordKey(award.type)) {
+            record[key] = award.count;
         }
-        const char* key = award.type == AwardApplier::kGold      ? "g"
-                          : award.type == AwardApplier::kStone   ? "stn"
-                          : award.type == AwardApplier::kRoleExp ? "r_ex"
-                                                                 : "c_ex";
-        record[key] = award.count;
     }
     return result;
 }

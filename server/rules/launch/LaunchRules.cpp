@@ -1,10 +1,10 @@
-// The battle launch (action 100). Instance battles (type 2) are launched
-// here; the snatch, tower, arena and road-to-victory screens' battles wait
-// for their rules, and the world boss's attack is an action of its own
-// (56) with no battle to launch.
+// The battle launch (action 100). Instance battles (type 2) and tower
+// battles (type 3, TowerBattle) are launched here; the snatch, arena and
+// road-to-victory screens' battles wait for their rules, and the world
+// boss's attack is an action of its own (56) with no battle to launch.
 //
-// A launch charges the section's stamina, counts in the node's daily log
-// and opens the battle row with its seed, all in one transaction.
+// An instance launch charges the section's stamina, counts in the node's
+// daily log and opens the battle row with its seed, all in one transaction.
 #include <optional>
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "server/rules/RuleParams.h"
 #include "server/rules/launch/InstanceProgress.h"
 #include "server/rules/launch/RunningBattle.h"
+#include "server/rules/tower/TowerBattle.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleEdit.h"
 
@@ -68,9 +69,9 @@ int launchInstance(RoleEdit& edit, int nodeId, int64_t now) {
 // or does not launch at all.
 int launchable(int type) {
     switch (type) {
-        case battle::kInstance: return kRetOk;
+        case battle::kInstance:
+        case battle::kTower: return kRetOk;
         case battle::kSnatch:
-        case battle::kTower:
         case battle::kArena:
         case battle::kRoadToVictory: return kRetConditions;
         default:  // the world boss (action 56) and values of no battle
@@ -88,7 +89,8 @@ Json::Value launch(RoleEdit& edit, const Json::Value& params, int64_t now) {
     if (launchable(*type) != kRetOk) return RoleEdit::refuse(launchable(*type));
     // Instances are fought alone.
     if (*invited != 0) return RoleEdit::refuse(kRetParamError);
-    const int ret = launchInstance(edit, *target, now);
+    const int ret =
+        *type == battle::kTower ? TowerBattle::launch(edit, *target, *invited) : launchInstance(edit, *target, now);
     if (ret != kRetOk) return RoleEdit::refuse(ret);
 
     Json::Value extra(Json::objectValue);

@@ -13,6 +13,7 @@
 #include "server/rules/launch/InstanceProgress.h"
 #include "server/rules/launch/RunningBattle.h"
 #include "server/rules/task/TaskProgress.h"
+#include "server/rules/tower/TowerBattle.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleRandom.h"
 
@@ -33,7 +34,10 @@ constexpr const char* kBody = "b_f_d";
 
 BattleSides sidesOf(const RoleState& role, const GameTables& tables, const Json::Value& row) {
     BattleSides sides = BattleSides::ofRole(role, tables);
-    sides.addInstanceEnemy(tables, row[battle::kTarget].asInt());
+    if (row[battle::kType].asInt() == battle::kTower)
+        sides.addTowerEnemy(tables, row[battle::kTarget].asInt());
+    else
+        sides.addInstanceEnemy(tables, row[battle::kTarget].asInt());
     return sides;
 }
 
@@ -114,9 +118,12 @@ bool BattleStages::decide(RoleEdit& edit, Json::Value& row, int unionsWanted) {
         return true;
     }
     RoleRandom drops(edit.state(), edit.account(), RoleRandom::kBattleDrop);
-    const WinRewards::Result result = WinRewards::close(edit, sides, battleId, row[battle::kType].asInt(), outcome.won,
-                                                        [&drops](int bound) { return drops.below(bound); });
-    if (outcome.won) {
+    const bool tower = row[battle::kType].asInt() == battle::kTower;
+    const WinRewards::Result result =
+        tower ? TowerBattle::close(edit, battleId, row[battle::kTarget].asInt(), outcome.won)
+              : WinRewards::close(edit, sides, battleId, row[battle::kType].asInt(), outcome.won,
+                                  [&drops](int bound) { return drops.below(bound); });
+    if (outcome.won && !tower) {
         if (const Json::Value* node = tables.find("battle_copy_node", "id", row[battle::kTarget].asInt()))
             InstanceProgress::noteWin(edit, *node);
     }

@@ -166,7 +166,7 @@ TEST_F(LaunchRulesTest, RefusedLaunchesChangeNothing) {
         {"type 0", nullptr, params(0, kFirstNode), kRetParamError},
         {"type 7", nullptr, params(7, kFirstNode), kRetParamError},
         {"snatch", nullptr, params(1, 0), kRetConditions},
-        {"tower", nullptr, params(3, 0), kRetConditions},
+        {"a tower floor after the next", nullptr, params(3, 2), kRetConditions},
         {"arena", nullptr, params(5, 0), kRetConditions},
         {"road to victory", nullptr, params(6, 0), kRetConditions},
         {"an invited friend", nullptr, params(2, kFirstNode, 3), kRetParamError},
