@@ -22,6 +22,24 @@ const Json::Value* WinRewards::drawDrop(const GameTables& tables, int drop, cons
     return nullptr;
 }
 
+std::vector<AwardApplier::Award> WinRewards::awardsOf(const GameTables& tables, const BattleSides& sides,
+                                                      const Roll& roll) {
+    using Award = AwardApplier::Award;
+    std::vector<Award> awards(4);
+    awards[0].type = AwardApplier::kGold;
+    awards[1].type = AwardApplier::kStone;
+    for (const BattleSides::Stage& stage : sides.stages) {
+        awards[0].count += stage.gold;
+        awards[1].count += stage.stone;
+    }
+    const Json::Value* npc = tables.find("battle_npc", "id", sides.npc);
+    awards[2] = {AwardApplier::kRoleExp, 0, GameTables::value(npc, "award_role_exp"), 0};
+    awards[3] = {AwardApplier::kCardExp, 0, GameTables::value(npc, "award_card_exp"), 0};
+    if (const Json::Value* drop = drawDrop(tables, GameTables::value(npc, "drop_id"), roll))
+        awards.push_back(AwardApplier::ofRow(*drop));
+    return awards;
+}
+
 WinRewards::Result WinRewards::close(RoleEdit& edit, const BattleSides& sides, int battle, int type, bool won,
                                      const Roll& roll) {
     using Award = AwardApplier::Award;
@@ -37,20 +55,7 @@ WinRewards::Result WinRewards::close(RoleEdit& edit, const BattleSides& sides, i
     result.changes = Json::Value(Json::objectValue);
     if (!won) return result;
 
-    const GameTables& tables = edit.tables();
-    std::vector<Award> awards(4);
-    awards[0].type = AwardApplier::kGold;
-    awards[1].type = AwardApplier::kStone;
-    for (const BattleSides::Stage& stage : sides.stages) {
-        awards[0].count += stage.gold;
-        awards[1].count += stage.stone;
-    }
-    const Json::Value* npc = tables.find("battle_npc", "id", sides.npc);
-    awards[2] = {AwardApplier::kRoleExp, 0, GameTables::value(npc, "award_role_exp"), 0};
-    awards[3] = {AwardApplier::kCardExp, 0, GameTables::value(npc, "award_card_exp"), 0};
-    if (const Json::Value* drop = drawDrop(tables, GameTables::value(npc, "drop_id"), roll))
-        awards.push_back(AwardApplier::ofRow(*drop));
-
+    const std::vector<Award> awards = awardsOf(edit.tables(), sides, roll);
     std::vector<Award> credited;
     result.changes = AwardApplier::credit(edit, awards, &credited);
     for (const Award& award : credited) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include <json/value.h>
 
+#include "server/battle/AwardApplier.h"
 #include "server/battle/BattleSides.h"
 #include "server/store/RoleEdit.h"
 
@@ -24,6 +26,12 @@ public:
     };
 
     static Result close(RoleEdit& edit, const BattleSides& sides, int battle, int type, bool won, const Roll& roll);
+
+    // What a win against the enemy of `sides` gives, not yet credited: the
+    // gold and the stone of its stages, its battle_npc row's role and card
+    // experience, and the drop row `roll` picks, when one.
+    static std::vector<AwardApplier::Award> awardsOf(const GameTables& tables, const BattleSides& sides,
+                                                     const Roll& roll);
 
     // The drop_object row of `drop` that `roll` picks over [start_prob,
     // end_prob); null when it falls in none.
