@@ -156,6 +156,22 @@ TEST_F(InstanceRulesTest, AWinOfTheFirstNodeWritesTheThreeLogs) {
     EXPECT_EQ(seeds::ret(server.action(instances::kLaunch, instances::launchParams(1012))), kRetOk);
 }
 
+// The elite node of chapter 3's last section, where a level-1 captain
+// loses its first stage.
+TEST_F(InstanceRulesTest, ALostBattlePaysItsStaminaAndWritesNoLog) {
+    constexpr int kHardNode = 3032;
+    server.seed([](RoleEdit& e) {
+        seeds::openNode(e, kHardNode);
+        (*e.state().cards.modify(kCaptainId))[keys::card::kLevel] = 1;
+    });
+    const Json::Value logs = server.query(kSectionLogs, idParam("id", 3));
+    const Json::Value before = server.role();
+    ASSERT_EQ(instances::fight(server, kHardNode)["rst"], 0);
+    EXPECT_EQ(server.role()[keys::role::kStamina].asInt(), before[keys::role::kStamina].asInt() - 7);
+    EXPECT_EQ(server.query(kNodeLog, idParam("id3", kHardNode)), parsed(R"({"ret":0})"));
+    EXPECT_EQ(server.query(kSectionLogs, idParam("id", 3)), logs);
+}
+
 TEST_F(InstanceRulesTest, StarsAddUpOverTheSectionsAndTheLastSectionPassesTheChapter) {
     const struct {
         const char* name;
@@ -183,7 +199,7 @@ TEST_F(InstanceRulesTest, StarsAddUpOverTheSectionsAndTheLastSectionPassesTheCha
 
 TEST_F(InstanceRulesTest, TheEleventhWinOfADayIsRefusedUntilLocalMidnight) {
     server.seed([](RoleEdit& e) { win(e, kFirstNode, 9); });
-    // A lost battle counts nothing: the tenth win is fought.
+    // The tenth win, fought.
     ASSERT_EQ(instances::fight(server, kFirstNode)["rst"], 1);
     const std::string node = R"({"id":1,"id2":101,"id3":1011})";
     EXPECT_EQ(server.query(kNodeLog, node)["game_battle_copy_node_log"]["5"], 10);
