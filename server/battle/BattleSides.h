@@ -37,6 +37,11 @@ struct BattleSides {
     // that NPC's stages, as for an instance node.
     void addTowerEnemy(const GameTables& tables, int floor);
 
+    // An invited friend's captain card on the player's side, at the first
+    // free point, with its totals and its first skill; nothing when the
+    // friend has no captain or every point is taken.
+    void addGuestCaptain(const RoleState& guest, const GameTables& tables);
+
 private:
     // The battle_npc_stage rows of `npc` in "state_index" order.
     void addNpcStages(const GameTables& tables);

@@ -39,11 +39,9 @@ const char* recordKey(int type) {
 
 }  // namespace
 
-WinRewards::Result WinRewards::close(RoleEdit& edit, const BattleSides& sides, int battle, int type, bool won,
-                                     const Roll& roll) {
+std::vector<AwardApplier::Award> WinRewards::awardsOf(const GameTables& tables, const BattleSides& sides,
+                                                      const Roll& roll) {
     using Award = AwardApplier::Award;
-    if (!won) return pay(edit, battle, type, false, {});
-    const GameTables& tables = edit.tables();
     std::vector<Award> awards(4);
     awards[0].type = AwardApplier::kGold;
     awards[1].type = AwardApplier::kStone;
@@ -56,7 +54,13 @@ WinRewards::Result WinRewards::close(RoleEdit& edit, const BattleSides& sides, i
     awards[3] = {AwardApplier::kCardExp, 0, GameTables::value(npc, "award_card_exp"), 0};
     if (const Json::Value* drop = drawDrop(tables, GameTables::value(npc, "drop_id"), roll))
         awards.push_back(AwardApplier::ofRow(*drop));
-    return pay(edit, battle, type, true, awards);
+    return awards;
+}
+
+WinRewards::Result WinRewards::close(RoleEdit& edit, const BattleSides& sides, int battle, int type, bool won,
+                                     const Roll& roll) {
+    if (!won) return pay(edit, battle, type, false, {});
+    return pay(edit, battle, type, true, awardsOf(edit.tables(), sides, roll));
 }
 
 WinRewards::Result WinRewards::pay(RoleEdit& edit, int battle, int type, bool won,

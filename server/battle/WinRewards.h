@@ -33,6 +33,12 @@ public:
     // "d_o_l"; the other awards of no drop row come in the change set only.
     static Result pay(RoleEdit& edit, int battle, int type, bool won, const std::vector<AwardApplier::Award>& awards);
 
+    // What a win against the enemy of `sides` gives, not yet credited: the
+    // gold and the stone of its stages, its battle_npc row's role and card
+    // experience, and the drop row `roll` picks, when one.
+    static std::vector<AwardApplier::Award> awardsOf(const GameTables& tables, const BattleSides& sides,
+                                                     const Roll& roll);
+
     // The drop_object row of `drop` that `roll` picks over [start_prob,
     // end_prob); null when it falls in none.
     static const Json::Value* drawDrop(const GameTables& tables, int drop, const Roll& roll);
