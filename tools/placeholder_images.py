@@ -34,6 +34,8 @@ IMAGES = {
     "battle_tools.png": (116, 84, (200, 60, 40, 255)),
     "battle_card.png": (100, 160, (60, 200, 80, 255)),
     "ui_renwu.png": (350, 76, (190, 160, 90, 255)),
+    "ui_fuben.png": (120, 36, (200, 140, 60, 255)),
+    "ui_fb_star_bar.png": (150, 8, (250, 200, 40, 255)),
     "instance_map_title.png": (320, 80, (60, 45, 30, 255)),
     "instance_bar.png": (140, 8, (90, 200, 240, 255)),
 }
@@ -69,6 +71,14 @@ def scene_pictures():
     return {"scene/%s.png" % name: (320, 480, (30 + 40 * i, 70, 50, 255)) for i, name in enumerate(scenes)}
 
 
+def chapter_pictures():
+    """The background of every chapter row ("battle_scene_image_name" +
+    ".png"), one shade per chapter."""
+    with open(os.path.join(TABLES, "battle_copy.json"), encoding="utf-8") as rows:
+        names = sorted({row["battle_scene_image_name"] for row in json.load(rows)})
+    return {"%s.png" % name: (296, 83, (60, 40 + 30 * i, 90, 255)) for i, name in enumerate(names)}
+
+
 def section_icons():
     """The marker picture of every instance section ("node_icon_image_name"
     + ".png"), one shade per picture."""
@@ -79,7 +89,8 @@ def section_icons():
 
 def main():
     os.makedirs(ROOT, exist_ok=True)
-    for name, (w, h, rgba) in sorted({**IMAGES, **card_pictures(), **scene_pictures(), **section_icons()}.items()):
+    pictures = {**IMAGES, **card_pictures(), **scene_pictures(), **chapter_pictures(), **section_icons()}
+    for name, (w, h, rgba) in sorted(pictures.items()):
         os.makedirs(os.path.dirname(os.path.join(ROOT, name)), exist_ok=True)
         with open(os.path.join(ROOT, name), "wb") as out:
             out.write(png(w, h, rgba))

@@ -39,8 +39,8 @@ constexpr const char* kCardExp = "c_ex";
 constexpr const char* kRoleExp = "r_ex";
 constexpr const char* kGold = "g";
 // The node count's dictionary.
-constexpr const char* kNodeId = "id";
-constexpr const char* kCompleteCount = "complete_count";
+constexpr const char* kNodeId = BattleCopyLogic::kNodeLogId;
+constexpr const char* kCompleteCount = BattleCopyLogic::kNodeLogCompleteCount;
 
 // Logs of chapters and sections the server has no progress for yet.
 constexpr const char* kNewChapter = "{\"0\":1,\"1\":0,\"2\":%d,\"3\":0,\"4\":0,\"5\":0}";

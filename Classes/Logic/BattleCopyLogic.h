@@ -16,6 +16,9 @@ public:
     static constexpr int kChallengeChapter = 3;
     // Stamina one instance battle costs.
     static constexpr int kStaminaPerBattle = 7;
+    // The keys of the dictionary posted with a node's plays today.
+    static constexpr const char* kNodeLogId = "id";
+    static constexpr const char* kNodeLogCompleteCount = "complete_count";
 
     // The one instance logic, built (and initialised) on first use.
     static BattleCopyLogic* share();

@@ -14,6 +14,7 @@ constexpr int kPoints = 5;  // a formation template's points
 constexpr int kPlayerSide = 1, kEnemySide = 2;
 
 int value(const Json::Value& row, const char* key) { return GameTables::value(&row, key); }
+bool byPosition(const BattleFighter& a, const BattleFighter& b) { return a.position < b.position; }
 
 // The card's skill in its lowest slot, with its level.
 void firstSkill(const RoleState& role, int cardId, BattleFighter& fighter) {
@@ -104,8 +105,7 @@ BattleSides BattleSides::ofRole(const RoleState& role, const GameTables& tables)
         fighter.position = static_cast<int>(free - taken.begin());
         sides.player.push_back(fighter);
     }
-    std::sort(sides.player.begin(), sides.player.end(),
-              [](const BattleFighter& a, const BattleFighter& b) { return a.position < b.position; });
+    std::sort(sides.player.begin(), sides.player.end(), byPosition);
     for (const BattleFighter& fighter : sides.player)
         if (JsonField::integer(*role.cards.find(fighter.id), c::kInTeam) == c::kCaptain)
             sides.captainPosition = fighter.position;
@@ -119,8 +119,34 @@ BattleSides BattleSides::ofRole(const RoleState& role, const GameTables& tables)
     return sides;
 }
 
+void BattleSides::addGuestCaptain(const RoleState& guest, const GameTables& tables) {
+    namespace c = keys::card;
+    std::array<bool, kPoints> taken{};
+    for (const BattleFighter& fighter : player) taken[fighter.position] = true;
+    auto free = std::find(taken.begin(), taken.end(), false);
+    if (free == taken.end()) return;
+    for (const auto& [id, card] : guest.cards.records()) {
+        (void)id;
+        if (JsonField::integer(card, c::kInTeam) != c::kCaptain) continue;
+        BattleFighter fighter = playerCard(guest, tables, card);
+        fighter.position = static_cast<int>(free - taken.begin());
+        player.push_back(fighter);
+        std::sort(player.begin(), player.end(), byPosition);
+        return;
+    }
+}
+
 void BattleSides::addInstanceEnemy(const GameTables& tables, int node) {
     npc = GameTables::value(tables.find("battle_copy_node", "id", node), "npc_id");
+    addNpcStages(tables);
+}
+
+void BattleSides::addTowerEnemy(const GameTables& tables, int floor) {
+    npc = GameTables::value(tables.find("battle_pass_level", "id", floor), "npc_id");
+    addNpcStages(tables);
+}
+
+void BattleSides::addNpcStages(const GameTables& tables) {
     std::vector<const Json::Value*> rows;
     for (const Json::Value& row : tables.rows("battle_npc_stage"))
         if (npc != 0 && value(row, "npc_id") == npc) rows.push_back(&row);

@@ -32,6 +32,19 @@ struct BattleSides {
     // and that NPC's battle_npc_stage rows in "state_index" order. Adds no
     // stage when the node or the NPC has none.
     void addInstanceEnemy(const GameTables& tables, int node);
+
+    // The enemy of a tower floor: "npc_id" of its battle_pass_level row and
+    // that NPC's stages, as for an instance node.
+    void addTowerEnemy(const GameTables& tables, int floor);
+
+    // An invited friend's captain card on the player's side, at the first
+    // free point, with its totals and its first skill; nothing when the
+    // friend has no captain or every point is taken.
+    void addGuestCaptain(const RoleState& guest, const GameTables& tables);
+
+private:
+    // The battle_npc_stage rows of `npc` in "state_index" order.
+    void addNpcStages(const GameTables& tables);
 };
 
 }  // namespace gameserver

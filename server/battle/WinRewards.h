@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include <json/value.h>
 
+#include "server/battle/AwardApplier.h"
 #include "server/battle/BattleSides.h"
 #include "server/store/RoleEdit.h"
 
@@ -24,6 +26,18 @@ public:
     };
 
     static Result close(RoleEdit& edit, const BattleSides& sides, int battle, int type, bool won, const Roll& roll);
+
+    // The result of a battle of `type` that pays `awards` when won: every
+    // award is credited and the record shows what was, gold, stone,
+    // diamonds and experience under their own keys and drop rows in
+    // "d_o_l"; the other awards of no drop row come in the change set only.
+    static Result pay(RoleEdit& edit, int battle, int type, bool won, const std::vector<AwardApplier::Award>& awards);
+
+    // What a win against the enemy of `sides` gives, not yet credited: the
+    // gold and the stone of its stages, its battle_npc row's role and card
+    // experience, and the drop row `roll` picks, when one.
+    static std::vector<AwardApplier::Award> awardsOf(const GameTables& tables, const BattleSides& sides,
+                                                     const Roll& roll);
 
     // The drop_object row of `drop` that `roll` picks over [start_prob,
     // end_prob); null when it falls in none.

@@ -15,6 +15,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installTaskRules(handlers, world);
     installSocialRules(handlers, world);
     installTowerRules(handlers, world);
+    installInstanceRules(handlers, world);
 }
 
 }  // namespace gameserver

@@ -31,5 +31,8 @@ void installTaskRules(HandlerRegistry& handlers, GameWorld& world);
 void installSocialRules(HandlerRegistry& handlers, GameWorld& world);
 // The pass-level tower's log, ranking, resets and sweep (server/rules/tower).
 void installTowerRules(HandlerRegistry& handlers, GameWorld& world);
+// The instances' chapter, section and node logs, star chests and sweeps
+// (server/rules/instance).
+void installInstanceRules(HandlerRegistry& handlers, GameWorld& world);
 
 }  // namespace gameserver

@@ -230,8 +230,8 @@ inline constexpr const char* kStageEnd = "13";
 inline constexpr const char* kAnger = "14";
 }  // namespace battle
 
-// "game_battle_copy_node_log": the launches of one instance node on its
-// last day, "4" the time of the last one.
+// "game_battle_copy_node_log": the wins of one instance node on the local
+// day of its last win, "4" the time of that win.
 namespace nodeLog {
 inline constexpr const char* kId = kRecordId;
 inline constexpr const char* kAccount = "1";
@@ -477,5 +477,34 @@ inline constexpr const char* kFriends = "friend";
 inline constexpr const char* kFriendRequests = "friend_request";
 inline constexpr const char* kMails = "mail";
 }  // namespace stored
+
+// ---- Instances.
+
+// "game_battle_copy_chapter_log": the role's progress in one instance
+// chapter: the stars of its sections (each section's highest difficulty
+// won), passed (1) once its last section is won, its star chest taken (1).
+namespace chapterLog {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kChapter = "2";
+inline constexpr const char* kStars = "3";
+inline constexpr const char* kPassed = "4";
+inline constexpr const char* kChestTaken = "5";
+}  // namespace chapterLog
+namespace member {
+inline constexpr const char* kChapterLog = "game_battle_copy_chapter_log";
+}  // namespace member
+namespace stored {
+inline constexpr const char* kChapterLogs = "chapter_log";
+}  // namespace stored
+namespace battle {
+// The friend whose captain card fights on the player's side of an
+// instance battle; 0 when none.
+inline constexpr const char* kInvited = "15";
+}  // namespace battle
+namespace reply {
+// The drop_object rows a star chest or a sweep gave.
+inline constexpr const char* kDrops = "drops";
+}  // namespace reply
 
 }  // namespace gameserver::keys

@@ -19,6 +19,7 @@ const std::vector<RoleState::Named>& RoleState::lists() {
         {keys::stored::kBattles, &RoleState::battles},
         {keys::stored::kNodeLogs, &RoleState::nodeLogs},
         {keys::stored::kSectionLogs, &RoleState::sectionLogs},
+        {keys::stored::kChapterLogs, &RoleState::chapterLogs},
         {keys::stored::kFriends, &RoleState::friends},
         {keys::stored::kFriendRequests, &RoleState::friendRequests},
         {keys::stored::kMails, &RoleState::mails},

@@ -14,14 +14,14 @@ namespace gameserver {
 // the newbie-guide checkpoint, the battle running, record id counters) and
 // its lists of cards, team slots, items, chips, equipment, card and role
 // skills, tasks, buffs, handbook entries, battles and instance progress
-// (node and section logs), its friends, the friend requests it was sent
+// (node, section and chapter logs), its friends, the friend requests it was sent
 // and the mails it received.
 struct RoleState {
     Record role;
     Record detail;
     Record meta;
     RecordList cards, team, items, chips, equipment, cardSkills, roleSkills, tasks, buffs, exhibits;
-    RecordList battles, nodeLogs, sectionLogs;
+    RecordList battles, nodeLogs, sectionLogs, chapterLogs;
     RecordList friends, friendRequests, mails;
 
     // The lists with the names the store keeps them under.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include "server/rules/launch/InstanceProgress.h"
 #include "server/rules/login/RoleSeed.h"
 
 #include "server/store/GameTables.h"
@@ -119,6 +120,21 @@ inline int separateItems(gameserver::RoleEdit& edit, int type, int count) {
 }
 inline int separateChips(gameserver::RoleEdit& edit, int type, int count) {
     return separateStack(edit, &gameserver::RoleState::chips, gameserver::keys::stored::kChips, type, count);
+}
+
+// The role may launch the story node `node`: it has the chapter's level and
+// every node on the chain of nodes `node` needs is won, which passes the
+// chapters before it and wins the sections on the way.
+inline void openNode(gameserver::RoleEdit& edit, int node) {
+    using gameserver::GameTables;
+    const GameTables& tables = edit.tables();
+    const Json::Value* row = tables.find("battle_copy_node", "id", node);
+    const Json::Value* section = tables.find("battle_copy_section", "id", GameTables::value(row, "section_id"));
+    const Json::Value* chapter = tables.find("battle_copy", "id", GameTables::value(section, "capter_id"));
+    edit.state().role.set(gameserver::keys::role::kLevel, GameTables::value(chapter, "req_role_level"));
+    for (row = tables.find("battle_copy_node", "id", GameTables::value(row, "req_node_id")); row != nullptr;
+         row = tables.find("battle_copy_node", "id", GameTables::value(row, "req_node_id")))
+        gameserver::InstanceProgress::noteWin(edit, *row);
 }
 
 }  // namespace seeds

@@ -1,10 +1,11 @@
-// The battle launch (action 100). Instance battles (type 2) are launched
-// here; the snatch, tower, arena and road-to-victory screens' battles wait
-// for their rules, and the world boss's attack is an action of its own
-// (56) with no battle to launch.
+// The battle launch (action 100). Instance battles (type 2) and tower
+// battles (type 3, TowerBattle) are launched here; the snatch, arena and
+// road-to-victory screens' battles wait for their rules, and the world
+// boss's attack is an action of its own (56) with no battle to launch.
 //
-// A launch charges the section's stamina, counts in the node's daily log
-// and opens the battle row with its seed, all in one transaction.
+// An instance launch charges the section's stamina and opens the battle
+// row with its seed in one transaction; the node's daily count is of wins,
+// noted with the outcome.
 #include <optional>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "server/rules/RuleParams.h"
 #include "server/rules/launch/InstanceProgress.h"
 #include "server/rules/launch/RunningBattle.h"
+#include "server/rules/social/SocialSupport.h"
+#include "server/rules/tower/TowerBattle.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleEdit.h"
 
@@ -42,25 +45,58 @@ int stagesOf(const GameTables& tables, int npc) {
     return stages;
 }
 
+// Chapter types of the chapter table.
+constexpr int kStoryChapter = 1, kActivityChapter = 2, kChallengeChapter = 3;
+
+int value(const Json::Value& row, const char* key) { return GameTables::value(&row, key); }
+
+// A story chapter opens once the chapter it needs is passed, a challenge
+// chapter once the story chapter of its index is, an activity chapter at
+// its role level. kRetOk or the refusal.
+int chapterRefusal(const RoleState& role, const GameTables& tables, const Json::Value& chapter) {
+    switch (value(chapter, "type")) {
+        case kStoryChapter: {
+            const int required = value(chapter, "req_chapter_id");
+            return required == 0 || InstanceProgress::chapterPassed(role, required) ? kRetOk : kRetConditions;
+        }
+        case kChallengeChapter:
+            for (const Json::Value& story : tables.rows("battle_copy")) {
+                if (value(story, "type") != kStoryChapter ||
+                    value(story, "chapter_index") != value(chapter, "chapter_index"))
+                    continue;
+                return InstanceProgress::chapterPassed(role, value(story, "id")) ? kRetOk : kRetConditions;
+            }
+            return kRetConditions;
+        case kActivityChapter:
+            return role.role.get(keys::role::kLevel) >= value(chapter, "req_role_level") ? kRetOk : kRetLevelShort;
+        default: return kRetConditions;
+    }
+}
+
 // The checks of an instance launch, in the order the player meets them;
-// a launch that passes is charged and counted. kRetOk or the refusal.
-int launchInstance(RoleEdit& edit, int nodeId, int64_t now) {
+// a launch that passes pays the section's stamina, win or lose, and opens
+// the battle, with the invited friend whose captain fights along.
+// kRetOk or the refusal.
+int launchInstance(RoleEdit& edit, int nodeId, int64_t invited, int64_t now) {
     const GameTables& tables = edit.tables();
     RoleState& role = edit.state();
     const Json::Value* node = tables.find("battle_copy_node", "id", nodeId);
     const Json::Value* section = tables.find("battle_copy_section", "id", GameTables::value(node, "section_id"));
     const Json::Value* chapter = tables.find("battle_copy", "id", GameTables::value(section, "capter_id"));
     if (node == nullptr || section == nullptr || chapter == nullptr) return kRetNoSuchObject;
-    const int required = GameTables::value(node, "req_node_id");
-    if (required != 0 && !InstanceProgress::won(role, tables, required)) return kRetConditions;
-    if (role.role.get(keys::role::kLevel) < GameTables::value(chapter, "req_role_level")) return kRetLevelShort;
-    if (InstanceProgress::launchesToday(role, nodeId, now) >= GameTables::value(node, "challenge_count"))
-        return kRetDailyLimit;
+    if (const int refusal = chapterRefusal(role, tables, *chapter); refusal != kRetOk) return refusal;
+    const int required = value(*section, "req_section_id");
+    if (required != 0 && InstanceProgress::passedDifficulty(role, required) < 1) return kRetConditions;
+    if (value(*node, "difficulty_type") > InstanceProgress::passedDifficulty(role, value(*section, "id")) + 1)
+        return kRetConditions;
+    if (InstanceProgress::winsToday(role, nodeId, now) >= value(*node, "challenge_count")) return kRetDailyLimit;
+    if (role.role.get(keys::role::kStamina) < value(*section, "cost_stamina")) return kRetStaminaShort;
+    if (invited != 0 && SocialSupport::friendRecord(role, invited) == 0) return kRetConditions;
     if (!inFormation(role)) return kRetConditions;
-    if (!RoleEdit::addBalance(role.role, keys::role::kStamina, -GameTables::value(section, "cost_stamina")))
+    if (!RoleEdit::addBalance(role.role, keys::role::kStamina, -value(*section, "cost_stamina")))
         return kRetStaminaShort;
-    InstanceProgress::countLaunch(edit, *node, now);
-    RunningBattle::open(edit, battle::kInstance, nodeId, stagesOf(tables, GameTables::value(node, "npc_id")));
+    const int id = RunningBattle::open(edit, battle::kInstance, nodeId, stagesOf(tables, value(*node, "npc_id")));
+    if (invited != 0) (*role.battles.modify(id))[battle::kInvited] = static_cast<Json::Int64>(invited);
     return kRetOk;
 }
 
@@ -68,9 +104,9 @@ int launchInstance(RoleEdit& edit, int nodeId, int64_t now) {
 // or does not launch at all.
 int launchable(int type) {
     switch (type) {
-        case battle::kInstance: return kRetOk;
+        case battle::kInstance:
+        case battle::kTower: return kRetOk;
         case battle::kSnatch:
-        case battle::kTower:
         case battle::kArena:
         case battle::kRoadToVictory: return kRetConditions;
         default:  // the world boss (action 56) and values of no battle
@@ -86,9 +122,8 @@ Json::Value launch(RoleEdit& edit, const Json::Value& params, int64_t now) {
     if (launchable(*type) == kRetParamError) return RoleEdit::refuse(kRetParamError);
     if (RunningBattle::find(edit.state()) != nullptr) return RoleEdit::refuse(kRetInBattle);
     if (launchable(*type) != kRetOk) return RoleEdit::refuse(launchable(*type));
-    // Instances are fought alone.
-    if (*invited != 0) return RoleEdit::refuse(kRetParamError);
-    const int ret = launchInstance(edit, *target, now);
+    const int ret = *type == battle::kTower ? TowerBattle::launch(edit, *target, *invited)
+                                            : launchInstance(edit, *target, *invited, now);
     if (ret != kRetOk) return RoleEdit::refuse(ret);
 
     Json::Value extra(Json::objectValue);

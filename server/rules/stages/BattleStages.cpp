@@ -13,6 +13,7 @@
 #include "server/rules/launch/InstanceProgress.h"
 #include "server/rules/launch/RunningBattle.h"
 #include "server/rules/task/TaskProgress.h"
+#include "server/rules/tower/TowerBattle.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleRandom.h"
 
@@ -31,9 +32,17 @@ constexpr const char* kEndKind = "k";
 constexpr const char* kEndData = "d";
 constexpr const char* kBody = "b_f_d";
 
-BattleSides sidesOf(const RoleState& role, const GameTables& tables, const Json::Value& row) {
+BattleSides sidesOf(GameWorld& world, const RoleState& role, const Json::Value& row) {
+    const GameTables& tables = world.tables();
     BattleSides sides = BattleSides::ofRole(role, tables);
+    if (row[battle::kType].asInt() == battle::kTower) {
+        sides.addTowerEnemy(tables, row[battle::kTarget].asInt());
+        return sides;
+    }
     sides.addInstanceEnemy(tables, row[battle::kTarget].asInt());
+    // The invited friend's captain as the friend's role now is.
+    const int64_t invited = row[battle::kInvited].asInt64();
+    if (const RoleState* guest = invited != 0 ? world.role(invited) : nullptr) sides.addGuestCaptain(*guest, tables);
     return sides;
 }
 
@@ -66,7 +75,7 @@ Json::Value answer(RoleEdit& edit, Json::Value settled) {
 Json::Value BattleStages::info(const RoleState& role, const Json::Value& params) const {
     const Json::Value* row = named(role, params, "battle_id");
     if (row == nullptr) return RoleEdit::refuse(kRetNoSuchObject);
-    const BattleSides sides = sidesOf(role, world_.tables(), *row);
+    const BattleSides sides = sidesOf(world_, role, *row);
     BattleBody::Head head;
     head.battle = (*row)[battle::kId].asInt();
     head.type = (*row)[battle::kType].asInt();
@@ -80,7 +89,7 @@ Json::Value BattleStages::info(const RoleState& role, const Json::Value& params)
 
 bool BattleStages::decide(RoleEdit& edit, Json::Value& row, int unionsWanted) {
     const GameTables& tables = edit.tables();
-    const BattleSides sides = sidesOf(edit.state(), tables, row);
+    const BattleSides sides = sidesOf(edit.world(), edit.state(), row);
     const int stage = row[battle::kNextStage].asInt() - 1;
     const int battleId = row[battle::kId].asInt();
     std::vector<int> unions;
@@ -114,14 +123,16 @@ bool BattleStages::decide(RoleEdit& edit, Json::Value& row, int unionsWanted) {
         return true;
     }
     RoleRandom drops(edit.state(), edit.account(), RoleRandom::kBattleDrop);
-    const WinRewards::Result result = WinRewards::close(edit, sides, battleId, row[battle::kType].asInt(), outcome.won,
-                                                        [&drops](int bound) { return drops.below(bound); });
-    if (outcome.won) {
+    const bool tower = row[battle::kType].asInt() == battle::kTower;
+    const WinRewards::Result result =
+        tower ? TowerBattle::close(edit, battleId, row[battle::kTarget].asInt(), outcome.won)
+              : WinRewards::close(edit, sides, battleId, row[battle::kType].asInt(), outcome.won,
+                                  [&drops](int bound) { return drops.below(bound); });
+    if (outcome.won && row[battle::kType].asInt() == battle::kInstance) {
         if (const Json::Value* node = tables.find("battle_copy_node", "id", row[battle::kTarget].asInt()))
             InstanceProgress::noteWin(edit, *node);
-    }
-    if (outcome.won && row[battle::kType].asInt() == battle::kInstance)
         TaskProgress::add(edit, TaskProgress::kInstanceWins, 1);
+    }
     Json::Value data = result.record;
     for (const std::string& name : result.changes.getMemberNames()) data[name] = result.changes[name];
     row[battle::kStageEnd] = stageEnd(kResultPush, std::move(data));

@@ -88,13 +88,17 @@ TEST_F(NavigationButtonLayerTest, EachButtonSwapsInANewPageAtItsZ) {
     EXPECT_TRUE(settle());
 }
 
+// The instance page asks for its chapters as it slides in, and the waiting
+// overlay swallows touches meanwhile: the second button is fired as the
+// guide fires buttons.
 TEST_F(NavigationButtonLayerTest, APressDuringASwapIsIgnored) {
     ASSERT_TRUE(press(bar(), "on_instance_click"));
     advance(0.5);
-    ASSERT_TRUE(press(bar(), "on_shop_click"));
+    ASSERT_TRUE(fire(bar(), "on_shop_click"));
     advance(GameLayer::kSwapSeconds);
     EXPECT_EQ(pageName(currentPage()), "NewInstanceLayer");
     EXPECT_TRUE(onGameLayer<ShopLayer>().empty());
+    ASSERT_TRUE(settle());
     ASSERT_TRUE(press(bar(), "on_shop_click"));
     advance(GameLayer::kSwapSeconds);
     EXPECT_EQ(pageName(currentPage()), "ShopLayer");

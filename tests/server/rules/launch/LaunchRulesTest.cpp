@@ -29,8 +29,11 @@ namespace nodeLog = keys::nodeLog;
 constexpr int kLaunch = kinds::action("battle_launch_battle");
 constexpr int kInBattle = kinds::query("role_in_battle");
 
-// The first story node: section 101 (5 stamina), 10 launches a day, two
-// stages; 1012 needs it won, 1013 needs 1012. 2011 is in chapter 2 (level 10).
+// The first story node: section 101 (5 stamina), 10 wins a day, two
+// stages; its elite 1012 needs it won, the hero 1013 needs 1012. Section
+// 102 needs 101 won, chapter 2 needs chapter 1 passed, and so does the
+// challenge chapter 21 of the same index; the activity chapter 11 opens at
+// level 15.
 constexpr int kFirstNode = 1011;
 constexpr int kCaptainId = 1;
 
@@ -43,7 +46,7 @@ const Json::Value& nodeRow(const RoleEdit& edit, int node) {
     return *edit.tables().find("battle_copy_node", "id", node);
 }
 
-// A node log of `node` (section 101) with `count` launches at `when`.
+// A node log of `node` (section 101) with `count` wins at `when`.
 void seedLog(RoleEdit& edit, int node, int count, int64_t when) {
     edit.state().nodeLogs.add(RoleRecords::record({{nodeLog::kId, edit.newId(keys::stored::kNodeLogs)},
                                                    {nodeLog::kAccount, static_cast<Json::Int64>(edit.account())},
@@ -90,6 +93,7 @@ protected:
             all["battles"] = recordsOf(role.battles);
             all["node logs"] = recordsOf(role.nodeLogs);
             all["section logs"] = recordsOf(role.sectionLogs);
+            all["chapter logs"] = recordsOf(role.chapterLogs);
         });
         return all;
     }
@@ -101,7 +105,7 @@ protected:
     RulesServer server;
 };
 
-TEST_F(LaunchRulesTest, ALaunchChargesCountsAndOpensTheBattleTogether) {
+TEST_F(LaunchRulesTest, ALaunchChargesAndOpensTheBattleTogether) {
     EXPECT_EQ(server.query(kInBattle), parsed(R"({"ret":0,"battle_id":0})"));
     const Json::Value before = stored();
 
@@ -127,11 +131,8 @@ TEST_F(LaunchRulesTest, ALaunchChargesCountsAndOpensTheBattleTogether) {
     EXPECT_EQ(row["5"], 2);  // node 1011's npc has two stages
     EXPECT_EQ(row["6"], 1);
     EXPECT_EQ(row["7"], battle::kRunning);
-    const Json::Value log = parsed(R"({"0":1,"2":101,"3":1011,"5":1})");
-    ASSERT_EQ(after["node logs"].size(), 1u);
-    for (const std::string& key : log.getMemberNames()) EXPECT_EQ(after["node logs"][0][key], log[key]) << key;
-    EXPECT_EQ(after["node logs"][0]["1"], account);
-    EXPECT_EQ(after["node logs"][0]["4"], static_cast<Json::Int64>(server.now()));
+    // The node's day counts wins, noted with the outcome.
+    EXPECT_TRUE(after["node logs"].empty());
 
     // A second launch, of any kind the server launches, waits for the end.
     const Json::Value running = stored();
@@ -147,7 +148,6 @@ TEST_F(LaunchRulesTest, ALaunchChargesCountsAndOpensTheBattleTogether) {
     EXPECT_EQ(closed["battles"][0]["7"], battle::kWon);
     EXPECT_EQ(closed["meta"]["battle"], 0);
     EXPECT_EQ(server.action(kLaunch, params(2, kFirstNode)), parsed(R"({"ret":0,"battle_id":2})"));
-    EXPECT_EQ(stored()["node logs"][0]["5"], 2);
 }
 
 TEST_F(LaunchRulesTest, RefusedLaunchesChangeNothing) {
@@ -166,17 +166,25 @@ TEST_F(LaunchRulesTest, RefusedLaunchesChangeNothing) {
         {"type 0", nullptr, params(0, kFirstNode), kRetParamError},
         {"type 7", nullptr, params(7, kFirstNode), kRetParamError},
         {"snatch", nullptr, params(1, 0), kRetConditions},
-        {"tower", nullptr, params(3, 0), kRetConditions},
+        {"a tower floor after the next", nullptr, params(3, 2), kRetConditions},
         {"arena", nullptr, params(5, 0), kRetConditions},
         {"road to victory", nullptr, params(6, 0), kRetConditions},
-        {"an invited friend", nullptr, params(2, kFirstNode, 3), kRetParamError},
+        {"an invited account that is no friend", nullptr, params(2, kFirstNode, 3), kRetConditions},
         {"no such node", nullptr, params(2, 9999), kRetNoSuchObject},
-        {"a node before its required one is won", nullptr, params(2, 1012), kRetConditions},
-        {"a section won below the required node's difficulty",
+        {"the elite node first", nullptr, params(2, 1012), kRetConditions},
+        {"the second section first", nullptr, params(2, 1021), kRetConditions},
+        {"the hero node before the elite one is won",
          [](RoleEdit& e) { InstanceProgress::noteWin(e, nodeRow(e, 1011)); }, params(2, 1013), kRetConditions},
-        {"a chapter above the role's level", [](RoleEdit& e) { InstanceProgress::noteWin(e, nodeRow(e, 1041)); },
-         params(2, 2011), kRetLevelShort},
-        {"every launch of the day used", [now](RoleEdit& e) { seedLog(e, kFirstNode, 10, now - 3600); },
+        {"chapter 2 before chapter 1 is passed",
+         [](RoleEdit& e) {
+             e.state().role.set(keys::role::kLevel, 30);
+             for (int node : {1011, 1021, 1031}) InstanceProgress::noteWin(e, nodeRow(e, node));
+         },
+         params(2, 2011), kRetConditions},
+        {"the challenge chapter before chapter 1 is passed", nullptr, params(2, 21011), kRetConditions},
+        {"the activity chapter at level 14", [](RoleEdit& e) { e.state().role.set(keys::role::kLevel, 14); },
+         params(2, 11011), kRetLevelShort},
+        {"every win of the day used", [now](RoleEdit& e) { seedLog(e, kFirstNode, 10, now - 3600); },
          params(2, kFirstNode), kRetDailyLimit},
         {"no card in the formation",
          [](RoleEdit& e) { (*e.state().cards.modify(kCaptainId))[keys::card::kInTeam] = 0; }, params(2, kFirstNode),
@@ -204,23 +212,40 @@ TEST_F(LaunchRulesTest, RefusedLaunchesChangeNothing) {
     }
 }
 
-TEST_F(LaunchRulesTest, TheDailyCountStartsAgainAtLocalMidnight) {
+// What opens with the chapter before, the level and the local day.
+TEST_F(LaunchRulesTest, OpenedChaptersAndANewDayLaunch) {
     const int64_t midnight = nextMidnight(server.now());
-    server.setNow(midnight - 1);
-    server.seed([&](RoleEdit& e) { seedLog(e, kFirstNode, 9, dayStart(midnight - 1)); });
-
-    ASSERT_EQ(seeds::ret(server.action(kLaunch, params(2, kFirstNode))), kRetOk);  // the tenth
-    EXPECT_EQ(stored()["node logs"][0]["5"], 10);
-    closeBattle(battle::kLost);
-    const Json::Value used = stored();
-    EXPECT_EQ(server.action(kLaunch, params(2, kFirstNode)), parsed(R"({"ret":100009})"));
-    EXPECT_EQ(stored(), used);
-
+    const struct {
+        const char* name;
+        std::function<void(RoleEdit&)> setup;
+        int node;
+    } cases[] = {
+        {"chapter 2 once chapter 1 is passed, at any level",
+         [](RoleEdit& e) {
+             for (int node : {1011, 1021, 1031, 1041}) InstanceProgress::noteWin(e, nodeRow(e, node));
+         },
+         2011},
+        {"the challenge chapter once chapter 1 is passed",
+         [](RoleEdit& e) {
+             for (int node : {1011, 1021, 1031, 1041}) InstanceProgress::noteWin(e, nodeRow(e, node));
+         },
+         21011},
+        {"the activity chapter at level 15", [](RoleEdit& e) { e.state().role.set(keys::role::kLevel, 15); }, 11011},
+        {"the elite node once the first is won", [](RoleEdit& e) { InstanceProgress::noteWin(e, nodeRow(e, 1011)); },
+         1012},
+        {"ten wins yesterday", [midnight](RoleEdit& e) { seedLog(e, kFirstNode, 10, midnight - 1); }, kFirstNode},
+    };
     server.setNow(midnight);
-    ASSERT_EQ(seeds::ret(server.action(kLaunch, params(2, kFirstNode))), kRetOk);
-    const Json::Value log = stored()["node logs"][0];
-    EXPECT_EQ(log["5"], 1);
-    EXPECT_EQ(log["4"], static_cast<Json::Int64>(midnight));
+    int role = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++role;
+        ASSERT_TRUE(server.newRole("opened-" + std::to_string(role), "Hero" + std::to_string(role)));
+        server.seed(c.setup);
+        const Json::Value before = stored();
+        EXPECT_EQ(server.action(kLaunch, params(2, c.node)), parsed(R"({"ret":0,"battle_id":1})"));
+        EXPECT_EQ(stored()["node logs"], before["node logs"]);
+    }
 }
 
 // Each battle's seed is a new draw of the role's stream, also across a

@@ -13,7 +13,6 @@
 #include "server/RulesServer.h"
 #include "server/base/ServerCodes.h"
 #include "server/rules/KindNumbers.h"
-#include "server/rules/launch/InstanceProgress.h"
 #include "server/store/GameWorld.h"
 #include "server/store/RecordKeys.h"
 #include "support/ServerThreadTest.h"
@@ -51,16 +50,8 @@ protected:
     void captainLevel(int level) {
         server.seed([level](RoleEdit& e) { (*e.state().cards.modify(kCaptainId))[keys::card::kLevel] = level; });
     }
-    // The role may launch `node`: the node it needs is won, the role has the chapter's level.
     void open(int node) {
-        server.seed([node](RoleEdit& e) {
-            const GameTables& tables = e.tables();
-            const Json::Value* chapter =
-                tables.find("battle_copy", "id", GameTables::value(sectionOf(tables, node), "capter_id"));
-            e.state().role.set(keys::role::kLevel, GameTables::value(chapter, "req_role_level"));
-            const int required = GameTables::value(tables.find("battle_copy_node", "id", node), "req_node_id");
-            InstanceProgress::noteWin(e, *tables.find("battle_copy_node", "id", required));
-        });
+        server.seed([node](RoleEdit& e) { seeds::openNode(e, node); });
     }
     static const Json::Value* sectionOf(const GameTables& tables, int node) {
         const Json::Value* row = tables.find("battle_copy_node", "id", node);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "server/InstanceBattles.h"
 #include "server/base/ServerCodes.h"
-#include "server/rules/launch/InstanceProgress.h"
 #include "server/rules/login/RoleSeed.h"
 #include "server/rules/task/TaskProgress.h"
 #include "server/rules/task/TaskTesting.h"
@@ -19,15 +19,12 @@ namespace task = gameserver::keys::task;
 
 namespace {
 
-constexpr int kLaunch = kinds::action("battle_launch_battle");
-constexpr int kBattleStart = kinds::action("battle_start");
 constexpr int kLevelToTop = kinds::action("upgrade_card_level_to_top");
 constexpr int kStrengthen = kinds::action("equip_strengthen");
 constexpr int kStrengthenToTop = kinds::action("equip_strengthen_to_top");
 constexpr int kCaptain = 1;
 constexpr int kFirstNode = 1011;  // open to a new role; a level-80 captain wins it
 constexpr int kHardNode = 3032;   // a level-1 captain loses its first stage
-constexpr int kResultPush = 2;
 
 std::string idParam(const char* name, int id) { return "{\"" + std::string(name) + "\":" + std::to_string(id) + "}"; }
 
@@ -36,36 +33,11 @@ protected:
     void captainLevel(int level) {
         server.seed([level](RoleEdit& e) { (*e.state().cards.modify(kCaptain))[keys::card::kLevel] = level; });
     }
-    // The role may launch `node`: it has the chapter's level and the node
-    // that opens it is won.
     void open(int node) {
-        server.seed([node](RoleEdit& e) {
-            const GameTables& tables = e.tables();
-            const Json::Value* row = tables.find("battle_copy_node", "id", node);
-            const Json::Value* section = tables.find("battle_copy_section", "id", GameTables::value(row, "section_id"));
-            const Json::Value* chapter = tables.find("battle_copy", "id", GameTables::value(section, "capter_id"));
-            e.state().role.set(keys::role::kLevel, GameTables::value(chapter, "req_role_level"));
-            InstanceProgress::noteWin(e, *tables.find("battle_copy_node", "id", GameTables::value(row, "req_node_id")));
-        });
+        server.seed([node](RoleEdit& e) { seeds::openNode(e, node); });
     }
     // Fights an instance node to its end; true when it was won.
-    bool fight(int node) {
-        const Json::Value launched = server.action(
-            kLaunch, "{\"battle_type\":2,\"battle_target\":" + std::to_string(node) + ",\"invide_account_id\":0}");
-        EXPECT_EQ(seeds::ret(launched), kRetOk) << launched;
-        const int battle = launched["battle_id"].asInt();
-        for (int stage = 0; stage < 10; ++stage) {
-            EXPECT_EQ(seeds::ret(server.action(kBattleStart, idParam("battle_id", battle))), kRetOk);
-            server.advanceBattle(1e6);
-            for (Json::Value push = server.nextPush(); !push.isNull(); push = server.nextPush()) {
-                const int kind = push["action_type"].asInt();
-                if (kind == kResultPush) return push["data"]["rst"].asInt() == 1;
-                if (kind != 1) break;  // the stage is over: the next one starts
-            }
-        }
-        ADD_FAILURE() << "the battle did not end";
-        return false;
-    }
+    bool fight(int node) { return instances::fight(server, node)["rst"].asInt() == 1; }
 };
 
 TEST_F(TaskRulesTest, EachChainCountsItsOwnProgress) {

@@ -11,9 +11,11 @@
 #include "server/base/ServerCodes.h"
 #include "server/rules/task/TaskTesting.h"
 #include "server/rules/tower/TowerLog.h"
+#include "server/rules/tower/TowerTesting.h"
 
 using namespace gameserver;
 using namespace tasktesting;
+using towertesting::tower;
 
 namespace {
 
@@ -24,17 +26,6 @@ constexpr int kRanking = kinds::query("battle_pass_level_rank_list");
 constexpr int kReset = kinds::action("battle_pass_level_reset");
 constexpr int kSweep = kinds::action("battle_pass_level_wipe");
 constexpr int kCollect = kinds::action("battle_pass_level_wipe_get_award");
-
-// Puts a role's tower where a test needs it: the last and the highest floor
-// passed, the highest first reached at `since`.
-RulesServerThread::Change tower(int last, int highest, int64_t since = 0) {
-    return [=](RoleEdit& edit) {
-        Record& meta = edit.state().meta;
-        TowerLog::set(meta, log::kLastPassed, last);
-        TowerLog::set(meta, log::kMaxPassed, highest);
-        meta.set(keys::meta::kTowerMaxSince, static_cast<Json::Int64>(since));
-    };
-}
 
 class TowerRulesTest : public TaskRulesFixture {
 protected:
