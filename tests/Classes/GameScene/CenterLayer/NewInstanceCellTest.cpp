@@ -186,7 +186,10 @@ TEST_F(NewInstanceCellTest, RowsStayDisabledFromTheStarAwardUntilTheRewardPopupC
     std::vector<DropShowViewLayer*> popups = onGame<DropShowViewLayer>();
     ASSERT_EQ(popups.size(), 1u);
     for (size_t i = 0; i < 2; ++i) EXPECT_FALSE(enabled(rowAt(i), "m_pSelectBtn")) << "row " << i;
-    rowAt(1)->on_select_click(nullptr, 0);
+    // A touch on a row finds its button disabled (the handler itself opens
+    // the map for whoever calls it, as the newbie guide does).
+    EXPECT_FALSE(press(rowAt(1), "on_select_click"));
+    advance(GameLayer::kSwapSeconds);
     EXPECT_EQ(currentPage(), page_);
 
     finishTimelines(popups[0]);
