@@ -3,7 +3,6 @@
 // played back by the battle scene to its result panel, with the server's
 // battle clock run along with the client's.
 #include <string>
-#include <vector>
 
 #include "GameData/CoreData.h"
 #include "GameData/LoadConfig.h"
@@ -12,7 +11,6 @@
 #include "GameScene/CenterLayer/RewardOther.h"
 #include "GameScene/TopLayer/RoleInfoBoardLayer.h"
 #include "Logic/IndianaLogic.h"
-#include "Logic/RoleLogic.h"
 #include "MainScene.h"
 #include "NotificationNames.h"
 #include "PoCpp/role_pObject.h"
@@ -30,11 +28,10 @@
 #include "WarScene/RewardPiece.h"
 #include "WarScene/dropObject.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "server/store/RecordKeys.h"
 #include "server/store/RoleEdit.h"
+#include "support/BattlePlayerTest.h"
 #include "support/NotificationRecorder.h"
-#include "support/PlayerTest.h"
 
 namespace {
 
@@ -42,40 +39,13 @@ namespace {
 constexpr int kFirstNode = 1011;
 // The drop type of gold.
 constexpr int kGoldDrop = 1;
-constexpr double kFrame = 1.0 / 60;
 // The chapter of the first story node, whose map the battle returns to.
 constexpr int kFirstChapter = 1;
-// A card level that wins the first story battle.
-constexpr int kStrongLevel = 80;
 
 }  // namespace
 
-class BattleRoadTest : public PlayerTest {
+class BattleRoadTest : public BattlePlayerTest {
 protected:
-    // The guide is over for this role, so the panel's touch returns.
-    void prepareRole(gameserver::RoleEdit& edit) override {
-        edit.state().meta.set(gameserver::keys::meta::kGuide, RoleLogic::kGuideOver);
-    }
-    void TearDown() override {
-        // The scene goes, and its push receiver with it, while the network
-        // is still there.
-        if (scene() != nullptr) GameLayer::shareScene()->replayerLayerForNoAnimition(lumen::Layer::create());
-        stepFrames(1);
-        PlayerTest::TearDown();
-    }
-
-    static BattlefieldSceneLayer* scene() {
-        GameLayer* game = GameLayer::shareScene();
-        return game != nullptr ? dynamic_cast<BattlefieldSceneLayer*>(game->getCurrLayer()) : nullptr;
-    }
-    static BattleEnd* panel() {
-        BattlefieldSceneLayer* page = scene();
-        if (page == nullptr) return nullptr;
-        for (lumen::Node* child : page->children()) {
-            if (auto* end = dynamic_cast<BattleEnd*>(child)) return end;
-        }
-        return nullptr;
-    }
     static BattleEndUpgrade* levelUp() {
         GameLayer* game = GameLayer::shareScene();
         if (game == nullptr) return nullptr;
@@ -83,17 +53,6 @@ protected:
             if (auto* popup = dynamic_cast<BattleEndUpgrade*>(child)) return popup;
         }
         return nullptr;
-    }
-    // Frames of the client and the server's battle clock, side by side,
-    // with the replies and pushes that arrive between them.
-    bool playUntil(const std::function<bool()>& done, double simulatedSeconds) {
-        for (double t = 0; t < simulatedSeconds; t += kFrame) {
-            if (done()) return true;
-            server().advanceBattle(kFrame);
-            pumpNetworkUntil([] { return true; });
-            stepFrames(1, kFrame);
-        }
-        return done();
     }
     static std::string topBarGold() {
         auto* bar = findFirst<RoleInfoBoardLayer>(GameLayer::shareScene());
@@ -142,13 +101,7 @@ TEST_F(BattleRoadTest, TheFirstStoryBattlePlaysOnTheFieldToItsPanelAndReturnsToT
     EXPECT_EQ(result->get_battle_result_rst(), BattleResultObject::kWon);
 
     // What the result shows is what was credited: its gold and its gold drops.
-    int gained = result->get_battle_result_gold();
-    for (lumen::Ref* item : *result->get_battle_result_d_o_l()) {
-        auto* drop = dynamic_cast<dropObject*>(item);
-        if (drop != nullptr && drop->getdrop_config() != nullptr &&
-            drop->getdrop_config()->getdrop_object_drop_type() == kGoldDrop)
-            gained += drop->getdrop_count();
-    }
+    const int gained = goldOf(result);
     if (result->get_battle_result_rst() == 1) {
         EXPECT_GT(gained, 0);
     }
@@ -174,9 +127,7 @@ TEST_F(BattleRoadTest, ARoleOnePointShortOfALevelSeesThePopupThenThePanelOfTheSe
     // and a level-1 role one point short of level 2.
     const int levelOneExp = LoadConfig::loadRoleExpForLevel(1)->getrole_exp_upgrade_exp();
     ASSERT_TRUE(seed([levelOneExp](gameserver::RoleEdit& edit) {
-        std::vector<int> ids;
-        for (const auto& record : edit.state().cards.records()) ids.push_back(record.first);
-        for (int id : ids) (*edit.state().cards.modify(id))[gameserver::keys::card::kLevel] = kStrongLevel;
+        strengthenCards(edit);
         setRole(edit, {{gameserver::keys::role::kLevel, 1}, {gameserver::keys::role::kExp, levelOneExp - 1}});
     }));
     ASSERT_TRUE(loadPlayer());
