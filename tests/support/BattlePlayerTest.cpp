@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "GameData/CoreData.h"
 #include "GameLayer.h"
 #include "Logic/RoleLogic.h"
+#include "PoCpp/role_pObject.h"
+#include "Protocol/SocketManager.h"
 #include "WarScene/BattleEnd.h"
 #include "WarScene/BattleResultObject.h"
 #include "WarScene/BattlefieldSceneLayer.h"
@@ -35,6 +38,10 @@ void BattlePlayerTest::strengthenCards(gameserver::RoleEdit& edit) {
     for (const auto& record : edit.state().cards.records()) ids.push_back(record.first);
     for (int id : ids) (*edit.state().cards.modify(id))[gameserver::keys::card::kLevel] = kStrongLevel;
 }
+
+role_pObject* BattlePlayerTest::myRole() { return CoreData::shareCoreData()->get_my_role_info(); }
+
+int BattlePlayerTest::requestsInFlight() { return SocketManager::getInstance()->overlayCount(); }
 
 BattlefieldSceneLayer* BattlePlayerTest::scene() {
     GameLayer* game = GameLayer::shareScene();

@@ -7,6 +7,7 @@
 class BattleEnd;
 class BattleResultObject;
 class BattlefieldSceneLayer;
+class role_pObject;
 
 // A player past the newbie guide whose battles the bundled server decides
 // and streams and the battle scene plays back: the frames of the client
@@ -24,6 +25,11 @@ protected:
 
     // Every card of the role at kStrongLevel.
     static void strengthenCards(gameserver::RoleEdit& edit);
+
+    // The player's role record as the client holds it.
+    static role_pObject* myRole();
+    // The requests waiting for their replies (the waiting overlay's count).
+    static int requestsInFlight();
 
     // The battle scene when it is the in-game root's current page.
     static BattlefieldSceneLayer* scene();

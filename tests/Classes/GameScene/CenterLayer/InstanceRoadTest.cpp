@@ -9,7 +9,6 @@
 
 #include "ControllScene/GuideTags.h"
 #include "GameData/BattleConfig.h"
-#include "GameData/CoreData.h"
 #include "GameData/StringConfig.h"
 #include "GameLayer.h"
 #include "GameScene/BottomLayer/NavigationButtonLayer.h"
@@ -20,7 +19,6 @@
 #include "GameScene/CenterLayer/NewInstanceLayer.h"
 #include "GameScene/CenterLayer/NewInstanceSectionLayer.h"
 #include "PoCpp/role_pObject.h"
-#include "Protocol/SocketManager.h"
 #include "Util/VisibleRect.h"
 #include "WarScene/BattleEnd.h"
 #include "WarScene/BattleResultObject.h"
@@ -41,10 +39,6 @@ constexpr int kFirstChapter = 1;
 constexpr int kFirstSection = 101;
 constexpr int kSecondSection = 102;
 constexpr int kFirstNode = 1011;
-
-int requestsInFlight() { return SocketManager::getInstance()->overlayCount(); }
-
-role_pObject* myRole() { return CoreData::shareCoreData()->get_my_role_info(); }
 
 }  // namespace
 
@@ -168,12 +162,12 @@ TEST_F(InstanceRoadTest, ALaunchRefusedForTheDaysWinsLeavesThePopupOpenUnderTheA
         gameserver::InstanceProgress::noteWin(edit, *node, (*node)["challenge_count"].asInt());
     }));
     const int staminaBefore = myRole()->get_stamina();
-    InstanceNodeLayer* popup = walkToFirstNode();
+    lumen::RefPtr<InstanceNodeLayer> popup = walkToFirstNode();
     ASSERT_NE(popup, nullptr);
-    // The section is won already: its marker shows the star.
+    // Those wins won the section: its normal difficulty is passed.
     EXPECT_EQ(popup->getCompleteLevel(), 1);
 
-    ASSERT_TRUE(press(popup, "on_pt_click"));
+    ASSERT_TRUE(press(popup.get(), "on_pt_click"));
     ASSERT_TRUE(pumpNetworkUntil([] { return requestsInFlight() == 0; }));
     EXPECT_EQ(alertTexts(),
               std::vector<std::string>{StringConfig::shareConfig()->getString(gameserver::kRetDailyLimit)});
