@@ -26,6 +26,9 @@ void BattleInitObject::init_json(const std::string& text) {
     battle_copy_nodeObject* row = BattleConfig::shareConfig()->loadNodeToID(node);
     set_bcn_config(row);
     // Without the row the scene keeps its laid-out background and stars.
+    // Every instance node has its row; a tower floor (its number sent as
+    // the node) has none, and its scene is the laid-out one.
+    if (row != nullptr || get_battle_type() == E_BATTLE_TYPE_PASS_LEVEL) return;
     LM_CHECK(row != nullptr);
-    if (row == nullptr) lumen::logError("battle_node_id = %d   %s", node, "BattleInitObject::init_json -- config");
+    lumen::logError("battle_node_id = %d   %s", node, "BattleInitObject::init_json -- config");
 }

@@ -145,14 +145,17 @@ TEST_F(BattleRecordsTest, BattlesWithoutANodeOfTheirOwnTakeNodeOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " node " + std::to_string(c.node));
         log_.clear();
-        if (c.row == 0) log_.expectCheck("BattleInitObject.cpp", "init_json");
+        // An instance node without its row is a fault of the tables; a
+        // tower floor never has one.
+        if (c.row == 0 && c.type != 3) log_.expectCheck("BattleInitObject.cpp", "init_json");
         auto* init = BattleInitObject::create_json("{\"tp\": " + std::to_string(c.type) +
                                                    ", \"toi\": " + std::to_string(c.node) + "}");
         EXPECT_EQ(init->get_battle_node_id(), c.node);  // the node itself is kept
         if (c.row == 0) {
             EXPECT_EQ(init->get_bcn_config(), nullptr);
-            EXPECT_TRUE(log_.contains("battle_node_id = " + std::to_string(c.node) +
-                                      "   BattleInitObject::init_json -- config"));
+            EXPECT_EQ(log_.contains("battle_node_id = " + std::to_string(c.node) +
+                                    "   BattleInitObject::init_json -- config"),
+                      c.type != 3);
         } else {
             ASSERT_NE(init->get_bcn_config(), nullptr);
             EXPECT_EQ(init->get_bcn_config()->getbattle_copy_node_id(), c.row);

@@ -60,8 +60,7 @@ TEST_F(TowerRoadTest, TheFirstFloorFoughtFromTheHomePageReturnsToTheTowerWithThe
     ASSERT_GT(std::stoi(floorGold), 0);
 
     // A floor is no instance node: the scene finds no node row for the
-    // battle's target, says so and keeps its own background.
-    log_.expectCheck("BattleInitObject.cpp", "init_json");
+    // battle's target and keeps its own background, quietly.
     ASSERT_TRUE(press(tower, "on_start_pass_level_click"));
     ASSERT_TRUE(pumpNetworkUntil([] { return scene() != nullptr; }));
     ASSERT_TRUE(playUntil([] { return panel() != nullptr; }, 600)) << "state " << scene()->get_scene_state();
