@@ -102,7 +102,7 @@ hub=("screen: GameLayer / HomePageLayer" "screen: GameLayer / CardInheritLayer" 
   "screen: GameLayer / HomePageLayer + ShopStaminaLayer" "walk: the bottom bar shows")
 # The team page on both runs: the card the first run added in the formation
 # and on the next page, the formation saved, the weapon's attack bonus.
-team=("walk: the team's command with the card: m_pCommandLabel 6/25" "walk: the card on the next page: lvl_ttf 1"
+team=("walk: the team's command with the card: m_pCommandLabel 6/55" "walk: the card on the next page: lvl_ttf 1"
   "reply: action 6 ret 0" "walk: the attack the weapon adds: att_add_ttf + 50")
 # The card steps' replies: the one-key level-up, the quality step, the skill
 # and nature upgrades, the sale, the inheritance, the union skill taken
