@@ -46,7 +46,7 @@ constexpr int kStartingCards = 1;
 // third and a swipe to the right shows the next, the first.
 constexpr size_t kSwipedCard = 0;
 
-// The demo's seed: a level-5 role, four more cards of the first starting
+// The demo's seed: a level-20 role, four more cards of the first starting
 // card's type (one at level 30, one at level 5), a card of each of the two
 // other starting types, two of the item its quality step costs, and a
 // weapon.
@@ -355,7 +355,7 @@ protected:
     // for and started once: the story node's first at least, its second
     // too unless the first was lost, and the tower floor's.
     void expectTheBattlesFought() {
-        EXPECT_EQ(sent(kLaunch), 2u);
+        ASSERT_EQ(sent(kLaunch), 2u);
         EXPECT_EQ(std::count(replies_.begin(), replies_.end(), std::string(kLaunch) + " ret 0"), 2);
         const auto floor =
             std::find(std::next(std::find(requests_.begin(), requests_.end(), kLaunch)), requests_.end(), kLaunch);
