@@ -174,11 +174,11 @@ protected:
 
     // Walks the demo's steps from the launch; every line the walk reported
     // goes into the failure message.
-    bool walkTheDemo() {
+    bool walkTheDemo(bool towerBattle = true) {
         reports_.clear();
         // The tower's battle names its floor where a story battle names its
         // node, and no node row has that id: its record logs the check line.
-        log_.expectCheck("BattleInitObject.cpp", "init_json");
+        if (towerBattle) log_.expectCheck("BattleInitObject.cpp", "init_json");
         Walk walk(
             DemoWalk::steps(),
             [this] {
@@ -576,4 +576,39 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     EXPECT_GE(minute, 59);
     EXPECT_LE(minute, 61);
     EXPECT_EQ(before.full - after.full, minute);
+}
+
+TEST_F(DemoWalkTest, WithNoStaminaAndASweepRunningTheWalkClosesThePurchaseAndTheRefusalAndFightsNeither) {
+    launch();
+    ASSERT_TRUE(walkTheDemo());
+    requests_.clear();
+    replies_.clear();
+    // No stamina, checked just now, and a tower sweep that runs for an hour.
+    const int64_t now = engine().clock().deviceSeconds();
+    server_.setNow(now);
+    ASSERT_TRUE(server_.edit(kTicket, [now](gameserver::RoleEdit& edit) {
+        namespace keys = gameserver::keys;
+        edit.state().role.set(keys::role::kStamina, 0);
+        edit.state().detail.set(keys::detail::kLastCheckStamina, static_cast<Json::Int64>(now));
+        gameserver::TowerLog::set(edit.state().meta, keys::towerLog::kSweepEnd, static_cast<Json::Int64>(now + 3600));
+        gameserver::TowerLog::set(edit.state().meta, keys::towerLog::kSweepLevel, 1);
+    }));
+
+    relaunch();
+    ASSERT_TRUE(walkTheDemo(false));
+    // The marker opened the stamina purchase in place of the node popup,
+    // and the floor's launch was refused: the walk closed both and went on
+    // home; neither battle showed.
+    const std::vector<std::string> skipped = withTheirHangers(
+        {"look at the next card", "choose the card", "draw a random name", "create the role", DemoWalk::kResumedBattle,
+         kOnlineRefused, AdventureWalk::kNodePopupShows, DemoWalk::kBattleShows, AdventureWalk::kFloorBattleShows});
+    EXPECT_EQ(skipped_, skipped);
+    EXPECT_TRUE(did(AdventureWalk::kStaminaShopClosed));
+    EXPECT_TRUE(did(AdventureWalk::kFloorRefused));
+    EXPECT_EQ(sent(kLaunch), 1u);
+    const std::vector<std::string> refusals = refused();
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].rfind(std::string(kLaunch) + " ret ", 0), 0u) << refusals[0];
+    EXPECT_EQ(sent(kStage), 0u);
+    EXPECT_EQ(WalkStep::currentPage(), "HomePageLayer");
 }
