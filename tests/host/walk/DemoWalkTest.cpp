@@ -9,6 +9,7 @@
 // report lines, the team and the equipment from the player's state.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,10 @@ std::vector<std::string> withTheirHangers(std::vector<std::string> names) {
     return found;
 }
 
+// The creation steps, which a role of an earlier run skips.
+const std::vector<std::string> kCreation = {"look at the next card", "choose the card", "draw a random name",
+                                            "create the role"};
+
 // The steps of the branches a walk does not take without a battle left
 // running, with the day's launches and the stamina left, and with the
 // online award given on time.
@@ -205,6 +210,17 @@ protected:
             if (name.rfind(kLevelUpAfter, 0) != 0) skipped_.push_back(name);
         }
         return finished;
+    }
+
+    // Forgets what the last walk sent and heard, changes the role on the
+    // server at the engine's time, and launches the game again.
+    void relaunchAfter(const std::function<void(gameserver::RoleEdit&, int64_t now)>& change) {
+        requests_.clear();
+        replies_.clear();
+        const int64_t now = engine().clock().deviceSeconds();
+        server_.setNow(now);
+        EXPECT_TRUE(server_.edit(kTicket, [&change, now](gameserver::RoleEdit& edit) { change(edit, now); }));
+        relaunch();
     }
 
     bool inTheGame() { return root() != nullptr && root()->getCurrLayer() == GameLayer::shareScene(); }
@@ -509,26 +525,19 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     launch();
     ASSERT_TRUE(walkTheDemo());
     const int passed = towerFloorsPassed();
-    requests_.clear();
-    replies_.clear();
     // Stamina spent meanwhile: 10 of 100, checked 100 s ago, so the next
     // point is 500 s away and full stamina 53,900 s.
-    const int64_t now = engine().clock().deviceSeconds();
-    server_.setNow(now);
-    ASSERT_TRUE(server_.edit(kTicket, [now](gameserver::RoleEdit& edit) {
+    relaunchAfter([](gameserver::RoleEdit& edit, int64_t now) {
         namespace keys = gameserver::keys;
         edit.state().role.set(keys::role::kStamina, 10);
         edit.state().role.set(keys::role::kMaxStamina, 100);
         edit.state().detail.set(keys::detail::kLastCheckStamina, static_cast<Json::Int64>(now - 100));
-    }));
-
-    relaunch();
+    });
     ASSERT_TRUE(walkTheDemo());
     EXPECT_TRUE(inTheGame());
     // The creation steps, and every card step after them (the seed was for
     // the role created before), beside the branches no run takes here.
-    std::vector<std::string> skippedWhy = {"look at the next card", "choose the card", "draw a random name",
-                                           "create the role"};
+    std::vector<std::string> skippedWhy = kCreation;
     skippedWhy.insert(skippedWhy.end(), kBranches.begin(), kBranches.end());
     const std::vector<std::string> skipped = withTheirHangers(skippedWhy);
     for (const char* cardStep : {"level the captain up with one key", "take the quality step", "sell it"})
@@ -581,28 +590,22 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
 TEST_F(DemoWalkTest, WithNoStaminaAndASweepRunningTheWalkClosesThePurchaseAndTheRefusalAndFightsNeither) {
     launch();
     ASSERT_TRUE(walkTheDemo());
-    requests_.clear();
-    replies_.clear();
     // No stamina, checked just now, and a tower sweep that runs for an hour.
-    const int64_t now = engine().clock().deviceSeconds();
-    server_.setNow(now);
-    ASSERT_TRUE(server_.edit(kTicket, [now](gameserver::RoleEdit& edit) {
+    relaunchAfter([](gameserver::RoleEdit& edit, int64_t now) {
         namespace keys = gameserver::keys;
         edit.state().role.set(keys::role::kStamina, 0);
         edit.state().detail.set(keys::detail::kLastCheckStamina, static_cast<Json::Int64>(now));
         gameserver::TowerLog::set(edit.state().meta, keys::towerLog::kSweepEnd, static_cast<Json::Int64>(now + 3600));
         gameserver::TowerLog::set(edit.state().meta, keys::towerLog::kSweepLevel, 1);
-    }));
-
-    relaunch();
+    });
     ASSERT_TRUE(walkTheDemo(false));
     // The marker opened the stamina purchase in place of the node popup,
     // and the floor's launch was refused: the walk closed both and went on
     // home; neither battle showed.
-    const std::vector<std::string> skipped = withTheirHangers(
-        {"look at the next card", "choose the card", "draw a random name", "create the role", DemoWalk::kResumedBattle,
-         kOnlineRefused, AdventureWalk::kNodePopupShows, DemoWalk::kBattleShows, AdventureWalk::kFloorBattleShows});
-    EXPECT_EQ(skipped_, skipped);
+    std::vector<std::string> skippedWhy = kCreation;
+    skippedWhy.insert(skippedWhy.end(), {DemoWalk::kResumedBattle, kOnlineRefused, AdventureWalk::kNodePopupShows,
+                                         DemoWalk::kBattleShows, AdventureWalk::kFloorBattleShows});
+    EXPECT_EQ(skipped_, withTheirHangers(skippedWhy));
     EXPECT_TRUE(did(AdventureWalk::kStaminaShopClosed));
     EXPECT_TRUE(did(AdventureWalk::kFloorRefused));
     EXPECT_EQ(sent(kLaunch), 1u);
