@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Logic/IndianaLogic.h"
+#include "host/walk/AdventureWalk.h"
 #include "host/walk/SocialWalk.h"
 
 namespace {
@@ -27,9 +27,6 @@ WalkStep topButton(const std::string& popup, const char* handler) {
 WalkStep shows(const std::string& what, const char* kind) { return WalkStep::expect(what + " shows", kind); }
 WalkStep homeButton() { return WalkStep::press("back home", "on_home_page_click").within(kBottomBar); }
 WalkStep home() { return shows("the home page", kHome); }
-WalkStep locked(const std::string& building, const char* button) {
-    return WalkStep::locked(building + " is locked at this level", button).within(kHome);
-}
 WalkStep close(const std::string& popup, const char* kind) {
     return WalkStep::press("close " + popup, "on_back_click").within(kind);
 }
@@ -134,38 +131,11 @@ WalkStep chooseLevelOne(const std::string& name) {
     return WalkStep::press(name, "on_select_click").within(kRow).where(kLevel, "1");
 }
 
-// The battle page, its panel and the role's level-up popup after it.
+// The battle page.
 constexpr const char* kBattlePage = "BattlefieldSceneLayer";
-constexpr const char* kBattlePanel = "BattleEnd";
-constexpr const char* kLevelUpPopup = "BattleEndUpgrade";
-constexpr const char* kChapterMap = "NewInstanceSectionLayer";
-constexpr const char* kChapterList = "NewInstanceLayer";
-// The alert a refused request shows, and its button.
+// The alert a request's outcome shows, and its button.
 constexpr const char* kAlert = "AlertOneButtonNode";
 constexpr const char* kAlertButton = "on_one_button_click";
-// The first node of the first story chapter.
-constexpr int kFirstStoryNode = 1011;
-// A battle plays for a while: two stages of a few dozen actions each.
-constexpr double kBattleLimitSeconds = 120;
-
-// From a battle page that shows to its panel, closed, and back home; each
-// step hangs on `shown`, the step that saw the page.
-std::vector<WalkStep> playToThePanel(const std::string& battle, const std::string& shown) {
-    std::vector<WalkStep> steps = {
-        WalkStep::waitFor(battle + " ends", {kBattlePanel, kLevelUpPopup}).limit(kBattleLimitSeconds),
-        WalkStep::tap("close the level-up after " + battle, kLevelUpPopup).onlyIfShown(kLevelUpPopup),
-        WalkStep::tap("close the panel of " + battle, kBattlePanel),
-        // A story battle goes back to its chapter's map, which takes every
-        // touch: its back button leads to the chapter list, under the bars.
-        shows("the chapter map after " + battle, kChapterMap),
-        WalkStep::press("back to the chapters after " + battle, "on_back_click").within(kChapterMap),
-        shows("the chapter list after " + battle, kChapterList),
-        WalkStep::press("back home after " + battle, "on_home_page_click").within(kBottomBar),
-        shows("the home page after " + battle, kHome),
-    };
-    for (WalkStep& step : steps) step.onlyAfter(shown);
-    return steps;
-}
 
 // The bag's pages: the items, the chips, the compositions and the
 // equipment, with their rows and popups.
@@ -253,8 +223,6 @@ std::vector<WalkStep> bagWalk() {
 }  // namespace
 
 const char* const DemoWalk::kResumedBattle = "a battle the last run left resumes";
-const char* const DemoWalk::kLaunchRefused = "close the refusal of the launch";
-const char* const DemoWalk::kBattleShows = "the battle of the first story node shows";
 const char* const DemoWalk::kEntered = "enter the game";
 
 std::vector<WalkStep> DemoWalk::steps() {
@@ -270,23 +238,18 @@ std::vector<WalkStep> DemoWalk::steps() {
     // Right after entering the game, a battle still running shows in place
     // of the home page (the server answered its id): it is played out first.
     std::vector<WalkStep> resumed = {WalkStep::expect(kResumedBattle, kBattlePage).unlessShown(kHome)};
-    for (WalkStep& step : playToThePanel("the resumed battle", kResumedBattle)) resumed.push_back(step);
+    for (WalkStep& step : AdventureWalk::playToThePanel("the resumed battle", kResumedBattle)) resumed.push_back(step);
+    for (WalkStep& step : AdventureWalk::homeAfter("the resumed battle", kResumedBattle)) resumed.push_back(step);
     auto entered =
         std::find_if(steps.begin(), steps.end(), [](const WalkStep& step) { return step.name() == kEntered; });
     steps.insert(entered + 1, resumed.begin(), resumed.end());
-    // At the end, before the last checks on the home page, the first story
-    // node is launched, as the instance screen's node button will, and
-    // played to its panel. The server refuses it once the day's count is
-    // used up: its alert is closed and the battle left out.
-    std::vector<WalkStep> battle = {
-        WalkStep::call("launch the first story node",
-                       [] { IndianaLogic::share()->action_battle_copy(kFirstStoryNode, 0); })
-            .within(kHome),
-        WalkStep::press(kLaunchRefused, kAlertButton).within(kAlert).onlyIfShown(kAlert),
-        WalkStep::expect(kBattleShows, kBattlePage).unlessShown(kHome),
-    };
-    for (WalkStep& step : playToThePanel("the battle", kBattleShows)) battle.push_back(step);
-    steps.insert(steps.end() - kLastChecks, battle.begin(), battle.end());
+    // At the end, before the last checks on the home page, the instances
+    // (from the bottom bar) and the tower: after the role detail's
+    // count-down, which the battles' stamina would change.
+    std::vector<WalkStep> adventure = AdventureWalk::instances();
+    const std::vector<WalkStep> tower = AdventureWalk::tower();
+    adventure.insert(adventure.end(), tower.begin(), tower.end());
+    steps.insert(steps.end() - kLastChecks, adventure.begin(), adventure.end());
     // Then the bag's pages.
     const std::vector<WalkStep> bag = bagWalk();
     steps.insert(steps.end() - kLastChecks, bag.begin(), bag.end());
@@ -307,10 +270,7 @@ std::vector<WalkStep> DemoWalk::walk() {
         WalkStep::press(kCreateRole, "on_done_click").within("CreateNameLayer").skipWhen(loggedIn),
         WalkStep::screen(kEntered, "GameLayer"),
         home(),
-        // The buildings a new role's level keeps closed, then every other one.
-        locked("the tower", "m_pBattlePassBtn"),
-        locked("the arena", "m_pRankBtn"),
-        locked("the treasure hunt", "m_pIndiana"),
+        // The buildings, the tower's aside (it comes with the instances).
         building("the cards", "on_jingling_click"),
         shows("the cards", kCardList),
         // The captain one key up, from its row's level-up popup.
@@ -422,12 +382,9 @@ std::vector<WalkStep> DemoWalk::walk() {
         shows("the mail", "MailLayer"),
         homeButton(),
         home(),
-        // Every bottom button; home on the home page builds it again.
+        // Every bottom button but the instances' (the adventure's); home on
+        // the home page builds it again.
         bottomButton("the home page", "on_home_page_click"),
-        home(),
-        bottomButton("the instances", "on_instance_click"),
-        shows("the instances", "NewInstanceLayer"),
-        homeButton(),
         home(),
         bottomButton("the tasks", "on_reward_click"),
         shows("the tasks", "TaskLayer"),

@@ -5,7 +5,8 @@
 # role, walks its cards, adds a card to the team and wears a weapon on it,
 # the second logs straight in and skips them; both turn a page of the team
 # and save a new formation.
-# Both launch the first story node and play it to its panel. A third run
+# Both fight the first story node from chapter 1's map and play it to its
+# panel, then the tower's next floor from the tower's page. A third run
 # leaves its battle after a few actions, and a fourth, with the server
 # started again on the same store, resumes it at game entry and plays it
 # out. The runs that reach the end of the walk then use an item, sell a
@@ -101,7 +102,7 @@ hub=("screen: GameLayer / HomePageLayer" "screen: GameLayer / CardInheritLayer" 
   "screen: GameLayer / HomePageLayer + ShopStaminaLayer" "walk: the bottom bar shows")
 # The team page on both runs: the card the first run added in the formation
 # and on the next page, the formation saved, the weapon's attack bonus.
-team=("walk: the team's command with the card: m_pCommandLabel 6/25" "walk: the card on the next page: lvl_ttf 1"
+team=("walk: the team's command with the card: m_pCommandLabel 6/55" "walk: the card on the next page: lvl_ttf 1"
   "reply: action 6 ret 0" "walk: the attack the weapon adds: att_add_ttf + 50")
 # The card steps' replies: the one-key level-up, the quality step, the skill
 # and nature upgrades, the sale, the inheritance, the union skill taken
@@ -128,10 +129,13 @@ ends_at_home "$work/first.log"
 ends_at_home "$work/second.log"
 
 # The battle's states and records as they play, on both runs: the role's
-# captain wins both stages of the first story node.
-battle=("walk: launch the first story node" "reply: action 100 ret 0" "battle: state 19 (cards in place)"
+# captain wins both stages of the first story node; then the tower's floor.
+battle=("walk: fight the first node" "reply: action 100 ret 0" "battle: state 19 (cards in place)"
   "battle: action 1: side " "battle: stage result of battle " "battle: final result: won, " "walk: close the panel of the battle"
-  "walk: a battle the last run left resumes: skipped on " "walk: close the refusal of the launch: skipped on ")
+  "walk: a battle the last run left resumes: skipped on " "walk: close the refusal of the launch: skipped on "
+  "walk: chapter 1's map again shows" "walk: fight the next floor" "walk: close the refusal of the floor: skipped on "
+  "walk: close the panel of the floor's battle" "walk: the tower's floors after the battle: "
+  "walk: the home page after the tower shows")
 for log in first second; do
   for pattern in "${battle[@]}"; do
     grep -qF -- "$pattern" "$work/$log.log" || { echo "$log.log lacks \"$pattern\""; status=1; }

@@ -9,6 +9,7 @@
 // report lines, the team and the equipment from the player's state.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,14 @@
 #include "PoCpp/role_detail_pObject.h"
 #include "Protocol/RequestManager.h"
 #include "engine/base/Array.h"
+#include "host/walk/AdventureWalk.h"
 #include "host/walk/DemoWalk.h"
 #include "host/walk/SocialWalk.h"
 #include "host/walk/Walk.h"
 #include "host/walk/WalkStep.h"
 #include "platform_info.h"
 #include "server/RulesServerThread.h"
+#include "server/rules/tower/TowerLog.h"
 #include "server/store/GameTables.h"
 #include "server/store/RecordKeys.h"
 #include "support/GameTest.h"
@@ -44,7 +47,7 @@ constexpr int kStartingCards = 1;
 // third and a swipe to the right shows the next, the first.
 constexpr size_t kSwipedCard = 0;
 
-// The demo's seed: a level-5 role, four more cards of the first starting
+// The demo's seed: a level-20 role, four more cards of the first starting
 // card's type (one at level 30, one at level 5), a card of each of the two
 // other starting types, two of the item its quality step costs, and a
 // weapon.
@@ -95,28 +98,45 @@ const std::vector<std::string> kLoading = {"query 12", "query 2",  "query 5", "q
                                            "query 3",  "query 50", "query 14"};
 
 constexpr double kFrame = 1.0 / 60;
-// The walk's battle: the launch of the first story node, and its two stages.
-const std::vector<std::string> kBattle = {"action 100 ret 0", "query 16 ret 0", "action 103 ret 0"};
+// The walk's two battles, the first story node's and the tower floor's:
+// each a launch, then its stages, each asked for and started.
+constexpr const char* kLaunch = "action 100";
+constexpr const char* kStage = "query 16";
+constexpr const char* kStageStart = "action 103";
+// The story node has two stages.
 constexpr size_t kStages = 2;
-// The level-up popup after the battle shows only when the battle's
+// The level-up popup after a battle shows only when the battle's
 // experience takes the role a level up.
-constexpr const char* kLevelUpAfterTheBattle = "close the level-up after the battle";
+constexpr const char* kLevelUpAfter = "close the level-up after ";
 
 // The server's refusal of an early online award, which a server on the
 // client's clock does not give.
 constexpr const char* kOnlineRefused = "close the refusal of the online award";
 
-// The steps of the branches a walk without a battle left running, and with
-// the day's launches left, does not take.
-std::vector<std::string> branchesNotTaken() {
-    std::vector<std::string> names = {DemoWalk::kResumedBattle};
+// The names of the steps that are among `names` or hang on one of them,
+// at any depth, in the walk's order.
+std::vector<std::string> withTheirHangers(std::vector<std::string> names) {
+    std::vector<std::string> found;
     for (const WalkStep& step : DemoWalk::steps()) {
-        if (step.after() == DemoWalk::kResumedBattle) names.push_back(step.name());
+        const bool named = std::find(names.begin(), names.end(), step.name()) != names.end();
+        if (!named && std::find(names.begin(), names.end(), step.after()) == names.end()) continue;
+        if (!named) names.push_back(step.name());
+        // The level-ups after the battles are left out of every skip list.
+        if (step.name().rfind(kLevelUpAfter, 0) != 0) found.push_back(step.name());
     }
-    names.push_back(kOnlineRefused);
-    names.push_back(DemoWalk::kLaunchRefused);
-    return names;
+    return found;
 }
+
+// The creation steps, which a role of an earlier run skips.
+const std::vector<std::string> kCreation = {"look at the next card", "choose the card", "draw a random name",
+                                            "create the role"};
+
+// The steps of the branches a walk does not take without a battle left
+// running, with the day's launches and the stamina left, and with the
+// online award given on time.
+const std::vector<std::string> kBranches = {DemoWalk::kResumedBattle, kOnlineRefused, AdventureWalk::kStaminaShopClosed,
+                                            DemoWalk::kLaunchRefused, AdventureWalk::kFloorRefused};
+std::vector<std::string> branchesNotTaken() { return withTheirHangers(kBranches); }
 
 // The role detail's stamina count-downs as the walk read them, in seconds.
 struct CountDown {
@@ -159,8 +179,11 @@ protected:
 
     // Walks the demo's steps from the launch; every line the walk reported
     // goes into the failure message.
-    bool walkTheDemo() {
+    bool walkTheDemo(bool towerBattle = true) {
         reports_.clear();
+        // The tower's battle names its floor where a story battle names its
+        // node, and no node row has that id: its record logs the check line.
+        if (towerBattle) log_.expectCheck("BattleInitObject.cpp", "init_json");
         Walk walk(
             DemoWalk::steps(),
             [this] {
@@ -181,12 +204,23 @@ protected:
         for (const std::string& line : reports_) {
             size_t skip = line.find(": skipped on ");
             if (skip == std::string::npos) continue;
-            // Whether the battle's experience levels the role up is the
+            // Whether a battle's experience levels the role up is the
             // server's to say.
             const std::string name = line.substr(0, skip);
-            if (name != kLevelUpAfterTheBattle) skipped_.push_back(name);
+            if (name.rfind(kLevelUpAfter, 0) != 0) skipped_.push_back(name);
         }
         return finished;
+    }
+
+    // Forgets what the last walk sent and heard, changes the role on the
+    // server at the engine's time, and launches the game again.
+    void relaunchAfter(const std::function<void(gameserver::RoleEdit&, int64_t now)>& change) {
+        requests_.clear();
+        replies_.clear();
+        const int64_t now = engine().clock().deviceSeconds();
+        server_.setNow(now);
+        EXPECT_TRUE(server_.edit(kTicket, [&change, now](gameserver::RoleEdit& edit) { change(edit, now); }));
+        relaunch();
     }
 
     bool inTheGame() { return root() != nullptr && root()->getCurrLayer() == GameLayer::shareScene(); }
@@ -333,6 +367,39 @@ protected:
         }
     }
 
+    // The two battles, each launched once and taken, then each stage asked
+    // for and started once: the story node's first at least, its second
+    // too unless the first was lost, and the tower floor's.
+    void expectTheBattlesFought() {
+        ASSERT_EQ(sent(kLaunch), 2u);
+        EXPECT_EQ(std::count(replies_.begin(), replies_.end(), std::string(kLaunch) + " ret 0"), 2);
+        const auto floor =
+            std::find(std::next(std::find(requests_.begin(), requests_.end(), kLaunch)), requests_.end(), kLaunch);
+        const auto count = [](auto from, auto to, const char* request) {
+            return static_cast<size_t>(std::count(from, to, std::string(request)));
+        };
+        const size_t storyStages = count(requests_.begin(), floor, kStage);
+        EXPECT_GE(storyStages, 1u);
+        EXPECT_LE(storyStages, kStages);
+        EXPECT_EQ(count(requests_.begin(), floor, kStageStart), storyStages);
+        const size_t floorStages = count(floor, requests_.end(), kStage);
+        EXPECT_GE(floorStages, 1u);
+        EXPECT_EQ(count(floor, requests_.end(), kStageStart), floorStages);
+        for (const char* reply : {"query 16 ret 0", "action 103 ret 0"}) EXPECT_TRUE(heard(reply)) << reply;
+        for (const char* step :
+             {"fight the first node", "the battle ends", "close the panel of the battle", "fight the next floor",
+              "the floor's battle ends", "close the panel of the floor's battle"})
+            EXPECT_TRUE(did(step)) << step;
+    }
+    // The highest tower floor the server has the role passing.
+    int towerFloorsPassed() {
+        int passed = -1;
+        EXPECT_TRUE(server_.edit(kTicket, [&passed](gameserver::RoleEdit& edit) {
+            passed = gameserver::TowerLog::get(edit.state(), gameserver::keys::towerLog::kLastPassed);
+        }));
+        return passed;
+    }
+
     // What the walk reported for the step of that name after "name: ".
     std::string reported(const std::string& step) const {
         const std::string head = step + ": ";
@@ -440,15 +507,15 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     EXPECT_EQ(reported("the handbook page"), "page_count_ttf 1/1");
     EXPECT_TRUE(heard("query 31 ret 0"));
 
-    // The first story node launched and played to its panel: each stage
-    // asked for and started once, the first at least, the second too
-    // unless the first was lost.
-    for (const std::string& reply : kBattle) EXPECT_TRUE(heard(reply)) << reply;
-    EXPECT_GE(sent("query 16"), 1u);
-    EXPECT_LE(sent("query 16"), kStages);
-    EXPECT_EQ(sent("action 103"), sent("query 16"));
-    EXPECT_TRUE(did("the battle ends"));
-    EXPECT_TRUE(did("close the panel of the battle"));
+    // The first story node, then the tower's first floor, launched and
+    // played to their panels; the tower then shows floor 2 to fight when
+    // floor 1 was won.
+    expectTheBattlesFought();
+    EXPECT_EQ(reported(AdventureWalk::kFloorsBefore), "m_pCurLevel 1, max_passed_level_ttf 0");
+    const std::string after = reported(AdventureWalk::kFloorsAfter);
+    EXPECT_TRUE(after == "m_pCurLevel 1, max_passed_level_ttf 0" || after == "m_pCurLevel 2, max_passed_level_ttf 1")
+        << after;
+    EXPECT_EQ(towerFloorsPassed(), after == "m_pCurLevel 2, max_passed_level_ttf 1" ? 1 : 0);
 
     expectTheBagWalked(1);
     expectTheSocialWalked(true);
@@ -457,38 +524,22 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
 TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCountedDown) {
     launch();
     ASSERT_TRUE(walkTheDemo());
-    requests_.clear();
-    replies_.clear();
+    const int passed = towerFloorsPassed();
     // Stamina spent meanwhile: 10 of 100, checked 100 s ago, so the next
     // point is 500 s away and full stamina 53,900 s.
-    const int64_t now = engine().clock().deviceSeconds();
-    server_.setNow(now);
-    ASSERT_TRUE(server_.edit(kTicket, [now](gameserver::RoleEdit& edit) {
+    relaunchAfter([](gameserver::RoleEdit& edit, int64_t now) {
         namespace keys = gameserver::keys;
         edit.state().role.set(keys::role::kStamina, 10);
         edit.state().role.set(keys::role::kMaxStamina, 100);
         edit.state().detail.set(keys::detail::kLastCheckStamina, static_cast<Json::Int64>(now - 100));
-    }));
-
-    relaunch();
+    });
     ASSERT_TRUE(walkTheDemo());
     EXPECT_TRUE(inTheGame());
-    // The creation steps, and every card step after them: the seed was for
-    // the role created before.
-    std::vector<std::string> skipped = {"look at the next card", "choose the card", "draw a random name",
-                                        "create the role"};
-    for (const std::string& branch : branchesNotTaken()) {
-        if (branch == DemoWalk::kLaunchRefused || branch == kOnlineRefused) continue;
-        skipped.push_back(branch);
-    }
-    // The steps that hang on the creation, and those that hang on them.
-    std::vector<std::string> hanging = {"create the role"};
-    for (const WalkStep& step : DemoWalk::steps()) {
-        if (std::find(hanging.begin(), hanging.end(), step.after()) == hanging.end()) continue;
-        skipped.push_back(step.name());
-        hanging.push_back(step.name());
-    }
-    skipped.push_back(DemoWalk::kLaunchRefused);
+    // The creation steps, and every card step after them (the seed was for
+    // the role created before), beside the branches no run takes here.
+    std::vector<std::string> skippedWhy = kCreation;
+    skippedWhy.insert(skippedWhy.end(), kBranches.begin(), kBranches.end());
+    const std::vector<std::string> skipped = withTheirHangers(skippedWhy);
     for (const char* cardStep : {"level the captain up with one key", "take the quality step", "sell it"})
         EXPECT_NE(std::find(skipped.begin(), skipped.end(), cardStep), skipped.end()) << cardStep;
     EXPECT_EQ(skipped_, skipped);
@@ -518,6 +569,13 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     EXPECT_EQ(placeOf(kSeededType), kCaptainPlace);
     EXPECT_EQ(placeOf(kAddedType), kAddedPlace);
 
+    // The story node fought again (its day's fights and the stamina left
+    // allow it), and the tower's next floor: the one after the floors the
+    // first run passed.
+    expectTheBattlesFought();
+    EXPECT_EQ(reported(AdventureWalk::kFloorsBefore),
+              "m_pCurLevel " + std::to_string(passed + 1) + ", max_passed_level_ttf " + std::to_string(passed));
+
     // Both lines of the popup counted from the seeded check, and a minute
     // down while the walk let the clock run.
     const CountDown before = countDown("the stamina count-down");
@@ -527,4 +585,33 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     EXPECT_GE(minute, 59);
     EXPECT_LE(minute, 61);
     EXPECT_EQ(before.full - after.full, minute);
+}
+
+TEST_F(DemoWalkTest, WithNoStaminaAndASweepRunningTheWalkClosesThePurchaseAndTheRefusalAndFightsNeither) {
+    launch();
+    ASSERT_TRUE(walkTheDemo());
+    // No stamina, checked just now, and a tower sweep that runs for an hour.
+    relaunchAfter([](gameserver::RoleEdit& edit, int64_t now) {
+        namespace keys = gameserver::keys;
+        edit.state().role.set(keys::role::kStamina, 0);
+        edit.state().detail.set(keys::detail::kLastCheckStamina, static_cast<Json::Int64>(now));
+        gameserver::TowerLog::set(edit.state().meta, keys::towerLog::kSweepEnd, static_cast<Json::Int64>(now + 3600));
+        gameserver::TowerLog::set(edit.state().meta, keys::towerLog::kSweepLevel, 1);
+    });
+    ASSERT_TRUE(walkTheDemo(false));
+    // The marker opened the stamina purchase in place of the node popup,
+    // and the floor's launch was refused: the walk closed both and went on
+    // home; neither battle showed.
+    std::vector<std::string> skippedWhy = kCreation;
+    skippedWhy.insert(skippedWhy.end(), {DemoWalk::kResumedBattle, kOnlineRefused, AdventureWalk::kNodePopupShows,
+                                         DemoWalk::kBattleShows, AdventureWalk::kFloorBattleShows});
+    EXPECT_EQ(skipped_, withTheirHangers(skippedWhy));
+    EXPECT_TRUE(did(AdventureWalk::kStaminaShopClosed));
+    EXPECT_TRUE(did(AdventureWalk::kFloorRefused));
+    EXPECT_EQ(sent(kLaunch), 1u);
+    const std::vector<std::string> refusals = refused();
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].rfind(std::string(kLaunch) + " ret ", 0), 0u) << refusals[0];
+    EXPECT_EQ(sent(kStage), 0u);
+    EXPECT_EQ(WalkStep::currentPage(), "HomePageLayer");
 }
