@@ -179,11 +179,8 @@ protected:
 
     // Walks the demo's steps from the launch; every line the walk reported
     // goes into the failure message.
-    bool walkTheDemo(bool towerBattle = true) {
+    bool walkTheDemo() {
         reports_.clear();
-        // The tower's battle names its floor where a story battle names its
-        // node, and no node row has that id: its record logs the check line.
-        if (towerBattle) log_.expectCheck("BattleInitObject.cpp", "init_json");
         Walk walk(
             DemoWalk::steps(),
             [this] {
@@ -598,7 +595,7 @@ TEST_F(DemoWalkTest, WithNoStaminaAndASweepRunningTheWalkClosesThePurchaseAndThe
         gameserver::TowerLog::set(edit.state().meta, keys::towerLog::kSweepEnd, static_cast<Json::Int64>(now + 3600));
         gameserver::TowerLog::set(edit.state().meta, keys::towerLog::kSweepLevel, 1);
     });
-    ASSERT_TRUE(walkTheDemo(false));
+    ASSERT_TRUE(walkTheDemo());
     // The marker opened the stamina purchase in place of the node popup,
     // and the floor's launch was refused: the walk closed both and went on
     // home; neither battle showed.
