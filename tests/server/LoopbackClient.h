@@ -21,7 +21,11 @@ public:
         std::string payload;
         Json::Value json;  // null when the payload is not JSON
     };
-    static constexpr std::chrono::milliseconds kWait{5000};
+    // How long a read waits before the test gives the server up: a cap for
+    // a server that hangs, long enough for the heaviest action (thousands
+    // of records in one change set) under the thread checker on a busy
+    // machine.
+    static constexpr std::chrono::milliseconds kWait{20000};
 
     explicit LoopbackClient(uint16_t port);
     ~LoopbackClient();
