@@ -34,5 +34,8 @@ void installTowerRules(HandlerRegistry& handlers, GameWorld& world);
 // The instances' chapter, section and node logs, star chests and sweeps
 // (server/rules/instance).
 void installInstanceRules(HandlerRegistry& handlers, GameWorld& world);
+// The road to victory's run, its award and its daily reset
+// (server/rules/road).
+void installRoadRules(HandlerRegistry& handlers, GameWorld& world);
 
 }  // namespace gameserver

@@ -322,6 +322,36 @@ inline constexpr const char* kTowerPrefix = "tower_";
 inline constexpr const char* kTowerMaxSince = "tower_max_since";
 }  // namespace meta
 
+// ---- The road to victory.
+
+// The road-to-victory run ("game_road_to_victory"): one a role, kept in its
+// meta under meta::kRoadPrefix and these keys. "2" is when the run was last
+// reset and "3" the resets that local day; the opponent is drawn from the
+// other roles with the types and levels of its first five team cards.
+namespace roadRun {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kLastResetDate = "2";
+inline constexpr const char* kDayResets = "3";
+inline constexpr const char* kTop = "4";
+inline constexpr const char* kAwarded = "5";
+inline constexpr const char* kRivalName = "6";
+inline constexpr const char* kRivalAccount = "7";
+inline constexpr const char* kRivalLevel = "8";
+inline constexpr const char* kCardTypes[] = {"9", "11", "13", "15", "17"};
+inline constexpr const char* kCardLevels[] = {"10", "12", "14", "16", "18"};
+inline constexpr const char* kLife = "19";
+}  // namespace roadRun
+namespace member {
+inline constexpr const char* kRoadRun = "game_road_to_victory";
+}  // namespace member
+namespace meta {
+// The run's values ("road_" and the run key); "road_started" is 1 once the
+// role's first run began.
+inline constexpr const char* kRoadPrefix = "road_";
+inline constexpr const char* kRoadStarted = "road_started";
+}  // namespace meta
+
 // ---- Friends and mail.
 
 // "game_relation_friend": one friend of the role, kept on both sides; the
