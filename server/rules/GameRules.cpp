@@ -16,6 +16,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installSocialRules(handlers, world);
     installTowerRules(handlers, world);
     installInstanceRules(handlers, world);
+    installArenaRules(handlers, world);
 }
 
 }  // namespace gameserver

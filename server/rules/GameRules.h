@@ -34,5 +34,7 @@ void installTowerRules(HandlerRegistry& handlers, GameWorld& world);
 // The instances' chapter, section and node logs, star chests and sweeps
 // (server/rules/instance).
 void installInstanceRules(HandlerRegistry& handlers, GameWorld& world);
+// The arena's standings, rivals, top ten and rank award (server/rules/arena).
+void installArenaRules(HandlerRegistry& handlers, GameWorld& world);
 
 }  // namespace gameserver
