@@ -17,6 +17,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installTowerRules(handlers, world);
     installInstanceRules(handlers, world);
     installRoadRules(handlers, world);
+    installArenaRules(handlers, world);
 }
 
 }  // namespace gameserver

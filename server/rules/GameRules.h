@@ -37,5 +37,7 @@ void installInstanceRules(HandlerRegistry& handlers, GameWorld& world);
 // The road to victory's run, its award and its daily reset
 // (server/rules/road).
 void installRoadRules(HandlerRegistry& handlers, GameWorld& world);
+// The arena's standings, rivals, top ten and rank award (server/rules/arena).
+void installArenaRules(HandlerRegistry& handlers, GameWorld& world);
 
 }  // namespace gameserver

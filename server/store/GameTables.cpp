@@ -42,6 +42,8 @@ const char* const kTables[] = {
     "battle_pass_level",
     "card_skill_buff_type",
     "skill_effect_type",
+    // The arena's award bands by rank.
+    "arena_award",
 };
 
 }  // namespace

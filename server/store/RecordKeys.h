@@ -352,6 +352,38 @@ inline constexpr const char* kRoadPrefix = "road_";
 inline constexpr const char* kRoadStarted = "road_started";
 }  // namespace meta
 
+// ---- The arena.
+
+// "game_arena_role": the role's arena standing as the arena query answers
+// it; the rank and the time its award was last taken are kept in the
+// role's meta (meta::kArena*), a role that never opened the arena has none.
+namespace arenaRole {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kLastDayRank = "2";
+inline constexpr const char* kAwardTaken = "3";
+inline constexpr const char* kRank = "4";
+inline constexpr const char* kName = "5";
+inline constexpr const char* kLevel = "6";
+inline constexpr const char* kRefreshed = "7";
+}  // namespace arenaRole
+// Another role in the arena lists (member::kOtherRole): its rank.
+namespace otherRole {
+inline constexpr const char* kRankValue = "5";
+}  // namespace otherRole
+namespace member {
+inline constexpr const char* kArenaRole = "game_arena_role";
+inline constexpr const char* kArenaRivals = "query_role_list";
+}  // namespace member
+namespace reply {
+// The rivals query's one payload member, holding the standing and the rivals.
+inline constexpr const char* kArena = "arena";
+}  // namespace reply
+namespace meta {
+inline constexpr const char* kArenaRank = "arena_rank";
+inline constexpr const char* kArenaAwardAt = "arena_award_at";
+}  // namespace meta
+
 // ---- Friends and mail.
 
 // "game_relation_friend": one friend of the role, kept on both sides; the
