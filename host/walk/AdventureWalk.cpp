@@ -24,6 +24,8 @@ constexpr const char* kMarker = "BattleCopyNode";
 constexpr const char* kSectionName = "m_pName";
 constexpr const char* kFirstSection = "山脚村落";
 constexpr const char* kNodePopup = "InstanceNodeLayer";
+// The friend choice a battle button opens while the friend toggle is on.
+constexpr const char* kFriendChoice = "InvideInTeamLayer";
 // The map's role level and stamina.
 const std::vector<std::string> kMapRole = {"level_ttf", "acivity_ttf"};
 // The stamina purchase a marker opens when the role has too little.
@@ -31,12 +33,26 @@ constexpr const char* kStaminaShop = "ShopStaminaLayer";
 // The tower's page and its floor labels.
 constexpr const char* kTower = "BattlePassLevelLayer";
 const std::vector<std::string> kFloors = {"m_pCurLevel", "max_passed_level_ttf"};
+// The tower's two popups: the floors' rewards and the ranking.
+constexpr const char* kTowerRewards = "BattlePassLevelRewardLayer";
+constexpr const char* kTowerRanking = "BattlePassLevelRankLayer";
 
 WalkStep shows(const std::string& what, const char* kind) { return WalkStep::expect(what + " shows", kind); }
 WalkStep alertClosed(const std::string& name) { return WalkStep::press(name, kAlertButton).within(kAlert); }
 
 void append(std::vector<WalkStep>& steps, const std::vector<WalkStep>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
+}
+
+// A popup opened by `opener` of the page `page`, shown and closed by its
+// own close button.
+std::vector<WalkStep> openAndClose(const std::string& popup, const char* page, const char* opener, const char* kind) {
+    return {
+        WalkStep::press("open " + popup, opener).within(page),
+        WalkStep::waitFor(popup + " shows", {kind}),
+        WalkStep::press("close " + popup, "on_close_click").within(kind),
+        WalkStep::gone(popup + " is closed", kind),
+    };
 }
 
 }  // namespace
@@ -54,6 +70,16 @@ std::vector<WalkStep> AdventureWalk::instances() {
         // cost: the marker then opens the stamina purchase, which is closed.
         WalkStep::waitFor(kNodePopupShows, {kNodePopup}).unlessShown(kStaminaShop),
         WalkStep::press(kStaminaShopClosed, "on_back_click").within(kStaminaShop).onlyIfShown(kStaminaShop),
+        // With the friend toggle on, the battle button opens the friend
+        // choice, which is closed; the toggle goes off again.
+        WalkStep::press("let a friend join", "on_selectFriend_click").within(kNodePopup).onlyAfter(kNodePopupShows),
+        WalkStep::press("choose a friend for the first node", "on_pt_click")
+            .within(kNodePopup)
+            .onlyAfter(kNodePopupShows),
+        WalkStep::waitFor("the friend choice shows", {kFriendChoice}).onlyAfter(kNodePopupShows),
+        WalkStep::press("close the friend choice", "on_close_click").within(kFriendChoice).onlyAfter(kNodePopupShows),
+        WalkStep::gone("the friend choice is closed", kFriendChoice).onlyAfter(kNodePopupShows),
+        WalkStep::press("fight alone", "on_selectFriend_click").within(kNodePopup).onlyAfter(kNodePopupShows),
         WalkStep::press("fight the first node", "on_pt_click").within(kNodePopup).onlyAfter(kNodePopupShows),
         // A refused launch leaves the popup open under its alert.
         alertClosed(kLaunchRefused).onlyIfShown(kAlert).onlyAfter(kNodePopupShows),
@@ -88,6 +114,10 @@ std::vector<WalkStep> AdventureWalk::tower() {
     append(steps, {
                       shows("the tower again", kTower),
                       WalkStep::read(kFloorsAfter, kFloors).within(kTower),
+                  });
+    append(steps, openAndClose("the floors' rewards", kTower, "on_reward_click", kTowerRewards));
+    append(steps, openAndClose("the tower's ranking", kTower, "on_pass_level_rank_click", kTowerRanking));
+    append(steps, {
                       WalkStep::press("close the tower", "on_close_click").within(kTower),
                       shows("the home page after the tower", kHome),
                   });
