@@ -13,6 +13,7 @@
 #include "server/base/ServerCodes.h"
 #include "server/battle/AwardApplier.h"
 #include "server/network/ConnectionState.h"
+#include "server/rules/arena/ArenaStanding.h"
 #include "server/rules/login/NewRole.h"
 #include "server/rules/login/RoleName.h"
 #include "server/rules/social/SocialSupport.h"
@@ -238,10 +239,14 @@ bool RoleSeed::makeOthers(GameWorld& world, std::string& error) const {
         ConnectionState connection(0);
         connection.setAccountId(world.store().accountForTicket(kOtherTicketPrefix + other.name));
         const int level = other.level;
+        // The demo's rivals stand in the arena from the start, below the
+        // roles already ranked, so a new role finds them there.
+        const int rank = static_cast<int>(ArenaStanding::ranked(world).size()) + 1;
         const int made = connection.accountId() == 0 || world.tables().cardType(cardType) == nullptr
                              ? kRetUnknown
-                             : NewRole::make(world, connection, other.name, cardType, [level](RoleEdit& edit) {
+                             : NewRole::make(world, connection, other.name, cardType, [level, rank](RoleEdit& edit) {
                                    if (level != 0) edit.state().role.set(keys::role::kLevel, level);
+                                   ArenaStanding::setRank(edit.state(), rank);
                                });
         if (made != kRetOk) {
             error = "seed: the role \"" + other.name + "\" cannot be made";

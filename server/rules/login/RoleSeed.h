@@ -24,7 +24,8 @@ class RoleEdit;
 // item_chip row; an equipment row is one piece of
 // an equip row, in the bag. An other row is a role of its own that the
 // server makes on a store that has none of that name (makeOthers), at
-// "level" (by default 1); every role created afterwards has a friend
+// "level" (by default 1), ranked in the arena below the roles ranked
+// before it; every role created afterwards has a friend
 // request from it and, with "mail" (a title of 1 to 25 and a text of 1 to
 // 150 characters), a mail from it. Any member may be left out; no
 // other members are read, so a misspelt one is refused rather than ignored.

@@ -57,3 +57,18 @@ TEST_F(SeededRolesTest, EachNewRoleIsAskedAndWrittenToByTheSeedsOtherRoles) {
     OtherRole ann(server.thread(), "someone", "Ann");
     EXPECT_FALSE(ann.ok());
 }
+
+// The others stand in the arena from the start, in seed order, so the
+// first role to open it finds them as its rivals and comes in below them.
+TEST_F(SeededRolesTest, TheSeedsOtherRolesAreTheArenaRivalsOfANewRole) {
+    RulesServer server(seeds::fromText(R"({"others": [{"name": "Ann", "level": 8}, {"name": "Bob"}]})"));
+    ASSERT_TRUE(server.newRole("player-1", "Hero"));
+    const Json::Value arena = server.query(kinds::query("query_arena_can_challenge"))["arena"];
+    EXPECT_EQ(arena["game_arena_role"]["4"], 3);
+    std::set<std::string> rivals;
+    for (const Json::Value& element : arena["query_role_list"]) {
+        const Json::Value& rival = element["role"];
+        rivals.insert(rival["1"].asString() + "/" + rival["5"].toStyledString());
+    }
+    EXPECT_EQ(rivals, (std::set<std::string>{"Ann/1\n", "Bob/2\n"}));
+}
