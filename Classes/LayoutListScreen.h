@@ -67,6 +67,11 @@ public:
         LM_GUARD(tableNode != nullptr && table_ != nullptr);
         table_->setIgnoresAnchorForPosition(false);
         table_->setAnchor(tableNode->anchor());
+        showTableKeepingAnchorAt(tableNode);
+    }
+    // Shown at `tableNode`'s world position, the table's own anchor rules kept.
+    void showTableKeepingAnchorAt(lumen::Node* tableNode) {
+        LM_GUARD(tableNode != nullptr && table_ != nullptr);
         lumen::Point world = tableNode->parent() != nullptr ? tableNode->parent()->toWorld(tableNode->position())
                                                             : tableNode->position();
         table_->setPosition(this->toLocal(world));
@@ -77,12 +82,19 @@ public:
     // layout names that node here: the table is built when the layout has
     // been read and shown there once a timeline has played.
     virtual lumen::Node* hiddenTableNode() const { return nullptr; }
+    // Whether that table keeps its own anchor when shown (else it takes the node's).
+    virtual bool keepsTableAnchor() const { return false; }
     void onNodeLoaded(lumen::Node*, lumen::NodeLoader*) override {
         if (lumen::Node* place = hiddenTableNode()) buildHiddenTable(place);
     }
     void onTimelineDone(const std::string&) override {
         lumen::Node* place = hiddenTableNode();
-        if (place != nullptr && table_ != nullptr) showTableAt(place);
+        if (place == nullptr || table_ == nullptr) return;
+        if (keepsTableAnchor()) {
+            showTableKeepingAnchorAt(place);
+        } else {
+            showTableAt(place);
+        }
     }
 
     // --- the table's data source
