@@ -10,13 +10,6 @@
 
 namespace {
 
-// Rows of the grid: two a row, except that two or three entries take two
-// rows (two entries leave the lower row empty).
-size_t gridRows(size_t entries) {
-    if (entries == 2 || entries == 3) return 2;
-    return entries / 2 + entries % 2;
-}
-
 lumen::Dictionary* rankEntry(const char* key, int amount) {
     lumen::Dictionary* entry = lumen::Dictionary::create();
     entry->set(key, lumen::Integer::create(amount));
@@ -37,6 +30,11 @@ void fillCell(DropShowViewCell* cell, lumen::Ref* entry) {
 }
 
 }  // namespace
+
+size_t DropShowViewLayer::gridRows(size_t entries) {
+    if (entries == 2 || entries == 3) return 2;
+    return entries / 2 + entries % 2;
+}
 
 bool DropShowViewLayer::init() {
     if (!LayoutNode::init()) return false;

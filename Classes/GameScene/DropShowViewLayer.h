@@ -6,6 +6,7 @@
 // out once, when it enters the stage. The done button tells the screens
 // waiting for it ("DropShowViewLayer_Done_Click") and removes it. It
 // swallows the touches below it.
+#include <cstddef>
 #include <string>
 
 #include "BanPenetrateTouchLayer.h"
@@ -26,6 +27,9 @@ public:
 
     LAYOUT_CREATE(DropShowViewLayer)
     bool init() override;
+    // Rows of a grid of that many entries, two a row, except that two or
+    // three entries take two rows (two entries leave the lower row empty).
+    static size_t gridRows(size_t entries);
     // A popup of the drops on the in-game root at z 4; null (one error line)
     // when there is no in-game root or the layout cannot be read.
     static DropShowViewLayer* showOnGameLayer(lumen::Array* drops);

@@ -310,7 +310,7 @@ TEST_F(HomePageTest, WaitingBossResultsPopUpOnceOnTheNextWorldBossInfo) {
     ASSERT_TRUE(heard->waitFor(1));
     EXPECT_EQ(rewardsShown().size(), 1u);
 
-    ASSERT_TRUE(press(shown[0], "on_back_click"));
+    ASSERT_TRUE(press(shown[0], "on_done_click"));
     EXPECT_TRUE(rewardsShown().empty());
 }
 
