@@ -38,6 +38,19 @@ protected:
     void setRun(const RulesServerThread::Change& change) {
         ASSERT_TRUE(server.thread().edit(tasktesting::kTicket, change));
     }
+    // The HP the player's side lost by the actions shown: each card's full
+    // HP in the battle body less its last HP in them.
+    static int64_t lossShown(const Json::Value& body, const std::vector<Json::Value>& actions) {
+        std::map<int, int> full, last;
+        for (const Json::Value& card : body["ar"]["s_c"][0])
+            full[card["po"].asInt()] = last[card["po"].asInt()] = card["hp"].asInt();
+        for (const Json::Value& action : actions)
+            for (const Json::Value& target : action["tar_l"])
+                if (target["sid"] == 1) last[target["po"].asInt()] = target["hp"].asInt();
+        int64_t lost = 0;
+        for (const auto& [position, hp] : full) lost += hp - last[position];
+        return lost;
+    }
     // Launches the next stage and plays it: the result, with the HP the
     // player's side lost by the pushes (each card's full HP in the battle
     // body less its last HP shown).
@@ -45,17 +58,10 @@ protected:
         const Json::Value launched = launch(launchParams(kRoad, 0));
         EXPECT_EQ(launched["ret"], kRetOk) << launched;
         const int id = launched["battle_id"].asInt();
-        std::map<int, int> full, last;
         const Json::Value body = server.query(kBattleInfo, battleId(id))["b_f_d"];
-        for (const Json::Value& card : body["ar"]["s_c"][0])
-            full[card["po"].asInt()] = last[card["po"].asInt()] = card["hp"].asInt();
         std::vector<Json::Value> actions;
         const Json::Value result = instances::playToEnd(server, id, &actions);
-        for (const Json::Value& action : actions)
-            for (const Json::Value& target : action["tar_l"])
-                if (target["sid"] == 1) last[target["po"].asInt()] = target["hp"].asInt();
-        lost = 0;
-        for (const auto& [position, hp] : full) lost += hp - last[position];
+        lost = lossShown(body, actions);
         return result;
     }
 };
@@ -120,6 +126,49 @@ TEST_F(RoadBattleTest, ALostStageCostsTheLifeLostAndKeepsTheStage) {
     ASSERT_EQ(fightStage(lost)["rst"], 0);
     EXPECT_EQ(runNow()[run::kLife], 0);
     expectRefused(launchParams(kRoad, 0), kRetConditions);
+}
+
+// A union skill decides the rest of a lost stage again: the life the run
+// keeps is the one the stage as played leaves, charged once.
+TEST_F(RoadBattleTest, AUnionSkillDecidingALostStageAgainChargesTheLifeOnce) {
+    constexpr int kUnionSkill = kinds::action("battle_launch_skill");
+    // Even captains: the stage as first decided is lost after the player's
+    // anger is full, and the union skill decides it again.
+    join("Rival", 60);
+    captain(60);
+    runNow();
+    const Json::Value launched = launch(launchParams(kRoad, 0));
+    ASSERT_EQ(launched["ret"], kRetOk);
+    const int id = launched["battle_id"].asInt();
+    const Json::Value body = server.query(kBattleInfo, battleId(id))["b_f_d"];
+    ASSERT_EQ(server.action(kStart, battleId(id))["ret"], kRetOk);
+
+    // Every action plays at least 0.3 s: one push at a time, until the
+    // anger is full; the union skill then, and the rest of the stage.
+    std::vector<Json::Value> pushes;
+    const auto sentSoFar = [this, &pushes] {
+        server.query(kInBattle);
+        for (Json::Value& push : server.takePushes()) pushes.push_back(std::move(push));
+    };
+    sentSoFar();
+    while (pushes.empty() || (pushes.back()["action_type"] == 1 && pushes.back()["data"]["ang"].asInt() < 100)) {
+        server.advanceBattle(0.1);
+        sentSoFar();
+        ASSERT_LT(pushes.size(), 200u);
+    }
+    ASSERT_EQ(pushes.back()["action_type"], 1) << "the stage ended before the anger was full";
+    ASSERT_EQ(server.action(kUnionSkill, "{\"id\":" + std::to_string(id) + ",\"id2\":1}")["ret"], kRetOk);
+    while (pushes.back()["action_type"] == 1) {
+        server.advanceBattle(1e6);
+        sentSoFar();
+    }
+    ASSERT_EQ(pushes.back()["action_type"], 2);
+
+    std::vector<Json::Value> actions;
+    for (const Json::Value& push : pushes)
+        if (push["action_type"] == 1) actions.push_back(push["data"]);
+    EXPECT_EQ(runNow()[run::kLife], RoadRun::kLife - lossShown(body, actions));
+    EXPECT_EQ(runNow()[run::kTop], pushes.back()["data"]["rst"].asInt());
 }
 
 TEST_F(RoadBattleTest, TheLastStageIs15AndAResetStartsAgain) {
