@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/rules/launch/RivalTesting.h"
+#include "server/rules/team/Regeneration.h"
 
 using namespace gameserver;
 using namespace rivaltesting;
@@ -155,6 +156,21 @@ TEST_F(SnatchBattleTest, EnemiesAreListedNewestFirstAndCanBeRobbedInRevenge) {
     EXPECT_EQ(names(second.query(kEnemies)), std::vector<std::string>{"Hero"});
     // A role that never robbed the player is no enemy of it.
     EXPECT_EQ(first.action(kLaunch, launchParams(kSnatch, second.id(), 0, 1).c_str()), parsed(R"({"ret":100027})"));
+}
+
+TEST_F(SnatchBattleTest, ActivityThatCameBackWithTimePaysForASnatch) {
+    OtherRole& target = join("Target");
+    const int64_t now = server.now();
+    ASSERT_TRUE(server.thread().edit(tasktesting::kTicket, [now](RoleEdit& edit) {
+        edit.state().role.set(role::kActivity, 5);
+        edit.state().detail.set(keys::detail::kLastCheckActivity, static_cast<Json::Int64>(now));
+    }));
+    server.setNow(now + Regeneration::kPeriod - 1);
+    expectRefused(launchParams(kSnatch, target.id(), 4, 4), kRetActivityShort);
+    server.setNow(now + Regeneration::kPeriod);
+    const Json::Value result = fight(launchParams(kSnatch, target.id(), 4, 4));
+    ASSERT_FALSE(result.isNull());
+    EXPECT_EQ(activity(), 0);
 }
 
 TEST_F(SnatchBattleTest, RefusedSnatchesChangeNothing) {
