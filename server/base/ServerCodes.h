@@ -27,6 +27,7 @@ constexpr int kRetNoSuchCard = 100011;      // 卡牌不存在
 constexpr int kRetNoSuchItem = 100012;      // 道具不存在
 constexpr int kRetNoSuchEquip = 100013;     // 装备不存在
 constexpr int kRetChipsShort = 100014;      // 碎片不足
+constexpr int kRetActivityShort = 100015;   // 活力不足
 constexpr int kRetInTeam = 100016;          // 已在队伍中
 constexpr int kRetTeamFull = 100017;        // 队伍已满
 constexpr int kRetCaptain = 100018;         // 不能出售队长

@@ -5,7 +5,7 @@
 namespace gameserver {
 
 namespace {
-constexpr int kPlayerCards = 1, kNpcCards = 2;  // a side's team kind
+constexpr int kPlayerCards = 1;  // a side's team kind
 }
 
 Json::Value BattleBody::card(const BattleFighter& fighter) {
@@ -43,11 +43,11 @@ Json::Value BattleBody::build(const Head& head, const BattleSides& sides, int st
     attack["s_c"].append(team);
 
     Json::Value& defend = body["dr"];
-    defend["i"] = sides.npc;
-    defend["n"] = "";
+    defend["i"] = sides.enemyRole != 0 ? static_cast<Json::Int64>(sides.enemyRole) : sides.npc;
+    defend["n"] = sides.enemyName;
     defend["sk_tp"] = 0;
     defend["sk_lv"] = 0;
-    defend["tp"] = kNpcCards;
+    defend["tp"] = sides.enemyKind;
     defend["stage"] = stages;
     defend["curr_s"] = current + 1;
     defend["sg_i"] = stages > 0 ? sides.stages[current].row : 0;

@@ -60,6 +60,8 @@ public:
         unionsDue();
         outcome_.won = standingCount(kEnemySide) == 0 && standingCount(kPlayerSide) > 0;
         outcome_.anger = anger_;
+        for (const Card& card : cards_)
+            if (card.fighter.side == kPlayerSide) outcome_.playerLoss += card.fighter.fullHp - card.hp;
         return std::move(outcome_);
     }
 

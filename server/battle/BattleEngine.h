@@ -37,6 +37,9 @@ public:
         // Union skills taken in; one asked for once the stage was over, or
         // below 100 anger, is not.
         int unions = 0;
+        // The HP the player's side lost over the stage: each card's full HP
+        // less what it ends with.
+        int64_t playerLoss = 0;
     };
 
     static constexpr int kFullAnger = 100;

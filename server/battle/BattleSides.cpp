@@ -12,6 +12,7 @@ namespace gameserver {
 namespace {
 constexpr int kPoints = 5;  // a formation template's points
 constexpr int kPlayerSide = 1, kEnemySide = 2;
+constexpr int kPlayerCardKind = 1;  // the team kind of a side of player cards
 
 int value(const Json::Value& row, const char* key) { return GameTables::value(&row, key); }
 bool byPosition(const BattleFighter& a, const BattleFighter& b) { return a.position < b.position; }
@@ -144,6 +145,32 @@ void BattleSides::addInstanceEnemy(const GameTables& tables, int node) {
 void BattleSides::addTowerEnemy(const GameTables& tables, int floor) {
     npc = GameTables::value(tables.find("battle_pass_level", "id", floor), "npc_id");
     addNpcStages(tables);
+}
+
+void BattleSides::addRoleEnemy(const RoleState& rival, int64_t account, const GameTables& tables) {
+    addRoleCards(rival, account, tables, {});
+    Stage& stage = stages.back();
+    for (BattleFighter fighter : ofRole(rival, tables).player) {
+        fighter.side = kEnemySide;
+        stage.enemies.push_back(fighter);
+    }
+}
+
+void BattleSides::addRoleCards(const RoleState& rival, int64_t account, const GameTables& tables,
+                               const std::vector<int>& cardIds) {
+    enemyRole = account;
+    enemyName = rival.role.value()[keys::role::kName].asString();
+    enemyKind = kPlayerCardKind;
+    Stage stage;
+    for (int cardId : cardIds) {
+        const Json::Value* card = rival.cards.find(cardId);
+        if (card == nullptr || static_cast<int>(stage.enemies.size()) >= kPoints) continue;
+        BattleFighter fighter = playerCard(rival, tables, *card);
+        fighter.side = kEnemySide;
+        fighter.position = static_cast<int>(stage.enemies.size());
+        stage.enemies.push_back(fighter);
+    }
+    stages.push_back(std::move(stage));
 }
 
 void BattleSides::addNpcStages(const GameTables& tables) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "server/battle/BattleFighter.h"
@@ -22,6 +24,12 @@ struct BattleSides {
     int roleSkill = 0, roleSkillLevel = 0;  // the union skill
     int npc = 0;                            // battle_npc id
     std::vector<Stage> stages;
+    // Another role as the enemy: its account and name, and its cards
+    // looked up in the card table (team kind 1) instead of the NPC card
+    // table (2).
+    int64_t enemyRole = 0;
+    std::string enemyName;
+    int enemyKind = 2;
 
     // The player's side: the captain and the formation cards (no guards),
     // each at its team place - 1, with its totals and its first skill.
@@ -41,6 +49,15 @@ struct BattleSides {
     // free point, with its totals and its first skill; nothing when the
     // friend has no captain or every point is taken.
     void addGuestCaptain(const RoleState& guest, const GameTables& tables);
+
+    // Another role's battle team as the enemy: one stage of its captain and
+    // formation cards, placed as ofRole() places them, each with its totals.
+    void addRoleEnemy(const RoleState& rival, int64_t account, const GameTables& tables);
+    // Cards of another role (`cardIds`, in order, at most five) as the
+    // enemy: one stage, the cards on points 0, 1, ... in that order; ids
+    // the role does not hold are left out.
+    void addRoleCards(const RoleState& rival, int64_t account, const GameTables& tables,
+                      const std::vector<int>& cardIds);
 
 private:
     // The battle_npc_stage rows of `npc` in "state_index" order.

@@ -33,6 +33,7 @@ const char* recordKey(int type) {
         case AwardApplier::kDiamonds: return "d";
         case AwardApplier::kRoleExp: return "r_ex";
         case AwardApplier::kCardExp: return "c_ex";
+        case AwardApplier::kPrestige: return "p";
         default: return nullptr;
     }
 }

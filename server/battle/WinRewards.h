@@ -29,7 +29,7 @@ public:
 
     // The result of a battle of `type` that pays `awards` when won: every
     // award is credited and the record shows what was, gold, stone,
-    // diamonds and experience under their own keys and drop rows in
+    // diamonds, prestige and experience under their own keys and drop rows in
     // "d_o_l"; the other awards of no drop row come in the change set only.
     static Result pay(RoleEdit& edit, int battle, int type, bool won, const std::vector<AwardApplier::Award>& awards);
 

@@ -569,4 +569,34 @@ namespace reply {
 inline constexpr const char* kDrops = "drops";
 }  // namespace reply
 
+// ---- Treasure snatching and the battles against other roles.
+
+// "game_relation_enemy" (kept only, never sent as a record): a role that
+// won a snatch against this one, "3" the time of its last such win. The
+// enemy list shows the newest first.
+namespace enemy {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kEnemy = "2";
+inline constexpr const char* kDate = "3";
+}  // namespace enemy
+namespace stored {
+inline constexpr const char* kEnemies = "enemy";
+}  // namespace stored
+// Another role in the snatch, enemy and arena lists: its battle-team cards
+// ([{"card": {...}}]) and the rob type it is listed under.
+namespace otherRole {
+inline constexpr const char* kCards = "4";
+inline constexpr const char* kRobType = "7";
+}  // namespace otherRole
+namespace battle {
+// The rob type of a snatch: the chip it is fought for (kChipOfRobType + it).
+inline constexpr const char* kRobType = "16";
+inline constexpr int kChipOfRobType = 600;
+// A road-to-victory battle: the opponent's cards it is fought against (card
+// ids, drawn at the launch) and the run's life when it was launched.
+inline constexpr const char* kRivalCards = "17";
+inline constexpr const char* kLifeBefore = "18";
+}  // namespace battle
+
 }  // namespace gameserver::keys

@@ -23,6 +23,7 @@ const std::vector<RoleState::Named>& RoleState::lists() {
         {keys::stored::kFriends, &RoleState::friends},
         {keys::stored::kFriendRequests, &RoleState::friendRequests},
         {keys::stored::kMails, &RoleState::mails},
+        {keys::stored::kEnemies, &RoleState::enemies},
     };
     return named;
 }

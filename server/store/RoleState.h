@@ -15,7 +15,7 @@ namespace gameserver {
 // its lists of cards, team slots, items, chips, equipment, card and role
 // skills, tasks, buffs, handbook entries, battles and instance progress
 // (node, section and chapter logs), its friends, the friend requests it was sent
-// and the mails it received.
+// and the mails it received, and the roles that snatched from it.
 struct RoleState {
     Record role;
     Record detail;
@@ -23,6 +23,7 @@ struct RoleState {
     RecordList cards, team, items, chips, equipment, cardSkills, roleSkills, tasks, buffs, exhibits;
     RecordList battles, nodeLogs, sectionLogs, chapterLogs;
     RecordList friends, friendRequests, mails;
+    RecordList enemies;
 
     // The lists with the names the store keeps them under.
     struct Named {

@@ -3,6 +3,7 @@
 // launch and every stage played to its end on the manual battle clock.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -23,8 +24,9 @@ inline std::string launchParams(int node, int64_t invited = 0) {
 }
 
 // Plays the role's running battle `battle` to its end: the result push's
-// data; null (and a test failure) when none came.
-inline Json::Value playToEnd(RulesServer& server, int battle) {
+// data; null (and a test failure) when none came. With `actions`, every
+// action push's data is appended to it.
+inline Json::Value playToEnd(RulesServer& server, int battle, std::vector<Json::Value>* actions = nullptr) {
     constexpr int kActionPush = 1, kResultPush = 2;
     const std::string start = "{\"battle_id\":" + std::to_string(battle) + "}";
     for (int stage = 0; stage < 10; ++stage) {
@@ -33,7 +35,8 @@ inline Json::Value playToEnd(RulesServer& server, int battle) {
         for (Json::Value push = server.nextPush(); !push.isNull(); push = server.nextPush()) {
             const int kind = push["action_type"].asInt();
             if (kind == kResultPush) return push["data"];
-            if (kind != kActionPush) break;  // the stage is over: the next one starts
+            if (kind != kActionPush) break;
+            if (actions != nullptr) actions->push_back(push["data"]);  // the stage is over: the next one starts
         }
     }
     ADD_FAILURE() << "the battle did not end";

@@ -58,6 +58,7 @@ Json::Value ArenaStanding::record(int64_t account, const RoleState& role, int64_
 Json::Value ArenaStanding::shown(int64_t account, const RoleState& role) {
     Json::Value row = SocialSupport::shownRole(account, role);
     row[keys::otherRole::kRankValue] = rank(role);
+    row[keys::otherRole::kCards] = SocialSupport::teamCards(role);
     return row;
 }
 

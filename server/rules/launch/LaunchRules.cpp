@@ -1,7 +1,8 @@
-// The battle launch (action 100). Instance battles (type 2) and tower
-// battles (type 3, TowerBattle) are launched here; the snatch, arena and
-// road-to-victory screens' battles wait for their rules, and the world
-// boss's attack is an action of its own (56) with no battle to launch.
+// The battle launch (action 100). Instance battles (type 2) are launched
+// here, tower battles (type 3, TowerBattle), snatches (type 1,
+// SnatchBattle), arena challenges (type 5, ArenaBattle) and road-to-victory
+// stages (type 6, RoadBattle) by their own rules; the world boss's attack
+// is an action of its own (56) with no battle to launch.
 //
 // An instance launch charges the section's stamina and opens the battle
 // row with its seed in one transaction; the node's daily count is of wins,
@@ -13,8 +14,11 @@
 #include "server/rules/GameRules.h"
 #include "server/rules/KindNumbers.h"
 #include "server/rules/RuleParams.h"
+#include "server/rules/arena/ArenaBattle.h"
 #include "server/rules/launch/InstanceProgress.h"
 #include "server/rules/launch/RunningBattle.h"
+#include "server/rules/road/RoadBattle.h"
+#include "server/rules/snatch/SnatchBattle.h"
 #include "server/rules/social/SocialSupport.h"
 #include "server/rules/tower/TowerBattle.h"
 #include "server/store/RecordKeys.h"
@@ -100,17 +104,32 @@ int launchInstance(RoleEdit& edit, int nodeId, int64_t invited, int64_t now) {
     return kRetOk;
 }
 
-// Kinds of battle the server launches now, knows but cannot launch yet,
-// or does not launch at all.
+// Kinds of battle the server launches, or does not launch at all.
 int launchable(int type) {
     switch (type) {
         case battle::kInstance:
-        case battle::kTower: return kRetOk;
+        case battle::kTower:
         case battle::kSnatch:
         case battle::kArena:
-        case battle::kRoadToVictory: return kRetConditions;
+        case battle::kRoadToVictory: return kRetOk;
         default:  // the world boss (action 56) and values of no battle
             return kRetParamError;
+    }
+}
+
+// The launch of a battle of `type` by its own rules; kRetOk or the refusal.
+int launchOf(RoleEdit& edit, int type, int target, int invited, const Json::Value& params, int64_t now) {
+    switch (type) {
+        case battle::kTower: return TowerBattle::launch(edit, target, invited);
+        case battle::kArena: return ArenaBattle::launch(edit, target, invited);
+        case battle::kRoadToVictory: return RoadBattle::launch(edit, invited);
+        case battle::kSnatch: {
+            const std::optional<int> roleRob = RuleParams::integer(params, "role_rob");
+            const std::optional<int> robType = RuleParams::integer(params, "rob_tp");
+            if (!roleRob || !robType) return kRetParamError;
+            return SnatchBattle::launch(edit, target, invited, *roleRob, *robType);
+        }
+        default: return launchInstance(edit, target, invited, now);
     }
 }
 
@@ -121,9 +140,7 @@ Json::Value launch(RoleEdit& edit, const Json::Value& params, int64_t now) {
     if (!type || !target || !invited) return RoleEdit::refuse(kRetParamError);
     if (launchable(*type) == kRetParamError) return RoleEdit::refuse(kRetParamError);
     if (RunningBattle::find(edit.state()) != nullptr) return RoleEdit::refuse(kRetInBattle);
-    if (launchable(*type) != kRetOk) return RoleEdit::refuse(launchable(*type));
-    const int ret = *type == battle::kTower ? TowerBattle::launch(edit, *target, *invited)
-                                            : launchInstance(edit, *target, *invited, now);
+    const int ret = launchOf(edit, *type, *target, *invited, params, now);
     if (ret != kRetOk) return RoleEdit::refuse(ret);
 
     Json::Value extra(Json::objectValue);
@@ -132,8 +149,8 @@ Json::Value launch(RoleEdit& edit, const Json::Value& params, int64_t now) {
     if (data["ret"] != kRetOk) return data;
     // The client reads the battle id from the member whose name sorts
     // highest, so the reply carries no change set (every member of one
-    // sorts after "battle_id"): the stamina charged comes with the role's
-    // next query.
+    // sorts after "battle_id"): the stamina or activity charged comes with
+    // the stage start's reply.
     Json::Value reply = RoleEdit::refuse(kRetOk);
     reply[keys::reply::kBattleId] = data[keys::reply::kBattleId];
     return reply;

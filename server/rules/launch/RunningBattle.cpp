@@ -18,14 +18,14 @@ Json::Value* RunningBattle::modify(RoleState& role) {
     return id != 0 ? role.battles.modify(id) : nullptr;
 }
 
-int RunningBattle::open(RoleEdit& edit, int type, int target, int stages) {
+int RunningBattle::open(RoleEdit& edit, int type, int64_t target, int stages) {
     RoleState& role = edit.state();
     const uint64_t seed = RoleRandom(role, edit.account(), RoleRandom::kBattleSeed).next();
     const int id = edit.newId(keys::stored::kBattles);
     role.battles.add(RoleRecords::record({{battle::kId, id},
                                           {battle::kAccount, static_cast<Json::Int64>(edit.account())},
                                           {battle::kType, type},
-                                          {battle::kTarget, target},
+                                          {battle::kTarget, static_cast<Json::Int64>(target)},
                                           {battle::kSeed, static_cast<Json::UInt64>(seed)},
                                           {battle::kStages, stages},
                                           {battle::kNextStage, 1},

@@ -22,7 +22,7 @@ public:
     // A new running battle of `type` (keys::battle::BattleType) against
     // `target`, with `stages` stages, stage 1 next and its seed drawn from
     // the role's battle-seed stream; returns its id.
-    static int open(RoleEdit& edit, int type, int target, int stages);
+    static int open(RoleEdit& edit, int type, int64_t target, int stages);
     // Ends the running battle with `result` (won or lost): its row keeps
     // the result and the meta names no battle. False when none runs.
     static bool close(RoleState& role, int result);

@@ -20,23 +20,18 @@ constexpr size_t kOpponentCards = std::size(run::kCardTypes);
 constexpr const char* kNumbers[] = {run::kLastResetDate, run::kDayResets,  run::kTop, run::kAwarded,
                                     run::kRivalAccount,  run::kRivalLevel, run::kLife};
 
-// The types and levels of the first cards of the role's battle team, by
-// position.
-std::vector<std::pair<int, int>> firstTeamCards(const RoleState& role) {
+}  // namespace
+
+std::vector<int> RoadRun::opponentCards(const RoleState& rival) {
     std::vector<std::pair<int, int>> slots;  // position, card id
-    for (const auto& [id, slot] : role.team.records())
+    for (const auto& [id, slot] : rival.team.records())
         slots.emplace_back(slot[keys::team::kPosition].asInt(), slot[keys::team::kCard].asInt());
     std::sort(slots.begin(), slots.end());
-    std::vector<std::pair<int, int>> cards;
-    for (const auto& slot : slots) {
-        const Json::Value* card = role.cards.find(slot.second);
-        if (card == nullptr || cards.size() >= kOpponentCards) continue;
-        cards.emplace_back((*card)[keys::card::kType].asInt(), (*card)[keys::card::kLevel].asInt());
-    }
+    std::vector<int> cards;
+    for (const auto& slot : slots)
+        if (rival.cards.find(slot.second) != nullptr && cards.size() < kOpponentCards) cards.push_back(slot.second);
     return cards;
 }
-
-}  // namespace
 
 std::string RoadRun::stored(const char* runKey) { return std::string(keys::meta::kRoadPrefix) + runKey; }
 
@@ -71,8 +66,12 @@ void RoadRun::drawOpponent(GameWorld& world, RoleState& role, int64_t account) {
         rivalAccount = others[static_cast<size_t>(draws.below(static_cast<int>(others.size())))];
         rival = world.role(rivalAccount);
     }
-    const std::vector<std::pair<int, int>> cards =
-        rival != nullptr ? firstTeamCards(*rival) : std::vector<std::pair<int, int>>();
+    std::vector<std::pair<int, int>> cards;  // type, level
+    if (rival != nullptr)
+        for (int id : opponentCards(*rival)) {
+            const Json::Value& card = *rival->cards.find(id);
+            cards.emplace_back(card[keys::card::kType].asInt(), card[keys::card::kLevel].asInt());
+        }
     set(role.meta, run::kRivalAccount, static_cast<Json::Int64>(rivalAccount));
     set(role.meta, run::kRivalName, rival != nullptr ? rival->role.value()[keys::role::kName] : Json::Value(""));
     set(role.meta, run::kRivalLevel, rival != nullptr ? rival->role.get(keys::role::kLevel) : 0);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
@@ -31,6 +32,10 @@ public:
     // Draws the next stage's opponent among the other roles; with none, the
     // run has no opponent (account 0, no cards).
     static void drawOpponent(GameWorld& world, RoleState& role, int64_t account);
+
+    // The cards of a role that stand for it as an opponent: the first five
+    // of its battle team by team position, their card ids.
+    static std::vector<int> opponentCards(const RoleState& rival);
 
     // The whole run as the client reads it, with its id and account; the
     // resets counted on the local day of `now`.

@@ -14,40 +14,9 @@ using Social = SocialSupport;
 
 constexpr int kInviteList = kinds::query("query_battle_copy_invide_card_in_team");
 
-// What the list reply nests its roles under, and the keys of a friend's
-// card as the list shows it.
+// What the list reply nests its roles under.
 constexpr const char* kInviteCards = "invide_card_list";
-constexpr const char* kCards = "4";
 constexpr const char* kFriendsValue = "6";
-constexpr const char* kCard = "card";
-namespace shownCard {
-constexpr const char* kType = "0";
-constexpr const char* kLevel = "1";
-constexpr const char* kId = "2";
-constexpr const char* kIsCaptain = "3";
-constexpr const char* kFightValue = "4";
-}  // namespace shownCard
-
-// The friend's team cards (captain, members and guards).
-Json::Value teamCards(const RoleState& other) {
-    namespace card = keys::card;
-    Json::Value cards(Json::arrayValue);
-    for (const auto& [id, record] : other.cards.records()) {
-        (void)id;
-        const int mark = record[card::kInTeam].asInt();
-        if (mark == card::kNotInTeam) continue;
-        Json::Value shown(Json::objectValue);
-        shown[shownCard::kType] = record[card::kType];
-        shown[shownCard::kLevel] = record[card::kLevel];
-        shown[shownCard::kId] = record[card::kId];
-        shown[shownCard::kIsCaptain] = mark == card::kCaptain ? 1 : 0;
-        shown[shownCard::kFightValue] = record[card::kFightCapacity];
-        Json::Value element(Json::objectValue);
-        element[kCard] = std::move(shown);
-        cards.append(std::move(element));
-    }
-    return cards;
-}
 
 // {"ret": 0, "list": {"invide_card_list": [{"role": friend}, ...]}}; a
 // friend whose role is gone is left out. No friendship value is kept yet:
@@ -61,7 +30,7 @@ Json::Value inviteList(GameWorld& world, const RoleState& role) {
         if (other == nullptr) continue;
         Json::Value friend_ = Social::shownRole(account, *other);
         friend_[kFriendsValue] = 0;
-        friend_[kCards] = teamCards(*other);
+        friend_[keys::otherRole::kCards] = Social::teamCards(*other);
         shown.push_back(std::move(friend_));
     }
     Json::Value list(Json::objectValue);

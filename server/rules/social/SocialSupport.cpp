@@ -105,6 +105,38 @@ Json::Value SocialSupport::shownRole(int64_t account, const RoleState& other) {
                     shown::kLevel, shown::kFightValue);
 }
 
+namespace {
+// The keys of another role's card as its list entry shows it.
+constexpr const char* kCard = "card";
+namespace shownCard {
+constexpr const char* kType = "0";
+constexpr const char* kLevel = "1";
+constexpr const char* kId = "2";
+constexpr const char* kIsCaptain = "3";
+constexpr const char* kFightValue = "4";
+}  // namespace shownCard
+}  // namespace
+
+Json::Value SocialSupport::teamCards(const RoleState& other) {
+    namespace card = keys::card;
+    Json::Value cards(Json::arrayValue);
+    for (const auto& [id, record] : other.cards.records()) {
+        (void)id;
+        const int mark = record[card::kInTeam].asInt();
+        if (mark == card::kNotInTeam) continue;
+        Json::Value shown(Json::objectValue);
+        shown[shownCard::kType] = record[card::kType];
+        shown[shownCard::kLevel] = record[card::kLevel];
+        shown[shownCard::kId] = record[card::kId];
+        shown[shownCard::kIsCaptain] = mark == card::kCaptain ? 1 : 0;
+        shown[shownCard::kFightValue] = record[card::kFightCapacity];
+        Json::Value element(Json::objectValue);
+        element[kCard] = std::move(shown);
+        cards.append(std::move(element));
+    }
+    return cards;
+}
+
 Json::Int64 SocialSupport::account(const RoleState& role) { return role.role.value()[keys::role::kAccount].asInt64(); }
 
 Json::Value SocialSupport::okWith(const char* member, Json::Value payload) {

@@ -41,6 +41,10 @@ public:
     static Json::Value shownFriend(const Json::Value& record, const RoleState* other);
     static Json::Value shownRequest(const Json::Value& record, const RoleState* other);
     static Json::Value shownRole(int64_t account, const RoleState& other);
+    // The other role's team cards (captain, members and guards) as its
+    // list entry carries them: [{"card": {type, level, id, captain mark,
+    // fight value}}, ...].
+    static Json::Value teamCards(const RoleState& other);
 
     // A role's account; whether two times fall on one local day.
     static Json::Int64 account(const RoleState& role);

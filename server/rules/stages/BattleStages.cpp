@@ -10,8 +10,12 @@
 #include "server/battle/BattleSides.h"
 #include "server/battle/WinRewards.h"
 #include "server/rules/RuleParams.h"
+#include "server/rules/arena/ArenaBattle.h"
 #include "server/rules/launch/InstanceProgress.h"
+#include "server/rules/launch/RivalBattle.h"
 #include "server/rules/launch/RunningBattle.h"
+#include "server/rules/road/RoadBattle.h"
+#include "server/rules/snatch/SnatchBattle.h"
 #include "server/rules/task/TaskProgress.h"
 #include "server/rules/tower/TowerBattle.h"
 #include "server/store/RecordKeys.h"
@@ -35,9 +39,17 @@ constexpr const char* kBody = "b_f_d";
 BattleSides sidesOf(GameWorld& world, const RoleState& role, const Json::Value& row) {
     const GameTables& tables = world.tables();
     BattleSides sides = BattleSides::ofRole(role, tables);
-    if (row[battle::kType].asInt() == battle::kTower) {
-        sides.addTowerEnemy(tables, row[battle::kTarget].asInt());
-        return sides;
+    switch (row[battle::kType].asInt()) {
+        case battle::kTower: sides.addTowerEnemy(tables, row[battle::kTarget].asInt()); return sides;
+        case battle::kRoadToVictory: RoadBattle::addEnemy(world, row, sides); return sides;
+        case battle::kArena:
+        case battle::kSnatch: {
+            // The rival's battle team as the rival's role now is.
+            const int64_t rival = RivalBattle::rival(row);
+            if (const RoleState* other = world.role(rival)) sides.addRoleEnemy(*other, rival, tables);
+            return sides;
+        }
+        default: break;
     }
     sides.addInstanceEnemy(tables, row[battle::kTarget].asInt());
     // The invited friend's captain as the friend's role now is.
@@ -51,6 +63,25 @@ const Json::Value* named(const RoleState& role, const Json::Value& params, const
     const Json::Value* row = RunningBattle::find(role);
     const std::optional<int> id = RuleParams::integer(params, member);
     return row != nullptr && id && *id == (*row)[battle::kId].asInt() ? row : nullptr;
+}
+
+// The rewards and the consequences of the end of the battle of `row`, by
+// the rules of its type.
+WinRewards::Result closeBattle(RoleEdit& edit, const BattleSides& sides, const Json::Value& row,
+                               const BattleEngine::Outcome& outcome) {
+    const int battleId = row[battle::kId].asInt();
+    const int type = row[battle::kType].asInt();
+    switch (type) {
+        case battle::kTower: return TowerBattle::close(edit, battleId, row[battle::kTarget].asInt(), outcome.won);
+        case battle::kArena: return ArenaBattle::close(edit, row, sides, outcome.won);
+        case battle::kSnatch: return SnatchBattle::close(edit, row, sides, outcome.won);
+        case battle::kRoadToVictory: return RoadBattle::close(edit, row, sides, outcome.won, outcome.playerLoss);
+        default: {
+            RoleRandom drops(edit.state(), edit.account(), RoleRandom::kBattleDrop);
+            return WinRewards::close(edit, sides, battleId, type, outcome.won,
+                                     [&drops](int bound) { return drops.below(bound); });
+        }
+    }
 }
 
 // The push that ends a stage, as the battle row keeps it.
@@ -122,12 +153,7 @@ bool BattleStages::decide(RoleEdit& edit, Json::Value& row, int unionsWanted) {
         row[battle::kResult] = battle::kRunning;
         return true;
     }
-    RoleRandom drops(edit.state(), edit.account(), RoleRandom::kBattleDrop);
-    const bool tower = row[battle::kType].asInt() == battle::kTower;
-    const WinRewards::Result result =
-        tower ? TowerBattle::close(edit, battleId, row[battle::kTarget].asInt(), outcome.won)
-              : WinRewards::close(edit, sides, battleId, row[battle::kType].asInt(), outcome.won,
-                                  [&drops](int bound) { return drops.below(bound); });
+    const WinRewards::Result result = closeBattle(edit, sides, row, outcome);
     if (outcome.won && row[battle::kType].asInt() == battle::kInstance) {
         if (const Json::Value* node = tables.find("battle_copy_node", "id", row[battle::kTarget].asInt()))
             InstanceProgress::noteWin(edit, *node);
@@ -178,10 +204,11 @@ Json::Value BattleStages::start(RoleEdit& edit, const Json::Value& params, Conne
     if (started && stream != streams_.end() && stream->second.connection == connection.connectionId())
         return RoleEdit::refuse(kRetInBattle);
 
-    // The stamina the launch charged comes with the first reply the client
-    // reads a change set from.
+    // The stamina or activity the launch charged comes with the first reply
+    // the client reads a change set from.
     Json::Value settled = edit.changeSet();
     settled[keys::member::kRole][keys::role::kStamina] = role.role.get(keys::role::kStamina);
+    settled[keys::member::kRole][keys::role::kActivity] = role.role.get(keys::role::kActivity);
     if (!started) {
         row[battle::kStarted] = 1;
         row[battle::kSent] = 0;
