@@ -225,15 +225,17 @@ TEST_F(WorldBossLayerTest, AnAttacksResultsFloatUpOneEveryTickAndItsCoolDownBegi
     EXPECT_EQ(text("m_pResetLabel"), "30");
 
     // Three ticks later all three stand, each started 0.4 s after the one
-    // before: it has risen 80 x 0.4 / 2 less.
+    // before: it has risen 80 x 0.4 / 2 = 16 less (to within the rise of
+    // one frame, as a label starts to move in the frame of its tick).
     advance(1.2);
     const std::vector<Floating> labels = floating(findMember(page_, "m_pAutoFightResultNode"));
     ASSERT_EQ(textsOf(labels), (std::vector<std::string>{"-1200", kGoldText + " +400", kStoneText + " +10"}));
     EXPECT_EQ(labels[0].colour, lumen::Color3B(255, 0, 0));
     EXPECT_EQ(labels[1].colour, lumen::Color3B(0, 255, 0));
     EXPECT_EQ(labels[2].colour, lumen::Color3B(0, 255, 0));
-    EXPECT_NEAR(labels[0].y - labels[1].y, 16.0f, 0.01f);
-    EXPECT_NEAR(labels[1].y - labels[2].y, 16.0f, 0.01f);
+    constexpr float kFrameRise = 80.0f / 2.0f / 60.0f;
+    EXPECT_NEAR(labels[0].y - labels[1].y, 16.0f, kFrameRise);
+    EXPECT_NEAR(labels[1].y - labels[2].y, 16.0f, kFrameRise);
     // Two seconds after its start each has gone.
     advance(2.0);
     EXPECT_TRUE(floating(findMember(page_, "m_pAutoFightResultNode")).empty());
