@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "GameLayer.h"
+#include "GameScene/HomePageLayer.h"
 #include "engine/scene/Label.h"
 #include "support/ScriptedServerTest.h"
 
@@ -17,6 +19,25 @@ protected:
     static std::string textOf(lumen::Node* root, const std::string& member) {
         auto* label = dynamic_cast<lumen::Label*>(findMember(root, member));
         return label != nullptr ? label->getString() : "<no label " + member + ">";
+    }
+    // The home page made the current page (swapped in at once when another
+    // page is), then its entry node of class Entry tapped: the page that
+    // entry swapped in, null when there is none.
+    template <class Entry>
+    lumen::Layer* openFromHomeEntry() {
+        auto* home = dynamic_cast<HomePageLayer*>(currentPage());
+        if (home == nullptr) {
+            GameLayer::shareScene()->replayerLayerForNoAnimition(
+                HomePageLayer::createCCBNodeAndAnmitionmanage("HomePageLayer", "HomePageLayer"), GameLayer::kHomeZ);
+            EXPECT_TRUE(settle());
+            home = dynamic_cast<HomePageLayer*>(currentPage());
+        }
+        auto* entry = findFirst<Entry>(home);
+        EXPECT_NE(entry, nullptr);
+        if (entry == nullptr) return nullptr;
+        EXPECT_TRUE(press(entry, "on_select_click"));
+        advance(GameLayer::kSwapSeconds);
+        return currentPage();
     }
     // Whether the node the layout named so is there and shown.
     static bool shown(lumen::Node* root, const std::string& member) {

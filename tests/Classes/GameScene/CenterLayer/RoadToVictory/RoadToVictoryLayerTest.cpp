@@ -90,19 +90,7 @@ protected:
     // The page opened from the home page's entry node over `run`.
     RoadToVictoryLayer* open(const RoadRun& run) {
         script(kQuery, kInfoQuery, infoReply(run));
-        auto* home = dynamic_cast<HomePageLayer*>(currentPage());
-        if (home == nullptr) {
-            GameLayer::shareScene()->replayerLayerForNoAnimition(
-                HomePageLayer::createCCBNodeAndAnmitionmanage("HomePageLayer", "HomePageLayer"), GameLayer::kHomeZ);
-            EXPECT_TRUE(settle());
-            home = dynamic_cast<HomePageLayer*>(currentPage());
-        }
-        auto* entry = findFirst<RoadToVictoryNode>(home);
-        EXPECT_NE(entry, nullptr);
-        if (entry == nullptr) return nullptr;
-        EXPECT_TRUE(press(entry, "on_select_click"));
-        advance(GameLayer::kSwapSeconds);
-        page_ = dynamic_cast<RoadToVictoryLayer*>(currentPage());
+        page_ = dynamic_cast<RoadToVictoryLayer*>(openFromHomeEntry<RoadToVictoryNode>());
         EXPECT_NE(page_, nullptr);
         if (page_ == nullptr) return nullptr;
         EXPECT_EQ(page_->z(), GameLayer::kHomeZ);
