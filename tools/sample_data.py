@@ -26,7 +26,9 @@ checks that every id below resolves):
                    (type 3, chapter_index 1, opened by story chapter 1)
   sections         chapter * 100 + index (ids of one chapter are consecutive)
   nodes            section * 10 + difficulty (1 normal, 2 elite, 3 hero);
-                   the node's battle NPC has the node's id
+                   the node's battle NPC has the node's id; node 1, of no
+                   section and no NPC, is the scene of the battles against
+                   another role or the world boss
   NPC stages       npc * 10 + stage index; template 2 stages put their boss
                    on the template's boss position
   tower            floors 1..30, NPCs 5001..5030; world bosses NPCs 9001, 9002
@@ -646,6 +648,11 @@ def npc(npc_id, role_exp, card_exp, drop_id, stages):
 
 
 def instance_tables():
+    # The battles fought against another role or the world boss (the
+    # snatch, the world boss, the arena, the road to victory) have no node
+    # of their own: their scene takes the background and stars of node 1.
+    add("battle_copy_node", id=1, section_id=0, difficulty_type=1, npc_id=0, req_node_id=0, challenge_count=0,
+        battle_scene="map_01")
     prev_chapter_last_normal = 0
     for cid, (name, ctype, index, req_chapter, req_level, sections, scene) in CHAPTERS.items():
         tier = {1: 1, 2: 2, 3: 3, 11: 2, 21: 2}[cid]
@@ -932,6 +939,8 @@ def drop_tables():
     node_chapter = {}
     for node in TABLES["battle_copy_node"]:
         section = node["section_id"]
+        if section == 0:
+            continue  # node 1, of no chapter
         node_chapter[node["npc_id"]] = next(s["capter_id"] for s in TABLES["battle_copy_section"] if s["id"] == section)
     chapters_of = {}
     for npc_row in TABLES["battle_npc"]:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/walk/AdventureWalk.h"
+#include "host/walk/CompetitionWalk.h"
 #include "host/walk/SocialWalk.h"
 
 namespace {
@@ -249,6 +250,9 @@ std::vector<WalkStep> DemoWalk::steps() {
     std::vector<WalkStep> adventure = AdventureWalk::instances();
     const std::vector<WalkStep> tower = AdventureWalk::tower();
     adventure.insert(adventure.end(), tower.begin(), tower.end());
+    // Then the arena, the snatch, the road to victory and the world boss.
+    const std::vector<WalkStep> competition = CompetitionWalk::all();
+    adventure.insert(adventure.end(), competition.begin(), competition.end());
     steps.insert(steps.end() - kLastChecks, adventure.begin(), adventure.end());
     // Then the bag's pages.
     const std::vector<WalkStep> bag = bagWalk();

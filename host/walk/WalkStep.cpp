@@ -118,7 +118,9 @@ bool settled(lumen::Node* scene) {
 }
 
 bool kindShown(lumen::Node* root, const std::string& kind) {
-    return findShowing(root, [&kind](lumen::Node* node) { return node->kindName() == kind; }) != nullptr;
+    return findShowing(root, [&kind](lumen::Node* node) {
+               return node->kindName() == kind || node->layoutName() == kind;
+           }) != nullptr;
 }
 
 // "member text" of each label, once every one shows a text.

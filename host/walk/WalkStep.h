@@ -106,10 +106,11 @@ public:
     // Skipped when one of these screens is the current one.
     WalkStep& skipWhen(std::vector<std::string> screens);
     // Once the game is settled (no page swap runs, no request is out), the
-    // step is skipped when a node of the class `kind` shows anywhere on the
-    // screen (unlessShown), or when none does (onlyIfShown): the road that
-    // branches on what the server answered (a battle resumed or not, a
-    // launch refused, a level-up).
+    // step is skipped when a node of the class `kind`, or of that layout
+    // member name, shows anywhere on the screen (unlessShown), or when none
+    // does (onlyIfShown): the road that branches on what the server
+    // answered (a battle resumed or not, a launch refused, a level-up, an
+    // award button that shows only while an award waits).
     WalkStep& unlessShown(std::string kind);
     WalkStep& onlyIfShown(std::string kind);
     // The real time the step may take before the walk fails.

@@ -6,7 +6,9 @@
 # the second logs straight in and skips them; both turn a page of the team
 # and save a new formation.
 # Both fight the first story node from chapter 1's map and play it to its
-# panel, then the tower's next floor from the tower's page. A third run
+# panel, then the tower's next floor from the tower's page, an arena rival
+# and the road's next stage, and open the snatch pages and the world boss
+# on the way. A third run
 # leaves its battle after a few actions, and a fourth, with the server
 # started again on the same store, resumes it at game entry and plays it
 # out. The runs that reach the end of the walk then use an item, sell a
@@ -129,13 +131,19 @@ ends_at_home "$work/first.log"
 ends_at_home "$work/second.log"
 
 # The battle's states and records as they play, on both runs: the role's
-# captain wins both stages of the first story node; then the tower's floor.
+# captain wins both stages of the first story node; then the tower's floor,
+# the arena challenge and the road's stage.
 battle=("walk: fight the first node" "reply: action 100 ret 0" "battle: state 19 (cards in place)"
   "battle: action 1: side " "battle: stage result of battle " "battle: final result: won, " "walk: close the panel of the battle"
   "walk: a battle the last run left resumes: skipped on " "walk: close the refusal of the launch: skipped on "
   "walk: chapter 1's map again shows" "walk: fight the next floor" "walk: close the refusal of the floor: skipped on "
   "walk: close the panel of the floor's battle" "walk: the tower's floors after the battle: "
-  "walk: the home page after the tower shows")
+  "walk: the home page after the tower shows" "walk: challenge the first rival"
+  "walk: close the refusal of the arena challenge: skipped on " "walk: close the panel of the arena battle"
+  "walk: the arena rank after the challenge: rank_level_ttf " "walk: the snatch enemies shows"
+  "walk: close the refusal of the road's stage: skipped on " "walk: close the panel of the road's battle"
+  "walk: the road's stage after the battle: m_pStageLabel " "walk: the boss's damage ranking is closed"
+  "walk: the home page after the world boss shows")
 for log in first second; do
   for pattern in "${battle[@]}"; do
     grep -qF -- "$pattern" "$work/$log.log" || { echo "$log.log lacks \"$pattern\""; status=1; }

@@ -26,12 +26,15 @@
 #include "Protocol/RequestManager.h"
 #include "engine/base/Array.h"
 #include "host/walk/AdventureWalk.h"
+#include "host/walk/CompetitionWalk.h"
 #include "host/walk/DemoWalk.h"
 #include "host/walk/SocialWalk.h"
 #include "host/walk/Walk.h"
 #include "host/walk/WalkStep.h"
 #include "platform_info.h"
 #include "server/RulesServerThread.h"
+#include "server/rules/arena/ArenaStanding.h"
+#include "server/rules/road/RoadRun.h"
 #include "server/rules/tower/TowerLog.h"
 #include "server/store/GameTables.h"
 #include "server/store/RecordKeys.h"
@@ -98,8 +101,9 @@ const std::vector<std::string> kLoading = {"query 12", "query 2",  "query 5", "q
                                            "query 3",  "query 50", "query 14"};
 
 constexpr double kFrame = 1.0 / 60;
-// The walk's two battles, the first story node's and the tower floor's:
-// each a launch, then its stages, each asked for and started.
+// The walk's four battles, the first story node's, the tower floor's, the
+// arena challenge's and the road stage's: each a launch, then its stages,
+// each asked for and started.
 constexpr const char* kLaunch = "action 100";
 constexpr const char* kStage = "query 16";
 constexpr const char* kStageStart = "action 103";
@@ -108,10 +112,26 @@ constexpr size_t kStages = 2;
 // The level-up popup after a battle shows only when the battle's
 // experience takes the role a level up.
 constexpr const char* kLevelUpAfter = "close the level-up after ";
+// The snatch page asks for its first kind on entering and for the second
+// kind's tab; the enemies page for the enemies.
+constexpr const char* kSnatchQuery = "query 27";
+constexpr const char* kEnemiesQuery = "query 23";
+// A new role comes into the arena below the seed's two other roles.
+constexpr int kFirstArenaRank = 3;
 
 // The server's refusal of an early online award, which a server on the
 // client's clock does not give.
 constexpr const char* kOnlineRefused = "close the refusal of the online award";
+
+// Whether the step takes or shows the road's award of a stage won, before
+// or after its battle: whether a stage was won is the server's to say.
+bool roadAwardStep(const std::string& name) {
+    for (const char* taken : {CompetitionWalk::kEarlierAward, CompetitionWalk::kStageAward}) {
+        const std::string stage = std::string(taken).substr(std::string(taken).find(" of ") + 4);
+        if (name == taken || name.find("the rewards of " + stage) != std::string::npos) return true;
+    }
+    return false;
+}
 
 // The names of the steps that are among `names` or hang on one of them,
 // at any depth, in the walk's order.
@@ -121,8 +141,9 @@ std::vector<std::string> withTheirHangers(std::vector<std::string> names) {
         const bool named = std::find(names.begin(), names.end(), step.name()) != names.end();
         if (!named && std::find(names.begin(), names.end(), step.after()) == names.end()) continue;
         if (!named) names.push_back(step.name());
-        // The level-ups after the battles are left out of every skip list.
-        if (step.name().rfind(kLevelUpAfter, 0) != 0) found.push_back(step.name());
+        // The level-ups after the battles and the road's awards are left
+        // out of every skip list.
+        if (step.name().rfind(kLevelUpAfter, 0) != 0 && !roadAwardStep(step.name())) found.push_back(step.name());
     }
     return found;
 }
@@ -134,8 +155,10 @@ const std::vector<std::string> kCreation = {"look at the next card", "choose the
 // The steps of the branches a walk does not take without a battle left
 // running, with the day's launches and the stamina left, and with the
 // online award given on time.
-const std::vector<std::string> kBranches = {DemoWalk::kResumedBattle, kOnlineRefused, AdventureWalk::kStaminaShopClosed,
-                                            DemoWalk::kLaunchRefused, AdventureWalk::kFloorRefused};
+const std::vector<std::string> kBranches = {DemoWalk::kResumedBattle,          kOnlineRefused,
+                                            AdventureWalk::kStaminaShopClosed, DemoWalk::kLaunchRefused,
+                                            AdventureWalk::kFloorRefused,      CompetitionWalk::kChallengeRefused,
+                                            CompetitionWalk::kStageRefused};
 std::vector<std::string> branchesNotTaken() { return withTheirHangers(kBranches); }
 
 // The role detail's stamina count-downs as the walk read them, in seconds.
@@ -204,7 +227,7 @@ protected:
             // Whether a battle's experience levels the role up is the
             // server's to say.
             const std::string name = line.substr(0, skip);
-            if (name.rfind(kLevelUpAfter, 0) != 0) skipped_.push_back(name);
+            if (name.rfind(kLevelUpAfter, 0) != 0 && !roadAwardStep(name)) skipped_.push_back(name);
         }
         return finished;
     }
@@ -364,29 +387,74 @@ protected:
         }
     }
 
-    // The two battles, each launched once and taken, then each stage asked
-    // for and started once: the story node's first at least, its second
-    // too unless the first was lost, and the tower floor's.
+    // The four battles, each launched once and taken, then each stage
+    // asked for and started once: the story node's first at least, its
+    // second too unless the first was lost, the tower floor's, the arena
+    // challenge's and the road stage's.
     void expectTheBattlesFought() {
-        ASSERT_EQ(sent(kLaunch), 2u);
-        EXPECT_EQ(std::count(replies_.begin(), replies_.end(), std::string(kLaunch) + " ret 0"), 2);
-        const auto floor =
-            std::find(std::next(std::find(requests_.begin(), requests_.end(), kLaunch)), requests_.end(), kLaunch);
+        ASSERT_EQ(sent(kLaunch), 4u);
+        EXPECT_EQ(std::count(replies_.begin(), replies_.end(), std::string(kLaunch) + " ret 0"), 4);
+        std::vector<std::vector<std::string>::const_iterator> launches;
+        for (auto at = requests_.begin(); at != requests_.end(); ++at)
+            if (*at == kLaunch) launches.push_back(at);
+        launches.push_back(requests_.end());
         const auto count = [](auto from, auto to, const char* request) {
             return static_cast<size_t>(std::count(from, to, std::string(request)));
         };
-        const size_t storyStages = count(requests_.begin(), floor, kStage);
-        EXPECT_GE(storyStages, 1u);
-        EXPECT_LE(storyStages, kStages);
-        EXPECT_EQ(count(requests_.begin(), floor, kStageStart), storyStages);
-        const size_t floorStages = count(floor, requests_.end(), kStage);
-        EXPECT_GE(floorStages, 1u);
-        EXPECT_EQ(count(floor, requests_.end(), kStageStart), floorStages);
+        for (size_t battle = 0; battle + 1 < launches.size(); ++battle) {
+            SCOPED_TRACE("battle " + std::to_string(battle));
+            const size_t stages = count(launches[battle], launches[battle + 1], kStage);
+            EXPECT_GE(stages, 1u);
+            if (battle == 0) {
+                EXPECT_LE(stages, kStages);
+            }
+            EXPECT_EQ(count(launches[battle], launches[battle + 1], kStageStart), stages);
+        }
         for (const char* reply : {"query 16 ret 0", "action 103 ret 0"}) EXPECT_TRUE(heard(reply)) << reply;
         for (const char* step :
              {"fight the first node", "the battle ends", "close the panel of the battle", "fight the next floor",
-              "the floor's battle ends", "close the panel of the floor's battle"})
+              "the floor's battle ends", "close the panel of the floor's battle", "challenge the first rival",
+              "the arena battle ends", "close the panel of the arena battle", "fight the road's next stage",
+              "the road's battle ends", "close the panel of the road's battle"})
             EXPECT_TRUE(did(step)) << step;
+    }
+    // The arena rank the server holds for the role, and the road's stage
+    // reached and stage paid.
+    int arenaRank() {
+        int rank = -1;
+        EXPECT_TRUE(server_.edit(
+            kTicket, [&rank](gameserver::RoleEdit& edit) { rank = gameserver::ArenaStanding::rank(edit.state()); }));
+        return rank;
+    }
+    std::pair<int, int> roadStages() {
+        std::pair<int, int> stages{-1, -1};
+        EXPECT_TRUE(server_.edit(kTicket, [&stages](gameserver::RoleEdit& edit) {
+            namespace run = gameserver::keys::roadRun;
+            stages = {gameserver::RoadRun::get(edit.state(), run::kTop).asInt(),
+                      gameserver::RoadRun::get(edit.state(), run::kAwarded).asInt()};
+        }));
+        return stages;
+    }
+    // The competition steps of a run: the arena's rank read before and
+    // after the challenge (`rankBefore`), the one the server holds after;
+    // both snatch pages asked; the road's stage fought, its award taken
+    // when won, and the world boss's list asked.
+    void expectTheCompetitionWalked(int rankBefore) {
+        EXPECT_EQ(reported(CompetitionWalk::kRankBefore), "rank_level_ttf " + std::to_string(rankBefore));
+        const int rank = arenaRank();
+        EXPECT_GE(rank, 1);
+        EXPECT_LE(rank, kFirstArenaRank);
+        EXPECT_EQ(reported(CompetitionWalk::kRankAfter), "rank_level_ttf " + std::to_string(rank));
+        EXPECT_EQ(sent(kSnatchQuery), 2u);
+        EXPECT_EQ(sent(kEnemiesQuery), 1u);
+        // A stage won is paid at once, so the road's page shows the next.
+        const std::pair<int, int> road = roadStages();
+        EXPECT_EQ(road.first, road.second);
+        EXPECT_EQ(did(CompetitionWalk::kStageAward),
+                  reported(CompetitionWalk::kStageBefore) != "m_pStageLabel " + std::to_string(road.first + 1));
+        EXPECT_EQ(reported(CompetitionWalk::kStageAfter), "m_pStageLabel " + std::to_string(road.first + 1));
+        EXPECT_TRUE(did("the boss's damage ranking is closed"));
+        EXPECT_TRUE(did("the home page after the world boss shows"));
     }
     // The highest tower floor the server has the role passing.
     int towerFloorsPassed() {
@@ -514,6 +582,7 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
         << after;
     EXPECT_EQ(towerFloorsPassed(), after == "m_pCurLevel 2, max_passed_level_ttf 1" ? 1 : 0);
 
+    expectTheCompetitionWalked(kFirstArenaRank);
     expectTheBagWalked(1);
     expectTheSocialWalked(true);
 }
@@ -522,6 +591,7 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     launch();
     ASSERT_TRUE(walkTheDemo());
     const int passed = towerFloorsPassed();
+    const int rank = arenaRank();
     // Stamina spent meanwhile: 10 of 100, checked 100 s ago, so the next
     // point is 500 s away and full stamina 53,900 s.
     relaunchAfter([](gameserver::RoleEdit& edit, int64_t now) {
@@ -572,6 +642,9 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     expectTheBattlesFought();
     EXPECT_EQ(reported(AdventureWalk::kFloorsBefore),
               "m_pCurLevel " + std::to_string(passed + 1) + ", max_passed_level_ttf " + std::to_string(passed));
+    // The arena challenged from the rank the first run left, the road's
+    // next stage fought.
+    expectTheCompetitionWalked(rank);
 
     // Both lines of the popup counted from the seeded check, and a minute
     // down while the walk let the clock run.
@@ -584,7 +657,7 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
     EXPECT_EQ(before.full - after.full, minute);
 }
 
-TEST_F(DemoWalkTest, WithNoStaminaAndASweepRunningTheWalkClosesThePurchaseAndTheRefusalAndFightsNeither) {
+TEST_F(DemoWalkTest, WithNoStaminaAndASweepRunningTheWalkClosesThePurchaseAndTheRefusalAndFightsNeitherNodeNorFloor) {
     launch();
     ASSERT_TRUE(walkTheDemo());
     // No stamina, checked just now, and a tower sweep that runs for an hour.
@@ -601,14 +674,20 @@ TEST_F(DemoWalkTest, WithNoStaminaAndASweepRunningTheWalkClosesThePurchaseAndThe
     // home; neither battle showed.
     std::vector<std::string> skippedWhy = kCreation;
     skippedWhy.insert(skippedWhy.end(), {DemoWalk::kResumedBattle, kOnlineRefused, AdventureWalk::kNodePopupShows,
-                                         DemoWalk::kBattleShows, AdventureWalk::kFloorBattleShows});
+                                         DemoWalk::kBattleShows, AdventureWalk::kFloorBattleShows,
+                                         CompetitionWalk::kChallengeRefused, CompetitionWalk::kStageRefused});
     EXPECT_EQ(skipped_, withTheirHangers(skippedWhy));
     EXPECT_TRUE(did(AdventureWalk::kStaminaShopClosed));
     EXPECT_TRUE(did(AdventureWalk::kFloorRefused));
-    EXPECT_EQ(sent(kLaunch), 1u);
+    // The floor's launch, refused, then the arena's and the road's, which
+    // need no stamina; no stage was asked for before the arena's.
+    EXPECT_EQ(sent(kLaunch), 3u);
     const std::vector<std::string> refusals = refused();
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_EQ(refusals[0].rfind(std::string(kLaunch) + " ret ", 0), 0u) << refusals[0];
-    EXPECT_EQ(sent(kStage), 0u);
+    const auto arena = std::next(std::find(requests_.begin(), requests_.end(), kLaunch));
+    EXPECT_EQ(std::count(requests_.begin(), std::find(arena, requests_.end(), kLaunch), std::string(kStage)), 0);
+    EXPECT_TRUE(did("the arena battle ends"));
+    EXPECT_TRUE(did("the road's battle ends"));
     EXPECT_EQ(WalkStep::currentPage(), "HomePageLayer");
 }
