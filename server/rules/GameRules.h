@@ -39,5 +39,8 @@ void installInstanceRules(HandlerRegistry& handlers, GameWorld& world);
 void installRoadRules(HandlerRegistry& handlers, GameWorld& world);
 // The arena's standings, rivals, top ten and rank award (server/rules/arena).
 void installArenaRules(HandlerRegistry& handlers, GameWorld& world);
+// The world boss's fights, their ranking, awards and cool-down; its pushes
+// go through `link` (server/rules/worldboss).
+void installWorldBossRules(HandlerRegistry& handlers, GameWorld& world, const StageLink& link);
 
 }  // namespace gameserver
