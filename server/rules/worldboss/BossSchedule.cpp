@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "server/store/GameTables.h"
-#include "server/store/GameWorld.h"
 
 namespace gameserver {
 
@@ -13,37 +12,42 @@ constexpr int kWeekly = 2;
 // A week and a day: every weekly fight day is found within.
 constexpr int kDaysSearched = 8;
 
-int64_t dayBefore(int64_t dayStart) { return GameWorld::localDayStart(dayStart - 1); }
-// A day and a half on lands inside the next local day, summer time or not.
-int64_t dayAfter(int64_t dayStart) { return GameWorld::localDayStart(dayStart + 36 * 3600); }
-
 }  // namespace
 
 BossSchedule::BossSchedule(const Json::Value& boss)
-    : offset_(GameTables::value(&boss, "begin_hour") * int64_t{3600} + GameTables::value(&boss, "begin_minute") * 60),
+    : hour_(GameTables::value(&boss, "begin_hour")),
+      minute_(GameTables::value(&boss, "begin_minute")),
       duration_(GameTables::value(&boss, "duration_seconds")),
       weekly_(GameTables::value(&boss, "repeat_type") == kWeekly),
       weekDay_(GameTables::value(&boss, "week_day")) {}
 
-bool BossSchedule::fightDay(int64_t dayStart) const {
-    if (!weekly_) return true;
-    const std::time_t t = static_cast<std::time_t>(dayStart);
+bool BossSchedule::startOn(int64_t t, int days, int64_t& start) const {
+    const std::time_t at = static_cast<std::time_t>(t);
     std::tm local{};
-    localtime_r(&t, &local);
-    return local.tm_wday == weekDay_;
+    localtime_r(&at, &local);
+    // The clock time on the local day `days` from t's, summer time or not.
+    local.tm_mday += days;
+    local.tm_hour = hour_;
+    local.tm_min = minute_;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    start = static_cast<int64_t>(std::mktime(&local));
+    return !weekly_ || local.tm_wday == weekDay_;
 }
 
 int64_t BossSchedule::lastStart(int64_t t) const {
-    int64_t day = GameWorld::localDayStart(t);
-    for (int searched = 0; searched < kDaysSearched; ++searched, day = dayBefore(day))
-        if (fightDay(day) && day + offset_ <= t) return day + offset_;
+    for (int days = 0; days > -kDaysSearched; --days) {
+        int64_t start = 0;
+        if (startOn(t, days, start) && start <= t) return start;
+    }
     return 0;
 }
 
 int64_t BossSchedule::nextStart(int64_t t) const {
-    int64_t day = GameWorld::localDayStart(t);
-    for (int searched = 0; searched <= kDaysSearched; ++searched, day = dayAfter(day))
-        if (fightDay(day) && day + offset_ > t) return day + offset_;
+    for (int days = 0; days <= kDaysSearched; ++days) {
+        int64_t start = 0;
+        if (startOn(t, days, start) && start > t) return start;
+    }
     return 0;
 }
 

@@ -8,7 +8,7 @@ namespace gameserver {
 // When the fights of one boss (a boss_battle row) are open: from
 // begin_hour:begin_minute local time for duration_seconds, every day
 // (repeat_type 1) or every week on week_day (0 Sunday to 6 Saturday,
-// repeat_type 2). Days are the server's local days (GameWorld).
+// repeat_type 2), on the server's local clock, summer time included.
 class BossSchedule {
 public:
     explicit BossSchedule(const Json::Value& boss);
@@ -23,10 +23,12 @@ public:
     bool open(int64_t start, int64_t t) const { return start != 0 && t >= start && t < start + duration_; }
 
 private:
-    // Whether a fight begins on the local day that starts at `dayStart`.
-    bool fightDay(int64_t dayStart) const;
+    // The start on the local day `days` after that of `t` (before it when
+    // negative); false when no fight begins that day.
+    bool startOn(int64_t t, int days, int64_t& start) const;
 
-    int64_t offset_ = 0;  // seconds after local midnight
+    int hour_ = 0;
+    int minute_ = 0;
     int64_t duration_ = 0;
     bool weekly_ = false;
     int weekDay_ = 0;
