@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         link.push = [&server](uint64_t connection, int kind, const Json::Value& data) {
             return server.push(connection, kind, data);
         };
+        link.connectionsOf = [&server](int64_t account) { return server.connectionsOf(account); };
         gameserver::installGameRules(server.handlers(), world, seed, link);
         asio::signal_set signals(server.context(), SIGINT, SIGTERM);
         signals.async_wait([&server](const asio::error_code& error, int) {

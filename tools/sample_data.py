@@ -38,7 +38,8 @@ checks that every id below resolves):
                    the quality-4 pieces form suit 1
   drops            an NPC's drop id is its own id; 70000 + chapter star
                    chests, 71001.. online awards, 72001.. mini games, 73001..
-                   arena bands, 74000 + boss type * 100 + n world-boss awards,
+                   arena bands, 74000 + boss type * 100 + n world-boss awards
+                   (+ 50 the gold and stone of each hit on the boss),
                    75000 + floor tower floors, 999999 the newbie guide's gift;
                    every drop's start_prob/end_prob split 0..10000
   tasks            chain type * 100 + step (type 101: 10101 ..)
@@ -744,7 +745,9 @@ def boss_tables():
     for bid, (boss_type, npc_id, card, life, level, weekday, hour, minute, seconds, repeat) in BOSSES.items():
         add("boss_battle", id=bid, boss_type=boss_type, npc_id=npc_id, total_life=life, req_level=level,
             week_day=weekday, begin_hour=hour, begin_minute=minute, duration_seconds=seconds, repeat_type=repeat)
-        npc(npc_id, 0, 0, 0, [(2, stage_cards([50010, 50009], card, 2, 0), 0, 0)])
+        # Every hit on the boss pays the gold and stone of its NPC's drop.
+        hit_drop = drop(74000 + boss_type * 100 + 50, (GOLD, 0, 500 * boss_type, 5000), (STONE, 0, 10 * boss_type, 5000))
+        npc(npc_id, 0, 0, hit_drop, [(2, stage_cards([50010, 50009], card, 2, 0), 0, 0)])
         # 1 first kill, 2 last kill, 3 comfort, 4 by damage rank.
         awards = [(1, 0, [(DIAMOND, 0, 200, 10000)]),
                   (2, 0, [(GOLD, 0, 100000, 5000), (ITEM, 41, 2, 5000)]),

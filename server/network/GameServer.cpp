@@ -114,6 +114,14 @@ std::vector<uint64_t> GameServer::connectionIds() const {
     return ids;
 }
 
+std::vector<uint64_t> GameServer::connectionsOf(int64_t account) const {
+    std::vector<uint64_t> ids;
+    if (account == 0) return ids;
+    for (const auto& entry : connections_)
+        if (entry.second->open() && entry.second->state().accountId() == account) ids.push_back(entry.first);
+    return ids;
+}
+
 bool GameServer::push(uint64_t connectionId, int kind, const Json::Value& data) {
     auto target = connection(connectionId);
     return target != nullptr && target->sendPush(kind, data);

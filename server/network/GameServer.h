@@ -61,6 +61,8 @@ public:
     std::vector<uint64_t> connectionIds() const;  // oldest first
     // A push to one connection; false when it is gone.
     bool push(uint64_t connectionId, int kind, const Json::Value& data);
+    // The open connections the account is logged in on, oldest first.
+    std::vector<uint64_t> connectionsOf(int64_t account) const;
 
 private:
     void accept();

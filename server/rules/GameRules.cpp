@@ -19,6 +19,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installRoadRules(handlers, world);
     installArenaRules(handlers, world);
     installSnatchRules(handlers, world);
+    installWorldBossRules(handlers, world, link);
 }
 
 }  // namespace gameserver

@@ -41,5 +41,8 @@ void installRoadRules(HandlerRegistry& handlers, GameWorld& world);
 void installArenaRules(HandlerRegistry& handlers, GameWorld& world);
 // Treasure snatching's targets and enemies (server/rules/snatch).
 void installSnatchRules(HandlerRegistry& handlers, GameWorld& world);
+// The world boss's fights, their ranking, awards and cool-down; its pushes
+// go through `link` (server/rules/worldboss).
+void installWorldBossRules(HandlerRegistry& handlers, GameWorld& world, const StageLink& link);
 
 }  // namespace gameserver

@@ -26,6 +26,7 @@ const char* const kTables[] = {
     "card_union",
     "card_union_card",
     "boss_battle",
+    "boss_battle_award",
     "task",
     "task_award",
     "online_award",

@@ -598,5 +598,60 @@ inline constexpr int kChipOfRobType = 600;
 inline constexpr const char* kRivalCards = "17";
 inline constexpr const char* kLifeBefore = "18";
 }  // namespace battle
+// ---- The world boss.
+
+// "game_role_buff": a timed buff on the role, from "3" to "4"; the world
+// boss's attack cool-down is the buff of type kBossCooldown.
+namespace roleBuff {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kType = "2";
+inline constexpr const char* kBegin = "3";
+inline constexpr const char* kEnd = "4";
+inline constexpr const char* kValue = "5";
+inline constexpr int kBossCooldown = 3;
+}  // namespace roleBuff
+// "game_boss_battle_member": a role's part in one world-boss fight, as the
+// damage ranking shows it ("0" is the role's account).
+namespace bossMember {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kBossType = "1";
+inline constexpr const char* kAccount = "2";
+inline constexpr const char* kName = "3";
+inline constexpr const char* kFirstHit = "4";
+inline constexpr const char* kLastHit = "5";
+inline constexpr const char* kDamage = "6";
+inline constexpr const char* kRank = "7";
+inline constexpr const char* kHits = "8";
+inline constexpr const char* kRankFlag = "9";
+}  // namespace bossMember
+namespace member {
+inline constexpr const char* kBossMember = "game_boss_battle_member";
+}  // namespace member
+namespace reply {
+// The ranking's ten best; the roles on the world-boss page ("member_count"
+// in its payload member); the award ids of a role's last fight
+// ("awd_lst" in "boss_battle_award"), answered and pushed alike.
+inline constexpr const char* kTopTen = "top_10_list";
+inline constexpr const char* kBossPage = "world_boss";
+inline constexpr const char* kMemberCount = "member_count";
+inline constexpr const char* kBossAward = "boss_battle_award";
+inline constexpr const char* kAwardIds = "awd_lst";
+// An attack's answer beside its change set and "drops": the cool-down
+// buff, the hit's damage, the life left, the role's rank and total.
+inline constexpr const char* kBuffList = "list_role_buff";
+inline constexpr const char* kHitDamage = "damage";
+inline constexpr const char* kLifeLeft = "b_l_l";
+inline constexpr const char* kOwnRank = "my_rank";
+inline constexpr const char* kOwnDamage = "my_total_damage";
+// A hit pushed to the others on the page: the attacker's name beside
+// kHitDamage and kLifeLeft.
+inline constexpr const char* kAttackerName = "a_n";
+}  // namespace reply
+namespace meta {
+// A role's part in the fights of one boss: "boss" + the boss's id + "_" +
+// the value's name (BossFight).
+inline constexpr const char* kBossPrefix = "boss";
+}  // namespace meta
 
 }  // namespace gameserver::keys

@@ -84,6 +84,15 @@ Json::Value RoleEdit::changeSet() {
 }
 
 Json::Value RoleEdit::commit(const Json::Value& extra, const std::string* newName) {
+    return commitAll({}, extra, newName);
+}
+
+Json::Value RoleEdit::commitWith(const std::vector<RoleEdit*>& joined, const Json::Value& extra) {
+    return commitAll(joined, extra, nullptr);
+}
+
+Json::Value RoleEdit::commitAll(const std::vector<RoleEdit*>& joined, const Json::Value& extra,
+                                const std::string* newName) {
     if (!ok_) return refuse(kRetNoAccount);
     // The answer is settled before anything is saved: an action the client
     // would never hear of is not done.
@@ -98,13 +107,27 @@ Json::Value RoleEdit::commit(const Json::Value& extra, const std::string* newNam
                         std::to_string(size) + " bytes would not fit a reply");
         return refuse(kRetParamError);
     }
+    std::vector<RoleEdit*> edits = {this};
+    for (RoleEdit* edit : joined) {
+        if (edit == nullptr || !edit->ok_) continue;
+        bool seen = false;
+        for (const RoleEdit* kept : edits) seen = seen || kept->account_ == edit->account_;
+        if (seen) continue;
+        edit->changeSet();  // brings its card stats up to date, as for this edit
+        edits.push_back(edit);
+    }
     std::vector<Store::RoleSave> saves = {{account_, &state_, newName}};
-    for (const auto& [account, state] : others_) saves.push_back({account, &state, nullptr});
+    for (RoleEdit* edit : edits) {
+        if (edit != this) saves.push_back({edit->account_, &edit->state_, nullptr});
+        for (const auto& [account, state] : edit->others_) saves.push_back({account, &state, nullptr});
+    }
     if (!world_.store().saveRoles(saves)) return refuse(kRetUnknown);
-    world_.keep(account_, std::move(state_));
-    for (auto& [account, state] : others_) world_.keep(account, std::move(state));
-    others_.clear();
-    ok_ = false;
+    for (RoleEdit* edit : edits) {
+        world_.keep(edit->account_, std::move(edit->state_));
+        for (auto& [account, state] : edit->others_) world_.keep(account, std::move(state));
+        edit->others_.clear();
+        edit->ok_ = false;
+    }
     return data;
 }
 

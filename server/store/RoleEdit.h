@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
@@ -51,6 +52,14 @@ public:
     // (the connection's replyRoom()), saving nothing: the role stays as it
     // was. With `newName` the role is new and is saved under that name.
     Json::Value commit(const Json::Value& extra = Json::Value(Json::objectValue), const std::string* newName = nullptr);
+    // commit() saving the edits of other roles in `joined` in the same
+    // transaction (each with its own others; one of this edit's account,
+    // or one not ok(), is left out): an action whose consequences credit
+    // several roles through their own edits. Each joined edit is done
+    // after it, as after its own commit(); their change sets are theirs
+    // to read (changeSet()) before.
+    Json::Value commitWith(const std::vector<RoleEdit*>& joined,
+                           const Json::Value& extra = Json::Value(Json::objectValue));
 
     // The change set commit() would answer with so far (the card stats
     // brought up to date first), without "ret" and without saving.
@@ -72,6 +81,8 @@ public:
     static bool addBalance(Record& role, const char* key, int64_t amount);
 
 private:
+    Json::Value commitAll(const std::vector<RoleEdit*>& joined, const Json::Value& extra, const std::string* newName);
+
     GameWorld& world_;
     int64_t account_ = 0;
     size_t replyRoom_;

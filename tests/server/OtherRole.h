@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
@@ -43,6 +44,10 @@ public:
     Json::Value query(int kind, const char* params) { return session_->query(kind, std::string(params)); }
     // The role record ("game_role") as the role-info query answers it.
     Json::Value role() { return query(kRoleInfo)["game_role"]; }
+
+    // The pushes this role received (RulesServer::nextPush, takePushes).
+    Json::Value nextPush() { return session_->nextPush(); }
+    std::vector<Json::Value> takePushes() { return session_->takePushes(); }
 
     // A new connection to the running server, logged in again; ok() after.
     bool reconnect();

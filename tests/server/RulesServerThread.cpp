@@ -48,6 +48,7 @@ void RulesServerThread::start() {
     link.push = [server = server_.get()](uint64_t connection, int kind, const Json::Value& data) {
         return server->push(connection, kind, data);
     };
+    link.connectionsOf = [server = server_.get()](int64_t account) { return server->connectionsOf(account); };
     installGameRules(server_->handlers(), *world_, seed_, link);
     thread_ = std::thread([this] { server_->run(); });
 }

@@ -1,7 +1,7 @@
 // The queries of the loading road and the hub that answer from the store,
-// and the newbie-guide checkpoint.
+// and the newbie-guide checkpoint (the world boss and the buffs answer in
+// server/rules/worldboss).
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <string>
 
@@ -32,18 +32,13 @@ constexpr int kItemsById = kinds::query("role_item_list_ids");
 constexpr int kCardsById = kinds::query("role_card_list_ids");
 constexpr int kInBattle = kinds::query("role_in_battle");
 constexpr int kExhibits = kinds::query("card_exhibit_list");
-constexpr int kBuffs = kinds::query("role_buff_list");
 constexpr int kChips = kinds::query("query_item_chip_list");
 constexpr int kChipsById = kinds::query("query_item_chip_list_in_array");
 constexpr int kGuideValue = kinds::query("query_new_guide_value");
-constexpr int kWorldBoss = kinds::query("world_boss_info");
 constexpr int kEquipIds = kinds::query("equip_id_array");
 constexpr int kEquipById = kinds::query("equip_list_in_array");
 // The action that stores the guide checkpoint.
 constexpr int kSetGuideValue = kinds::action("set_new_guide_value");
-
-// A world boss of the table comes daily or weekly.
-constexpr int kWeekly = 2;
 
 using Answer = std::function<Json::Value(const RoleState& role, const Json::Value& params, GameWorld& world)>;
 
@@ -126,44 +121,6 @@ Json::Value unlockedUnions(const RoleState& role, const GameTables& tables, int6
     return okWith(reply::kList, std::move(list));
 }
 
-// The world bosses of the table with their next appearance from `now`:
-// daily ones (repeat_type 1) at their hour, weekly ones (2) on their week
-// day. None has been fought on this server.
-Json::Value worldBosses(const GameTables& tables, int64_t now) {
-    Json::Value list(Json::arrayValue);
-    for (const Json::Value& boss : tables.rows("boss_battle")) {
-        const int64_t offset =
-            GameTables::value(&boss, "begin_hour") * 3600 + GameTables::value(&boss, "begin_minute") * 60;
-        const int64_t duration = GameTables::value(&boss, "duration_seconds");
-        const std::time_t t = static_cast<std::time_t>(now);
-        std::tm local{};
-        localtime_r(&t, &local);
-        const int64_t midnight = now - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
-        int64_t start = midnight + offset;
-        const bool weekly = GameTables::value(&boss, "repeat_type") == kWeekly;
-        if (weekly) {
-            const int wanted = GameTables::value(&boss, "week_day");
-            start += static_cast<int64_t>((wanted - local.tm_wday + 7) % 7) * 86400;
-        }
-        if (start + duration <= now) start += (weekly ? 7 : 1) * 86400;
-        namespace k = keys::worldBoss;
-        Json::Value element(Json::objectValue);
-        element[member::kWorldBoss] = RoleRecords::record({{k::kId, GameTables::value(&boss, "id")},
-                                                           {k::kBossType, GameTables::value(&boss, "boss_type")},
-                                                           {k::kStart, static_cast<Json::Int64>(start)},
-                                                           {k::kEnd, static_cast<Json::Int64>(start + duration)},
-                                                           {k::kStatus, start <= now ? 1 : 0},
-                                                           {k::kLaunchIndex, 0},
-                                                           {k::kLife, GameTables::value(&boss, "total_life")},
-                                                           {k::kAttackCount, 0},
-                                                           {k::kLastKilled, 0},
-                                                           {k::kFirstKillName, ""},
-                                                           {k::kLastKillName, ""}});
-        list.append(std::move(element));
-    }
-    return okWith(reply::kList, std::move(list));
-}
-
 void addQuery(HandlerRegistry& handlers, GameWorld& world, int kind, Answer answer) {
     handlers.add(kQuery, kind, [&world, answer = std::move(answer)](const Json::Value& params, ConnectionState& c) {
         const RoleState* role = c.accountId() != 0 ? world.role(c.accountId()) : nullptr;
@@ -197,7 +154,6 @@ void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world) {
     addQuery(handlers, world, kTeam, [](const RoleState& r, P, GameWorld&) { return listOf(member::kTeam, r.team); });
     addQuery(handlers, world, kItems, [](const RoleState& r, P, GameWorld&) { return listOf(member::kItem, r.items); });
     addQuery(handlers, world, kChips, [](const RoleState& r, P, GameWorld&) { return listOf(member::kChip, r.chips); });
-    addQuery(handlers, world, kBuffs, [](const RoleState& r, P, GameWorld&) { return listOf(member::kBuff, r.buffs); });
     addQuery(handlers, world, kItemsById,
              [](const RoleState& r, P params, GameWorld&) { return byIds(member::kItem, r.items, params); });
     addQuery(handlers, world, kCardsById,
@@ -219,8 +175,6 @@ void installLoadingQueries(HandlerRegistry& handlers, GameWorld& world) {
     addQuery(handlers, world, kGuideValue, [](const RoleState& r, P, GameWorld&) {
         return okWith(reply::kGuideValue, r.meta.get(keys::meta::kGuide));
     });
-    addQuery(handlers, world, kWorldBoss,
-             [](const RoleState&, P, GameWorld& w) { return worldBosses(w.tables(), w.now()); });
 
     handlers.add(kAction, kSetGuideValue, [&world](const Json::Value& params, ConnectionState& connection) {
         RoleEdit edit(world, connection);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <json/value.h>
 
@@ -14,6 +15,9 @@ namespace gameserver {
 struct StageLink {
     StagePacer* pacer = nullptr;
     std::function<bool(uint64_t connection, int kind, const Json::Value& data)> push;
+    // The connections an account is logged in on (GameServer::connectionsOf),
+    // for the pushes that reach other roles than the one asking.
+    std::function<std::vector<uint64_t>(int64_t account)> connectionsOf;
 
     bool paced() const { return pacer != nullptr && push != nullptr; }
 };

@@ -23,12 +23,14 @@
 #include "PoCpp/other_role_pObject.h"
 #include "PoCpp/relation_friend_pObject.h"
 #include "PoCpp/relation_friend_request_pObject.h"
+#include "PoCpp/role_buff_pObject.h"
 #include "PoCpp/role_card_team_pObject.h"
 #include "PoCpp/role_card_union_pObject.h"
 #include "PoCpp/role_detail_pObject.h"
 #include "PoCpp/role_pObject.h"
 #include "PoCpp/role_skill_pObject.h"
 #include "PoCpp/world_boss_object.h"
+#include "PoCpp/world_boss_rank_object.h"
 #include "server/store/RecordKeys.h"
 
 using namespace gameserver::keys;
@@ -197,6 +199,26 @@ TEST(RecordKeysTest, EachNameIsTheKeyTheClientReadsItsFieldUnder) {
           {worldBoss::kLastKilled, "last_boss_kill_success"},
           {worldBoss::kFirstKillName, "first_kill_name"},
           {worldBoss::kLastKillName, "last_kill_name"}}},
+        {"world boss member",
+         RECORD_KEYS_TEST_CLIENT(world_boss_rank_object),
+         {{bossMember::kId, "id"},
+          {bossMember::kBossType, "boss_type"},
+          {bossMember::kAccount, "account_id"},
+          {bossMember::kName, "role_name"},
+          {bossMember::kFirstHit, "first_battle_time"},
+          {bossMember::kLastHit, "last_battle_time"},
+          {bossMember::kDamage, "total_damage"},
+          {bossMember::kRank, "damage_rank"},
+          {bossMember::kHits, "battle_count"},
+          {bossMember::kRankFlag, "rank_flag"}}},
+        {"role buff",
+         RECORD_KEYS_TEST_CLIENT(role_buff_pObject),
+         {{roleBuff::kId, "id"},
+          {roleBuff::kAccount, "account_id"},
+          {roleBuff::kType, "buff_type"},
+          {roleBuff::kBegin, "begin_time"},
+          {roleBuff::kEnd, "end_time"},
+          {roleBuff::kValue, "additional_value"}}},
         {"instance node log",
          RECORD_KEYS_TEST_CLIENT(battle_copy_node_log_pObject),
          {{nodeLog::kId, "id"},
