@@ -28,6 +28,8 @@ public:
     void setTakeCardEnable(bool on) { take_card_enable_ = on; }
     bool getTakeCardEnable() const { return take_card_enable_; }
     int getCountDown() const { return count_down_; }
+    // The one-draw button, which the newbie guide points at.
+    lumen::Button* takeCardButton() const { return m_pTakeCardBtn_.get(); }
 
     // The prices from the panel's row; a kind without a row leaves the
     // labels as laid out.

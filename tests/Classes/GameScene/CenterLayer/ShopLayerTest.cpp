@@ -52,6 +52,7 @@ TEST_F(ShopLayerTest, TheCarouselHoldsFourPanelsOfKindsOneTwoOneTwoAtTheirSlots)
     ShopLayer* page = openShop();
     ASSERT_NE(page, nullptr);
     const E_NodeType kinds[] = {E_NodeType_Friend, E_NodeType_Diamond, E_NodeType_Friend, E_NodeType_Diamond};
+    EXPECT_EQ(page->panel(0)->takeCardButton(), findButton(page->panel(0), "on_select_click"));
     for (int i = 0; i < ShopLayer::kPanels; ++i) {
         ASSERT_NE(page->panel(i), nullptr);
         EXPECT_EQ(page->panel(i)->getNodeType(), kinds[i]);
@@ -228,6 +229,11 @@ TEST_F(ShopLayerTest, AOneObjectReplyOpensTheShowOfItsTakeTarget) {
             const std::string text = item->nameLabel()->getString();
             ASSERT_GT(text.size(), 2u);
             EXPECT_EQ(text.substr(text.size() - 2), c.text);
+            // Below the item's icon, at 0.82 of its height.
+            lumen::Node* icon = findMember(item, "card_sprite");
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(item->nameLabel()->position(),
+                      lumen::Point(icon->position().x, TakeItemShowLayer::kNameHeight * icon->position().y));
         }
         // A touch before the show's timeline has finished leaves it.
         tap(emptyPoint());
