@@ -69,7 +69,7 @@ std::vector<WalkStep> AdventureWalk::instances() {
         // The popup, unless the role's stamina falls short of the section's
         // cost: the marker then opens the stamina purchase, which is closed.
         WalkStep::waitFor(kNodePopupShows, {kNodePopup}).unlessShown(kStaminaShop),
-        WalkStep::press(kStaminaShopClosed, "on_back_click").within(kStaminaShop).onlyIfShown(kStaminaShop),
+        WalkStep::press(kStaminaShopClosed, "on_two_button_click").within(kStaminaShop).onlyIfShown(kStaminaShop),
         // With the friend toggle on, the battle button opens the friend
         // choice, which is closed; the toggle goes off again.
         WalkStep::press("let a friend join", "on_selectFriend_click").within(kNodePopup).onlyAfter(kNodePopupShows),

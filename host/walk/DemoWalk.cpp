@@ -31,6 +31,10 @@ WalkStep home() { return shows("the home page", kHome); }
 WalkStep close(const std::string& popup, const char* kind) {
     return WalkStep::press("close " + popup, "on_back_click").within(kind);
 }
+// The purchase popups close on their cancel button.
+WalkStep cancel(const std::string& popup, const char* kind) {
+    return WalkStep::press("cancel " + popup, "on_two_button_click").within(kind);
+}
 WalkStep closed(const std::string& popup, const char* kind) { return WalkStep::expectGone(popup + " is closed", kind); }
 
 // The card list, its rows and popups.
@@ -444,11 +448,11 @@ std::vector<WalkStep> DemoWalk::walk() {
         closed("the role detail", kRoleDetail),
         topButton("the activity purchase", "on_recharge_click"),
         shows("the activity purchase", "ShopAcitityLayer"),
-        close("the activity purchase", "ShopAcitityLayer"),
+        cancel("the activity purchase", "ShopAcitityLayer"),
         closed("the activity purchase", "ShopAcitityLayer"),
         topButton("the stamina purchase", "on_addStamina_click"),
         shows("the stamina purchase", "ShopStaminaLayer"),
-        close("the stamina purchase", "ShopStaminaLayer"),
+        cancel("the stamina purchase", "ShopStaminaLayer"),
         closed("the stamina purchase", "ShopStaminaLayer"),
         // The walk ends on the home page with both bars.
         home(),

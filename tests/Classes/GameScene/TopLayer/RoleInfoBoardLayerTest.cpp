@@ -148,11 +148,12 @@ TEST_F(RoleInfoBoardLayerTest, ItsButtonsOpenThePopupsOverBothBarsAndThePageStay
     struct Case {
         const char* handler;
         const char* popup;
+        const char* close;
     };
     const Case cases[] = {
-        {"on_info_click", "RoleDetailLayer"},
-        {"on_recharge_click", "ShopAcitityLayer"},
-        {"on_addStamina_click", "ShopStaminaLayer"},
+        {"on_info_click", "RoleDetailLayer", "on_back_click"},
+        {"on_recharge_click", "ShopAcitityLayer", "on_two_button_click"},
+        {"on_addStamina_click", "ShopStaminaLayer", "on_two_button_click"},
     };
     lumen::Layer* page = currentPage();
     for (const Case& c : cases) {
@@ -168,7 +169,7 @@ TEST_F(RoleInfoBoardLayerTest, ItsButtonsOpenThePopupsOverBothBarsAndThePageStay
         advance(1);
         EXPECT_EQ(currentPage(), page);
         EXPECT_EQ(GameLayer::shareScene()->getReplayerState(), GameLayerReplayerState_Idle);
-        ASSERT_TRUE(press(popups[0].get(), "on_back_click"));
-        EXPECT_EQ(popups[0]->parent(), nullptr) << "closed by its back button";
+        ASSERT_TRUE(press(popups[0].get(), c.close));
+        EXPECT_EQ(popups[0]->parent(), nullptr) << "closed by its close button";
     }
 }
