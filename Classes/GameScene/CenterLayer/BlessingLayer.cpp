@@ -60,6 +60,8 @@ void BlessingLayer::award_done(lumen::Ref* gold) {
 
 void BlessingLayer::on_select_click(lumen::Ref*, unsigned) { TaskLogic::share()->action_blessing_log(); }
 
+void BlessingLayer::on_takeGlod_click(lumen::Ref*, unsigned) { EventTabs::openTakeGold(); }
+
 void BlessingLayer::on_close_click(lumen::Ref*, unsigned) { EventTabs::goHome(); }
 
 bool BlessingLayer::assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) {
@@ -75,6 +77,7 @@ bool BlessingLayer::assignMember(lumen::Ref* target, const std::string& name, lu
 lumen::SEL_Control BlessingLayer::resolveButtonHandler(lumen::Ref* target, const std::string& name) {
     LAYOUT_HANDLERS_OF(target);
     LAYOUT_HANDLER("on_select_click", BlessingLayer::on_select_click);
+    LAYOUT_HANDLER("on_takeGlod_click", BlessingLayer::on_takeGlod_click);
     LAYOUT_HANDLER("on_close_click", BlessingLayer::on_close_click);
     return nullptr;
 }

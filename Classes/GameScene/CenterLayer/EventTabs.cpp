@@ -2,6 +2,7 @@
 
 #include "GameLayer.h"
 #include "GameScene/CenterLayer/BlessingLayer.h"
+#include "GameScene/CenterLayer/EventTakeGoldLayer.h"
 #include "GameScene/HomePageLayer.h"
 #include "engine/base/Guard.h"
 
@@ -19,5 +20,7 @@ void open(const char* name) {
 }  // namespace
 
 void EventTabs::openBlessing() { open<BlessingLayer>("BlessingLayer"); }
+
+void EventTabs::openTakeGold() { open<EventTakeGoldLayer>("EventTakeGoldLayer"); }
 
 void EventTabs::goHome() { open<HomePageLayer>("HomePageLayer"); }

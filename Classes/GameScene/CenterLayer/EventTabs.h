@@ -9,5 +9,6 @@ public:
     static constexpr int kPageZ = 1;
 
     static void openBlessing();
+    static void openTakeGold();
     static void goHome();
 };
