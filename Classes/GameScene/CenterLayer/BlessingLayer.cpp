@@ -62,6 +62,8 @@ void BlessingLayer::on_select_click(lumen::Ref*, unsigned) { TaskLogic::share()-
 
 void BlessingLayer::on_takeGlod_click(lumen::Ref*, unsigned) { EventTabs::openTakeGold(); }
 
+void BlessingLayer::on_hammer_click(lumen::Ref*, unsigned) { EventTabs::openHammer(); }
+
 void BlessingLayer::on_close_click(lumen::Ref*, unsigned) { EventTabs::goHome(); }
 
 bool BlessingLayer::assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) {
@@ -78,6 +80,7 @@ lumen::SEL_Control BlessingLayer::resolveButtonHandler(lumen::Ref* target, const
     LAYOUT_HANDLERS_OF(target);
     LAYOUT_HANDLER("on_select_click", BlessingLayer::on_select_click);
     LAYOUT_HANDLER("on_takeGlod_click", BlessingLayer::on_takeGlod_click);
+    LAYOUT_HANDLER("on_hammer_click", BlessingLayer::on_hammer_click);
     LAYOUT_HANDLER("on_close_click", BlessingLayer::on_close_click);
     return nullptr;
 }

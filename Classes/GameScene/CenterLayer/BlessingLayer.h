@@ -37,6 +37,7 @@ public:
 
     void on_select_click(lumen::Ref*, unsigned);
     void on_takeGlod_click(lumen::Ref*, unsigned);
+    void on_hammer_click(lumen::Ref*, unsigned);
     void on_close_click(lumen::Ref*, unsigned);
 
     bool assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) override;

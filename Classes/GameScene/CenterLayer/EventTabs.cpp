@@ -2,6 +2,7 @@
 
 #include "GameLayer.h"
 #include "GameScene/CenterLayer/BlessingLayer.h"
+#include "GameScene/CenterLayer/EventHammerGameLayer.h"
 #include "GameScene/CenterLayer/EventTakeGoldLayer.h"
 #include "GameScene/HomePageLayer.h"
 #include "engine/base/Guard.h"
@@ -22,5 +23,7 @@ void open(const char* name) {
 void EventTabs::openBlessing() { open<BlessingLayer>("BlessingLayer"); }
 
 void EventTabs::openTakeGold() { open<EventTakeGoldLayer>("EventTakeGoldLayer"); }
+
+void EventTabs::openHammer() { open<EventHammerGameLayer>("EventHammerGameLayer"); }
 
 void EventTabs::goHome() { open<HomePageLayer>("HomePageLayer"); }

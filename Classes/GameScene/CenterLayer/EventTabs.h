@@ -10,5 +10,6 @@ public:
 
     static void openBlessing();
     static void openTakeGold();
+    static void openHammer();
     static void goHome();
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The gold-catching game's page of the events area: the plays left today
-// and the start button, with a tab to the blessing.
+// and the start button, with tabs to the blessing and the hammer game.
 #include <string>
 
 #include "GameScene/CenterLayer/EventGamePage.h"
@@ -13,6 +13,7 @@ public:
     LAYOUT_CREATE(EventTakeGoldLayer)
 
     void on_blessing_click(lumen::Ref*, unsigned);
+    void on_hammer_click(lumen::Ref*, unsigned);
 
     lumen::SEL_Control resolveButtonHandler(lumen::Ref* target, const std::string& name) override;
 

@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/render/FrameCache.h"
 
 namespace {
 
@@ -36,8 +35,6 @@ int GameTakeGold::itemKindFor(int r) {
 }
 
 void GameTakeGold::startGame() {
-    // The frames of the items, held while the game is on the stage.
-    if (!sheet_loaded_) sheet_loaded_ = lumen::Engine::current()->frames().loadSheet(DropItem::kSheet);
     coin_total_ = 0;
     createRole();
     const lumen::Size window = windowSize();
@@ -195,12 +192,4 @@ bool GameTakeGold::assignMember(lumen::Ref* target, const std::string& name, lum
     LAYOUT_MEMBER("m_pRolePosition", lumen::Node, m_pRolePosition_);
     LAYOUT_MEMBER("m_pCoin", lumen::Label, m_pCoin_);
     return MiniGamePopup::assignMember(target, name, node);
-}
-
-void GameTakeGold::onExit() {
-    MiniGamePopup::onExit();
-    if (lumen::Engine* engine = lumen::Engine::current()) {
-        if (sheet_loaded_) engine->frames().unloadSheet(DropItem::kSheet);
-    }
-    sheet_loaded_ = false;
 }

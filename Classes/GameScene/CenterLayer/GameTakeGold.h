@@ -60,7 +60,6 @@ public:
     void gameOver();
 
     bool assignMember(lumen::Ref* target, const std::string& name, lumen::Node* node) override;
-    void onExit() override;
 
 protected:
     ~GameTakeGold() override;
@@ -78,7 +77,6 @@ private:
     int coin_total_ = 0;
     int catches_[4] = {0, 0, 0, 0};
     bool may_move_ = true;
-    bool sheet_loaded_ = false;
     float speed_ = 0;
     lumen::Point touch_;
 };

@@ -3,7 +3,8 @@
 // down 50 seconds once a second, shows the plays left today, and once the
 // time is up shows its play-again button, lets the game send its result
 // (T::gameOver) and asks for the day's log, whose answer for this game
-// (T::kGameType) moves the plays left on. Closing it early sends nothing;
+// (T::kGameType) moves the plays left on. It holds the sheet of the items'
+// and moles' frames while it is on the stage. Closing it early sends nothing;
 // playing again opens a new game with the plays left and closes this one.
 //
 // T states kFile, kGameType, queryLog(), startGame() (what it starts on
@@ -12,6 +13,7 @@
 
 #include "BanPenetrateTouchLayer.h"
 #include "GameLayer.h"
+#include "GameScene/CenterLayer/DropItem.h"
 #include "LayoutNode.h"
 #include "Logic/TaskLogic.h"
 #include "NotificationNames.h"
@@ -20,6 +22,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/render/FrameCache.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 
@@ -101,8 +104,12 @@ public:
 
     void onEnter() override {
         LayoutNode<T, BanPenetrateTouchLayer>::onEnter();
-        lumen::Engine::current()->notifications().addObserver(
-            this, notification_selector(MiniGamePopup::checkGameCount), QUERY_SMALL_GAME_LOG_NOTIFICATION);
+        lumen::Engine* engine = lumen::Engine::current();
+        engine->notifications().addObserver(this, notification_selector(MiniGamePopup::checkGameCount),
+                                            QUERY_SMALL_GAME_LOG_NOTIFICATION);
+        // The frames of the items and moles, held while the game is on the
+        // stage.
+        if (!sheet_loaded_) sheet_loaded_ = engine->frames().loadSheet(DropItem::kSheet);
         if (m_pBtnContinue_) {
             m_pBtnContinue_->setVisible(false);
             m_pBtnContinue_->setZ(1);
@@ -115,8 +122,11 @@ public:
         this->schedule(timer_selector(MiniGamePopup::costTime), kTickSeconds);
     }
     void onExit() override {
-        if (lumen::Engine* engine = lumen::Engine::current())
+        if (lumen::Engine* engine = lumen::Engine::current()) {
             engine->notifications().removeObserver(this, QUERY_SMALL_GAME_LOG_NOTIFICATION);
+            if (sheet_loaded_) engine->frames().unloadSheet(DropItem::kSheet);
+        }
+        sheet_loaded_ = false;
         LayoutNode<T, BanPenetrateTouchLayer>::onExit();
     }
 
@@ -136,4 +146,5 @@ private:
     int game_count_ = 0;
     int seconds_left_ = kSeconds;
     bool playing_ = true;
+    bool sheet_loaded_ = false;
 };
