@@ -729,7 +729,14 @@ TEST_F(SampleDataTest, InstancesChainChaptersSectionsNodesAndFights) {
         }
         EXPECT_EQ(visited, sectionsOfChapter[chapter]);
     }
-    EXPECT_EQ(nodes, table("battle_copy_node.json").size());
+    // Every node is an instance's but node 1, the scene of the battles
+    // against another role or the world boss: of no section, no fight.
+    EXPECT_EQ(nodes + 1, table("battle_copy_node.json").size());
+    battle_copy_nodeObject* shared = battle->loadNodeToID(1);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->getbattle_copy_node_section_id(), 0);
+    EXPECT_EQ(shared->getbattle_copy_node_npc_id(), 0);
+    EXPECT_EQ(shared->getbattle_copy_node_difficulty_type(), 1);
 
     // Following the required nodes from any node ends at a node that needs none.
     for (lumen::Dictionary* row : table("battle_copy_node.json")) {
