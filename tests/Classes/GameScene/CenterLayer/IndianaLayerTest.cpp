@@ -20,6 +20,7 @@
 #include "GameScene/CenterLayer/TeamCard.h"
 #include "GameScene/HomePageLayer.h"
 #include "MainScene.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/TableView.h"
 #include "support/ScriptedScreenTest.h"
 
@@ -323,6 +324,8 @@ TEST_F(IndianaLayerTest, ThePagesSwapIntoEachOtherAndHome) {
     GameLayer* game = GameLayer::shareScene();
     IndianaLayer* snatch = openSnatch(kThree);
     ASSERT_NE(snatch, nullptr);
+    // Kept, so that the page built later cannot take its freed place.
+    const lumen::RefPtr<IndianaLayer> first(snatch);
     pressAndSettle(snatch, "on_select_3_click");
     const size_t requests = server_.requests().size();
 
