@@ -18,6 +18,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installInstanceRules(handlers, world);
     installRoadRules(handlers, world);
     installArenaRules(handlers, world);
+    installEventRules(handlers, world);
 }
 
 }  // namespace gameserver

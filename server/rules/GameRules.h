@@ -39,5 +39,7 @@ void installInstanceRules(HandlerRegistry& handlers, GameWorld& world);
 void installRoadRules(HandlerRegistry& handlers, GameWorld& world);
 // The arena's standings, rivals, top ten and rank award (server/rules/arena).
 void installArenaRules(HandlerRegistry& handlers, GameWorld& world);
+// The blessing, the mini games' awards and gift codes (server/rules/event).
+void installEventRules(HandlerRegistry& handlers, GameWorld& world);
 
 }  // namespace gameserver
