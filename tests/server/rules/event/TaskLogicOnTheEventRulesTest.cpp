@@ -11,49 +11,40 @@
 #include "NotificationNames.h"
 #include "PoCpp/role_pObject.h"
 #include "engine/base/Integer.h"
-#include "support/NotificationRecorder.h"
 #include "support/PlayerTest.h"
 
 namespace {
 
 class TaskLogicOnTheEventRulesTest : public PlayerTest {
 protected:
-    // Sends with `send` and pumps until `name` is posted; the post's object.
-    lumen::Ref* await(const char* name, const std::function<void()>& send) {
-        recorder = NotificationRecorder::create({name});
-        send();
-        EXPECT_TRUE(pumpNetworkUntil([this, name] { return recorder->count(name) > 0; })) << name;
-        return recorder->posts().empty() ? nullptr : recorder->posts().back().object.get();
-    }
     static role_pObject* role() { return CoreData::shareCoreData()->get_my_role_info(); }
-
-    lumen::RefPtr<NotificationRecorder> recorder;
 };
 
 }  // namespace
 
 TEST_F(TaskLogicOnTheEventRulesTest, TheBlessingLogAndTheGoldReadAsTheLogicReadsThem) {
     TaskLogic* logic = TaskLogic::share();
-    await(QUERY_BLESSING_LOG_NOTIFICATION, [logic] { logic->query_blessing_log(); });
+    awaitPost(QUERY_BLESSING_LOG_NOTIFICATION, [logic] { logic->query_blessing_log(); });
     ASSERT_NE(logic->get_blessing_log_object(), nullptr);
     EXPECT_EQ(logic->get_blessing_log_object()->get_day_bless_count(), 0);
 
     const int gold = role()->get_gold();
-    auto* given = dynamic_cast<lumen::Integer*>(
-        await(ACTION_BLESSING_LOG_NOTIFICATION, [logic] { logic->action_blessing_log(); }));
+    const lumen::RefPtr<lumen::Ref> posted =
+        awaitPost(ACTION_BLESSING_LOG_NOTIFICATION, [logic] { logic->action_blessing_log(); });
+    auto* given = dynamic_cast<lumen::Integer*>(posted.get());
     ASSERT_NE(given, nullptr);
     const int expected = 1000 + 100 * role()->get_level();
     EXPECT_EQ(given->value(), expected);
     EXPECT_EQ(role()->get_gold(), gold + expected);
 
-    await(QUERY_BLESSING_LOG_NOTIFICATION, [logic] { logic->query_blessing_log(); });
+    awaitPost(QUERY_BLESSING_LOG_NOTIFICATION, [logic] { logic->query_blessing_log(); });
     EXPECT_EQ(logic->get_blessing_log_object()->get_day_bless_count(), 1);
     EXPECT_EQ(logic->get_blessing_log_object()->get_last_bless_date(), static_cast<int>(kStartEpoch));
 }
 
 TEST_F(TaskLogicOnTheEventRulesTest, AGameAwardOpensItsDropAndCountsForTheDay) {
     TaskLogic* logic = TaskLogic::share();
-    await(QUERY_SMALL_GAME_LOG_NOTIFICATION, [logic] { logic->query_small_game_log(); });
+    awaitPost(QUERY_SMALL_GAME_LOG_NOTIFICATION, [logic] { logic->query_small_game_log(); });
     EXPECT_EQ(logic->get_small_game_count(), 0);
 
     // 600 coins reach the first row of the gold game.
@@ -62,9 +53,9 @@ TEST_F(TaskLogicOnTheEventRulesTest, AGameAwardOpensItsDropAndCountsForTheDay) {
     DropShowViewLayer* rewards = findFirst<DropShowViewLayer>(GameLayer::shareScene());
     EXPECT_EQ(rewards->get_drop_object_list()->count(), 1u);
 
-    await(QUERY_SMALL_GAME_LOG_NOTIFICATION, [logic] { logic->query_small_game_log(); });
+    awaitPost(QUERY_SMALL_GAME_LOG_NOTIFICATION, [logic] { logic->query_small_game_log(); });
     EXPECT_EQ(logic->get_small_game_count(), 1);
-    await(QUERY_SMALL_GAME_LOG_NOTIFICATION, [logic] { logic->query_small_game_log_event(); });
+    awaitPost(QUERY_SMALL_GAME_LOG_NOTIFICATION, [logic] { logic->query_small_game_log_event(); });
     EXPECT_EQ(logic->get_small_game_log_object()->get_game_type(), 2);
     EXPECT_EQ(logic->get_small_game_count(), 0);
 }
