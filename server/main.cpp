@@ -1,8 +1,9 @@
 // game_server: the bundled game server. Answers the kinds that have rules
 // from its store (--data) and the others with their fixed answers, prints "listening on
 // 127.0.0.1:N" as its first line, serves until SIGINT or SIGTERM, and exits 0.
-// It exits 2 on a bad command line and 1 when the store, the tables or the
-// seed file (--seed) cannot be used, before it listens.
+// It exits 2 on a bad command line and 1 when the store, the tables, the
+// seed file (--seed) or the gift codes (--gift-codes) cannot be used,
+// before it listens.
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -15,6 +16,7 @@
 #include "server/network/GameServer.h"
 #include "server/network/ServerOptions.h"
 #include "server/rules/GameRules.h"
+#include "server/rules/event/GiftCodeFile.h"
 #include "server/rules/fixed/FixedAnswers.h"
 #include "server/rules/login/RoleSeed.h"
 
@@ -43,6 +45,14 @@ int main(int argc, char** argv) {
         if (!options.seedFile.empty() && (!gameserver::RoleSeed::load(options.seedFile, world.tables(), seed, error) ||
                                           !seed.makeOthers(world, error))) {
             std::fprintf(stderr, "game_server: %s\n", error.c_str());
+            return 1;
+        }
+        std::vector<gameserver::Store::GiftCode> codes;
+        if (!options.giftCodesFile.empty() &&
+            (!gameserver::GiftCodeFile::load(options.giftCodesFile, world.tables(), codes, error) ||
+             !world.store().replaceGiftCodes(codes))) {
+            std::fprintf(stderr, "game_server: %s\n",
+                         error.empty() ? "the gift codes cannot be stored" : error.c_str());
             return 1;
         }
         GameServer server(options.port, options.maxConnections);

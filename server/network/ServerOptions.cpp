@@ -51,7 +51,8 @@ struct PathOption {
 };
 constexpr PathOption kPathOptions[] = {{"--data", "folder", &ServerOptions::dataDir},
                                        {"--tables", "folder", &ServerOptions::tablesDir},
-                                       {"--seed", "file", &ServerOptions::seedFile}};
+                                       {"--seed", "file", &ServerOptions::seedFile},
+                                       {"--gift-codes", "file", &ServerOptions::giftCodesFile}};
 
 const PathOption* pathOption(const std::string& name) {
     for (const PathOption& option : kPathOptions)
@@ -64,7 +65,7 @@ ServerOptions failed(std::string why) { return CommandLine::refuse<ServerOptions
 
 const char* ServerOptions::usage() {
     return "usage: game_server [--port N] [--data DIR] [--tables DIR] [--max-connections N] [--seed FILE]\n"
-           "                   [--battle-pace F]\n"
+           "                   [--battle-pace F] [--gift-codes FILE]\n"
            "  --port N               listen on 127.0.0.1:N (0, the default, picks a free port)\n"
            "  --data DIR             keep the accounts and roles in DIR/game.db (default game_data)\n"
            "  --tables DIR           read the game tables from DIR (default: the packaged ones)\n"
@@ -75,6 +76,10 @@ const char* ServerOptions::usage() {
            "                         \"items\": [{\"type\": 39, \"count\": 2}]}; checked at start\n"
            "  --battle-pace F        play every battle action for F times its duration (default 1;\n"
            "                         0 sends a whole stage at once, 0.25 four times as fast)\n"
+           "  --gift-codes FILE      the gift codes become those of the JSON file FILE, e.g.\n"
+           "                         {\"gift_codes\": [{\"code\": \"100200300400\", \"drops\": [205, 206]}]}\n"
+           "                         (drop_object rows); checked at start. Without it the codes\n"
+           "                         kept in DIR stay\n"
            "  --help                 print this and exit\n"
            "The first line on standard output is \"listening on 127.0.0.1:N\".\n"
            "SIGINT or SIGTERM stops the server.\n";
@@ -92,7 +97,9 @@ ServerOptions ServerOptions::parse(const std::vector<std::string>& args) {
         }
         std::string name, value;
         if (!CommandLine::next(
-                args, k, {"--port", "--data", "--tables", "--max-connections", "--seed", "--battle-pace"}, name, value))
+                args, k,
+                {"--port", "--data", "--tables", "--max-connections", "--seed", "--battle-pace", "--gift-codes"}, name,
+                value))
             return failed(arg + " needs a value");
         if (name == "--port") {
             if (portGiven) return failed("--port given twice");

@@ -44,5 +44,7 @@ void installSnatchRules(HandlerRegistry& handlers, GameWorld& world);
 // The world boss's fights, their ranking, awards and cool-down; its pushes
 // go through `link` (server/rules/worldboss).
 void installWorldBossRules(HandlerRegistry& handlers, GameWorld& world, const StageLink& link);
+// The blessing, the mini games' awards and gift codes (server/rules/event).
+void installEventRules(HandlerRegistry& handlers, GameWorld& world);
 
 }  // namespace gameserver

@@ -45,6 +45,8 @@ const char* const kTables[] = {
     "skill_effect_type",
     // The arena's award bands by rank.
     "arena_award",
+    // The mini games' award rows by score.
+    "small_game_type",
 };
 
 }  // namespace

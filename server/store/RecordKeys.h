@@ -652,6 +652,45 @@ namespace meta {
 // A role's part in the fights of one boss: "boss" + the boss's id + "_" +
 // the value's name (BossFight).
 inline constexpr const char* kBossPrefix = "boss";
+// ---- The blessing, the mini games and gift codes.
+
+// "game_blessing_log": the role's blessings, answered whole by the log
+// query and kept in its meta (meta::kBless*): "2" the time of the last
+// blessing, "3" the blessings on that local day.
+namespace blessingLog {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kLastDate = "2";
+inline constexpr const char* kDayCount = "3";
+}  // namespace blessingLog
+// "game_small_game_log": the awards of one mini game, kept in the role's
+// meta (meta::kSmallGamePrefix): "2" the game, "3" the time of its last
+// award, "4" the awards on that local day.
+namespace smallGameLog {
+inline constexpr const char* kId = kRecordId;
+inline constexpr const char* kAccount = "1";
+inline constexpr const char* kGame = "2";
+inline constexpr const char* kLastDate = "3";
+inline constexpr const char* kDayCount = "4";
+}  // namespace smallGameLog
+namespace member {
+inline constexpr const char* kBlessingLog = "game_blessing_log";
+inline constexpr const char* kSmallGameLog = "game_small_game_log";
+}  // namespace member
+namespace reply {
+// The gold a blessing gave.
+inline constexpr const char* kAddGold = "add_gold";
+}  // namespace reply
+namespace meta {
+inline constexpr const char* kBlessDate = "bless_date";
+inline constexpr const char* kBlessCount = "bless_count";
+// A mini game's last award time and day count: this prefix, the game and
+// one of these suffixes.
+inline constexpr const char* kSmallGamePrefix = "small_game_";
+inline constexpr const char* kSmallGameDate = "_date";
+inline constexpr const char* kSmallGameCount = "_count";
+// The gift codes the role redeemed: {code: time}.
+inline constexpr const char* kGiftCodes = "gift_codes";
 }  // namespace meta
 
 }  // namespace gameserver::keys

@@ -49,7 +49,8 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS accounts(id INTEGER PRIMARY KEY AUTOINCREMENT, ticket TEXT NOT NULL UNIQUE);"
     "CREATE TABLE IF NOT EXISTS roles(account INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
     "CREATE TABLE IF NOT EXISTS records(account INTEGER NOT NULL, kind TEXT NOT NULL, id INTEGER NOT NULL,"
-    " body TEXT NOT NULL, PRIMARY KEY(account, kind, id));";
+    " body TEXT NOT NULL, PRIMARY KEY(account, kind, id));"
+    "CREATE TABLE IF NOT EXISTS gift_codes(code TEXT PRIMARY KEY, drops TEXT NOT NULL);";
 
 // The single records of a role, stored under id 0.
 struct Single {
@@ -131,6 +132,56 @@ int64_t Store::accountNamed(const std::string& name) {
     Statement find(db_, "SELECT account FROM roles WHERE name = ?");
     find.bind(1, name);
     return find.step() == SQLITE_ROW ? find.integer(0) : 0;
+}
+
+namespace {
+
+// The drop rows of a gift code as the store keeps them: a JSON array.
+std::string dropsText(const std::vector<int>& drops) {
+    Json::Value array(Json::arrayValue);
+    for (int drop : drops) array.append(drop);
+    return JsonText::write(array);
+}
+
+std::vector<int> dropsOf(const std::string& text) {
+    std::vector<int> drops;
+    Json::Value array;
+    if (!JsonText::parse(text, array) || !array.isArray()) return drops;
+    for (const Json::Value& drop : array)
+        if (drop.isInt()) drops.push_back(drop.asInt());
+    return drops;
+}
+
+}  // namespace
+
+bool Store::replaceGiftCodes(const std::vector<GiftCode>& codes) {
+    if (db_ == nullptr || !exec("BEGIN IMMEDIATE;")) return false;
+    bool written = exec("DELETE FROM gift_codes;");
+    for (size_t at = 0; written && at < codes.size(); ++at) {
+        Statement insert(db_, "INSERT INTO gift_codes(code, drops) VALUES(?, ?)");
+        insert.bind(1, codes[at].code).bind(2, dropsText(codes[at].drops));
+        written = insert.step() == SQLITE_DONE;
+    }
+    if (written && exec("COMMIT;")) return true;
+    std::fprintf(stderr, "game_server: store: writing the gift codes failed: %s\n", sqlite3_errmsg(db_));
+    exec("ROLLBACK;");
+    return false;
+}
+
+std::optional<std::vector<int>> Store::giftCodeDrops(const std::string& code) {
+    // The code is a bound value: whatever it holds, it is compared, never
+    // read as SQL.
+    Statement find(db_, "SELECT drops FROM gift_codes WHERE code = ?");
+    find.bind(1, code);
+    if (find.step() != SQLITE_ROW) return std::nullopt;
+    return dropsOf(find.text(0));
+}
+
+std::vector<Store::GiftCode> Store::giftCodes() {
+    std::vector<GiftCode> codes;
+    Statement rows(db_, "SELECT code, drops FROM gift_codes ORDER BY code");
+    while (rows.step() == SQLITE_ROW) codes.push_back({rows.text(0), dropsOf(rows.text(1))});
+    return codes;
 }
 
 std::optional<RoleState> Store::loadRole(int64_t account) {

@@ -57,6 +57,21 @@ public:
     // The account of the role named `name`; 0 when there is none.
     int64_t accountNamed(const std::string& name);
 
+    // A gift code players may redeem and the drop_object rows it gives.
+    struct GiftCode {
+        std::string code;
+        std::vector<int> drops;
+        bool operator==(const GiftCode& other) const { return code == other.code && drops == other.drops; }
+    };
+    // The gift codes become `codes` (those kept before go), in one
+    // transaction; false, changing nothing, on a failure.
+    bool replaceGiftCodes(const std::vector<GiftCode>& codes);
+    // The drop rows of the gift code `code`, compared as it stands;
+    // nothing when there is no such code.
+    std::optional<std::vector<int>> giftCodeDrops(const std::string& code);
+    // Every gift code, in the order of their texts.
+    std::vector<GiftCode> giftCodes();
+
 private:
     bool exec(const char* sql);
     bool writeRecord(int64_t account, const char* kind, int id, const Json::Value& body);

@@ -170,6 +170,45 @@ TEST(GameServerExecutableTest, ASeedFileIsCheckedAtStartAndGivenToEveryNewRole) 
     EXPECT_EQ(count, 2 + 2);  // the starting two and the seed's two
 }
 
+TEST(GameServerExecutableTest, ItKeepsTheGiftCodesOfItsFileAndRefusesABadOne) {
+    TempDir dir;
+    const std::string bad =
+        TempDir::writeFile(dir.path() + "/codes.json", R"({"gift_codes": [{"code": "1", "drops": [999999999]}]})");
+    ServerProcess refused({"--port", "0", "--data", dir.path() + "/store", "--gift-codes", bad},
+                          ServerProcess::Errors::Captured);
+    ASSERT_TRUE(refused.started());
+    EXPECT_EQ(refused.read(true), "");  // it never listens
+    EXPECT_NE(refused.errors().find("game_server: gift codes " + bad + ": gift code 1: "), std::string::npos)
+        << refused.errors();
+    EXPECT_EQ(refused.exitCode(), 1);
+
+    const std::string login = R"({"account_name":"wm","pwd":"","type":2,"l_k":"gifted"})";
+    const std::vector<std::string> args = {"--port", "0", "--data", dir.path() + "/store"};
+    {
+        std::vector<std::string> withCodes = args;
+        withCodes.insert(withCodes.end(), {"--gift-codes", GAME_RESOURCES_DIR "/../server/demo-gift-codes.json"});
+        ServerProcess server(withCodes);
+        ASSERT_TRUE(server.started());
+        const int port = server.listeningPort();
+        ASSERT_GT(port, 0);
+        LoopbackClient client(static_cast<uint16_t>(port));
+        ASSERT_EQ(ask(client, gameserver::kAction, 1, 1, login)["ret"], gameserver::kRetNoRole);
+        ASSERT_EQ(ask(client, gameserver::kAction, 2, 2, R"({"role_name":"Gifted","card_id":10013})")["ret"], 0);
+        const Json::Value redeemed = ask(client, gameserver::kAction, 3, 58, R"({"str":"888888"})");
+        EXPECT_EQ(redeemed["ret"], 0);
+        EXPECT_EQ(redeemed["drops"].size(), 3u) << redeemed;
+    }
+    // Started without the file, it keeps the codes it has stored.
+    ServerProcess again(args);
+    ASSERT_TRUE(again.started());
+    const int port = again.listeningPort();
+    ASSERT_GT(port, 0);
+    LoopbackClient client(static_cast<uint16_t>(port));
+    ASSERT_EQ(ask(client, gameserver::kAction, 1, 1, login)["ret"], 0);
+    EXPECT_EQ(ask(client, gameserver::kAction, 2, 58, R"({"str":"888888"})")["ret"], gameserver::kRetAwardTaken);
+    EXPECT_EQ(ask(client, gameserver::kAction, 3, 58, R"({"str":"20270101"})")["ret"], 0);
+}
+
 TEST(GameServerExecutableTest, HelpAndBadOptions) {
     ServerProcess help({"--help"});
     ASSERT_TRUE(help.started());
@@ -183,7 +222,8 @@ TEST(GameServerExecutableTest, HelpAndBadOptions) {
     EXPECT_EQ(unusable.read(false), "");  // it never listens
     EXPECT_EQ(unusable.exitCode(), 1);
 
-    for (const char* bad : {"--port=abc", "--frobnicate", "--data", "--tables=", "--max-connections=0", "--seed"}) {
+    for (const char* bad :
+         {"--port=abc", "--frobnicate", "--data", "--tables=", "--max-connections=0", "--seed", "--gift-codes"}) {
         ServerProcess refused({bad});
         ASSERT_TRUE(refused.started());
         EXPECT_EQ(refused.read(false), "");  // the error goes to standard error

@@ -75,12 +75,15 @@ bool RulesServerThread::applyEdit(GameWorld& world, const std::string& ticket, c
 }
 
 bool RulesServerThread::edit(const std::string& ticket, const Change& change) {
-    if (!server_) return applyEdit(*openWorld(), ticket, change);
-    // The world belongs to the server's thread: the edit waits its turn
+    return onWorld([&ticket, &change](GameWorld& world) { return applyEdit(world, ticket, change); });
+}
+
+bool RulesServerThread::onWorld(const std::function<bool(GameWorld&)>& use) {
+    if (!server_) return use(*openWorld());
+    // The world belongs to the server's thread: the use waits its turn
     // there, between two requests.
-    auto saved = std::make_shared<std::promise<bool>>();
-    std::future<bool> done = saved->get_future();
-    asio::post(server_->context(),
-               [this, saved, &ticket, &change] { saved->set_value(applyEdit(*world_, ticket, change)); });
-    return done.get();
+    auto done = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = done->get_future();
+    asio::post(server_->context(), [this, done, &use] { done->set_value(use(*world_)); });
+    return result.get();
 }

@@ -55,6 +55,9 @@ public:
     // its thread: connections stay open and the next request sees the
     // change. While it is stopped the edit goes straight to the store.
     bool edit(const std::string& ticket, const Change& change);
+    // Runs `use` on the server's world (its store: the gift codes, ...) in
+    // the same way as edit(); what `use` returns.
+    bool onWorld(const std::function<bool(gameserver::GameWorld&)>& use);
 
     const std::string& dataDir() const { return data_.path(); }
     const gameserver::GameTables& tables() const { return tables_; }

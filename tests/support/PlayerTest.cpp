@@ -14,6 +14,7 @@
 #include "platform_info.h"
 #include "server/RoleSeeds.h"
 #include "server/base/ServerCodes.h"
+#include "support/NotificationRecorder.h"
 
 using gameserver::RoleEdit;
 
@@ -192,4 +193,11 @@ std::optional<ReplyProbe::Reply> PlayerTest::exchange(RequestManager* manager, c
     listener->listen(manager, key);
     send();
     return listener->waitFor(1);
+}
+
+lumen::RefPtr<lumen::Ref> PlayerTest::awaitPost(const char* name, const std::function<void()>& send) {
+    lumen::RefPtr<NotificationRecorder> recorder(NotificationRecorder::create({name}));
+    send();
+    EXPECT_TRUE(pumpNetworkUntil([&recorder, name] { return recorder->count(name) > 0; })) << name;
+    return recorder->posts().empty() ? lumen::RefPtr<lumen::Ref>() : recorder->posts().back().object;
 }

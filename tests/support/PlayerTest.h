@@ -85,6 +85,10 @@ protected:
     std::optional<ReplyProbe::Reply> exchange(RequestManager* manager, const std::string& key,
                                               const std::function<void()>& send);
 
+    // Sends with `send` and runs frames until `name` is posted; the object
+    // of its last post (null when none came, with a test failure).
+    lumen::RefPtr<lumen::Ref> awaitPost(const char* name, const std::function<void()>& send);
+
     RulesServerThread& server() { return server_; }
 
 private:

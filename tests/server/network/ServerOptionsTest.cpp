@@ -111,6 +111,17 @@ TEST(ServerOptionsTest, TheSeedFileIsNamedOnce) {
     }
 }
 
+TEST(ServerOptionsTest, TheGiftCodesFileIsItsOwnOption) {
+    const ServerOptions both = ServerOptions::parse({"--seed", "seed.json", "--gift-codes=codes.json"});
+    ASSERT_EQ(both.action, Action::Serve) << both.error;
+    EXPECT_EQ(both.seedFile, "seed.json");
+    EXPECT_EQ(both.giftCodesFile, "codes.json");
+    EXPECT_EQ(ServerOptions::parse({}).giftCodesFile, "");  // the stored codes stay
+    const ServerOptions twice = ServerOptions::parse({"--gift-codes", "a.json", "--gift-codes", "b.json"});
+    EXPECT_EQ(twice.action, Action::Fail);
+    EXPECT_NE(twice.error.find("--gift-codes given twice"), std::string::npos) << twice.error;
+}
+
 TEST(ServerOptionsTest, TheBattlePaceIsAFactorFromZero) {
     EXPECT_EQ(ServerOptions::parse({}).battlePace, 1.0);
     struct Case {

@@ -259,7 +259,7 @@ TEST_F(RoleDetailLayerTest, BackAndABareTouchCloseItTheGiftEntryKeepsItsTouches)
     EXPECT_EQ(gift->parent(), popup.get());
     tap(bare);
     EXPECT_EQ(popup->parent(), GameLayer::shareScene()) << "the gift entry took the touch";
-    ASSERT_TRUE(press(gift.get(), "on_back_click"));
+    ASSERT_TRUE(press(gift.get(), "on_cancel_click"));
     EXPECT_EQ(gift->parent(), nullptr);
     EXPECT_EQ(popup->parent(), GameLayer::shareScene());
     tap(bare);

@@ -16,7 +16,6 @@
 #include "engine/base/Array.h"
 #include "server/OtherRole.h"
 #include "server/rules/social/SocialRulesTest.h"
-#include "support/NotificationRecorder.h"
 #include "support/PlayerTest.h"
 
 namespace {
@@ -27,15 +26,13 @@ class FriendsLogicOnTheRulesTest : public PlayerTest {
 protected:
     // Sends with `send` and pumps until `name` is posted; the post's object.
     lumen::Ref* await(const char* name, const std::function<void()>& send) {
-        recorder = NotificationRecorder::create({name});
-        send();
-        EXPECT_TRUE(pumpNetworkUntil([this, name] { return recorder->count(name) > 0; })) << name;
-        return recorder->posts().empty() ? nullptr : recorder->posts().back().object.get();
+        posted = awaitPost(name, send);
+        return posted.get();
     }
     int myId() { return CoreData::shareCoreData()->get_my_role_info()->get_account_id(); }
     role_pObject* role() { return CoreData::shareCoreData()->get_my_role_info(); }
 
-    lumen::RefPtr<NotificationRecorder> recorder;
+    lumen::RefPtr<lumen::Ref> posted;
 };
 
 }  // namespace
