@@ -652,6 +652,8 @@ namespace meta {
 // A role's part in the fights of one boss: "boss" + the boss's id + "_" +
 // the value's name (BossFight).
 inline constexpr const char* kBossPrefix = "boss";
+}  // namespace meta
+
 // ---- The blessing, the mini games and gift codes.
 
 // "game_blessing_log": the role's blessings, answered whole by the log
