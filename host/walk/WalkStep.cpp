@@ -317,9 +317,19 @@ bool WalkStep::act(lumen::Engine& engine, lumen::Node* root, int64_t beganMicros
     lumen::TouchDispatcher& touches = engine.touches();
     switch (kind_) {
         case Kind::Press: {
-            lumen::RefPtr<lumen::Node> button = findShowing(root, [this](lumen::Node* node) {
+            // One that stands on the screen first (a panel of a carousel
+            // beside the current one holds the same buttons), else one
+            // beyond its edge (a marker of a map scrolled away).
+            const lumen::Size window = engine.director().winSize();
+            const auto named = [this](lumen::Node* node) {
                 return dynamic_cast<lumen::Button*>(node) != nullptr && namedSo(node, control_);
+            };
+            lumen::RefPtr<lumen::Node> button = findShowing(root, [&named, &window](lumen::Node* node) {
+                if (!named(node)) return false;
+                const lumen::Point centre = centreOf(node);
+                return centre.x >= 0 && centre.x <= window.width && centre.y >= 0 && centre.y <= window.height;
             });
+            if (!button) button = findShowing(root, named);
             if (!button) return false;
             // A real touch where the button stands: when a layer over it
             // takes the touch, or the button is disabled, the step tries

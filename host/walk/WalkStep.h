@@ -40,7 +40,8 @@ public:
     enum class Outcome { Waiting, Done, Skipped };
     static constexpr double kDefaultLimitSeconds = 15;
 
-    // Presses the button whose layout member name or handler name is `control`.
+    // Presses the button whose layout member name or handler name is `control`
+    // (the first one whose centre stands on the screen, else the first).
     static WalkStep press(std::string name, std::string control);
     // One finger from `from` to `to`, both fractions of the visible area,
     // once no request is out (no waiting overlay takes the touch, and no
