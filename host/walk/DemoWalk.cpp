@@ -5,6 +5,7 @@
 
 #include "host/walk/AdventureWalk.h"
 #include "host/walk/CompetitionWalk.h"
+#include "host/walk/EventsWalk.h"
 #include "host/walk/SocialWalk.h"
 
 namespace {
@@ -240,6 +241,13 @@ std::vector<WalkStep> DemoWalk::steps() {
     replaceVisit(steps, "open the friends from the home page", social);
     replaceVisit(steps, "open the mail from the home page", SocialWalk::mail(kCreateRole));
     replaceVisit(steps, "open the tasks from the bottom bar", SocialWalk::tasks(kCreateRole));
+    replaceVisit(steps, "open the events from the home page", EventsWalk::events());
+    // A new role redeems the sample gift code from the role detail, before
+    // it is closed.
+    const std::vector<WalkStep> gift = EventsWalk::giftCode(kCreateRole);
+    auto detailClosed = std::find_if(steps.begin(), steps.end(),
+                                     [](const WalkStep& step) { return step.name() == "close the role detail"; });
+    steps.insert(detailClosed, gift.begin(), gift.end());
     // Right after entering the game, a battle still running shows in place
     // of the home page (the server answered its id): it is played out first.
     std::vector<WalkStep> resumed = {WalkStep::expect(kResumedBattle, kBattlePage).unlessShown(kHome)};
@@ -452,7 +460,10 @@ std::vector<WalkStep> DemoWalk::walk() {
         closed("the activity purchase", "ShopAcitityLayer"),
         topButton("the stamina purchase", "on_addStamina_click"),
         shows("the stamina purchase", "ShopStaminaLayer"),
-        cancel("the stamina purchase", "ShopStaminaLayer"),
+        // A new role buys the stamina (the popup closes on the purchase);
+        // a role of an earlier run cancels, keeping its diamonds.
+        created(WalkStep::press(DemoWalk::kStaminaBought, "on_one_button_click").within("ShopStaminaLayer")),
+        cancel("the stamina purchase", "ShopStaminaLayer").onlyIfShown("ShopStaminaLayer"),
         closed("the stamina purchase", "ShopStaminaLayer"),
         // The walk ends on the home page with both bars.
         home(),

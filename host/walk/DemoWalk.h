@@ -44,6 +44,8 @@ public:
     static constexpr const char* kBattleShows = AdventureWalk::kBattleShows;
     // The step that sees the in-game root.
     static const char* const kEntered;
+    // A new role buys stamina from the top bar.
+    static constexpr const char* kStaminaBought = "buy stamina";
 
 private:
     // The hub's walk, without the battles, the social and the bag steps.

@@ -220,6 +220,11 @@ WalkStep& WalkStep::unlessShown(std::string kind) {
     return *this;
 }
 
+WalkStep& WalkStep::onlyIfPressable(std::string control) {
+    branchControl_ = std::move(control);
+    return *this;
+}
+
 WalkStep& WalkStep::onlyIfShown(std::string kind) {
     branchKind_ = std::move(kind);
     skipIfShown_ = false;
@@ -292,6 +297,16 @@ WalkStep::Outcome WalkStep::attempt(lumen::Engine& engine, int64_t beganMicros, 
         lumen::Node* scene = engine.director().runningScene();
         if (!settled(scene)) return Outcome::Waiting;
         if (kindShown(scene, branchKind_) == skipIfShown_) return Outcome::Skipped;
+    }
+    if (!branchControl_.empty()) {
+        lumen::Node* scene = engine.director().runningScene();
+        if (!settled(scene)) return Outcome::Waiting;
+        const std::string& control = branchControl_;
+        lumen::Node* button = findShowing(scene, [&control](lumen::Node* node) {
+            auto* found = dynamic_cast<lumen::Button*>(node);
+            return found != nullptr && found->enabled() && namedSo(node, control);
+        });
+        if (button == nullptr) return Outcome::Skipped;
     }
     lumen::Node* root = scope(engine);
     return root != nullptr && act(engine, root, beganMicros, note) ? Outcome::Done : Outcome::Waiting;

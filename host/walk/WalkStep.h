@@ -114,6 +114,10 @@ public:
     // award button that shows only while an award waits).
     WalkStep& unlessShown(std::string kind);
     WalkStep& onlyIfShown(std::string kind);
+    // Once the game is settled, skipped unless a button of that member or
+    // handler name shows and is enabled (a game's start while plays are
+    // left today).
+    WalkStep& onlyIfPressable(std::string control);
     // The real time the step may take before the walk fails.
     WalkStep& limit(double seconds);
 
@@ -186,5 +190,6 @@ private:
     std::vector<std::string> skipScreens_;
     std::string branchKind_;
     bool skipIfShown_ = false;
+    std::string branchControl_;  // onlyIfPressable
     double limit_ = kDefaultLimitSeconds;
 };

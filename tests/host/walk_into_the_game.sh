@@ -48,7 +48,8 @@ start() {
 
 # Battles stream at ten times their pace.
 start_game_server() {
-  start game_server "$game_server" --port 0 --data "$work/store" --seed "$seed" --battle-pace 0.1
+  start game_server "$game_server" --port 0 --data "$work/store" --seed "$seed" --battle-pace 0.1 \
+    --gift-codes "$(dirname "$seed")/demo-gift-codes.json"
   game_port="$PORT"
 }
 start_game_server
@@ -143,7 +144,8 @@ battle=("walk: fight the first node" "reply: action 100 ret 0" "battle: state 19
   "walk: the arena rank after the challenge: rank_level_ttf " "walk: the snatch enemies shows"
   "walk: close the refusal of the road's stage: skipped on " "walk: close the panel of the road's battle"
   "walk: the road's stage after the battle: m_pStageLabel " "walk: the boss's damage ranking is closed"
-  "walk: the home page after the world boss shows")
+  "walk: the home page after the world boss shows" "walk: play the round of the hammer game out"
+  "walk: the home page after the events shows")
 for log in first second; do
   for pattern in "${battle[@]}"; do
     grep -qF -- "$pattern" "$work/$log.log" || { echo "$log.log lacks \"$pattern\""; status=1; }

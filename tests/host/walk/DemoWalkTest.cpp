@@ -28,12 +28,14 @@
 #include "host/walk/AdventureWalk.h"
 #include "host/walk/CompetitionWalk.h"
 #include "host/walk/DemoWalk.h"
+#include "host/walk/EventsWalk.h"
 #include "host/walk/SocialWalk.h"
 #include "host/walk/Walk.h"
 #include "host/walk/WalkStep.h"
 #include "platform_info.h"
 #include "server/RulesServerThread.h"
 #include "server/rules/arena/ArenaStanding.h"
+#include "server/rules/event/GiftCodeFile.h"
 #include "server/rules/road/RoadRun.h"
 #include "server/rules/tower/TowerLog.h"
 #include "server/store/GameTables.h"
@@ -124,13 +126,15 @@ constexpr int kFirstArenaRank = 3;
 constexpr const char* kOnlineRefused = "close the refusal of the online award";
 
 // Whether the step takes or shows the road's award of a stage won, before
-// or after its battle: whether a stage was won is the server's to say.
-bool roadAwardStep(const std::string& name) {
+// or after its battle, or closes the rewards of a mini game's round:
+// whether a stage was won, or a round scored enough, is the server's and
+// the falling items' to say.
+bool outcomeStep(const std::string& name) {
     for (const char* taken : {CompetitionWalk::kEarlierAward, CompetitionWalk::kStageAward}) {
         const std::string stage = std::string(taken).substr(std::string(taken).find(" of ") + 4);
         if (name == taken || name.find("the rewards of " + stage) != std::string::npos) return true;
     }
-    return false;
+    return name.find("the rewards of the round of ") != std::string::npos;
 }
 
 // The names of the steps that are among `names` or hang on one of them,
@@ -143,7 +147,7 @@ std::vector<std::string> withTheirHangers(std::vector<std::string> names) {
         if (!named) names.push_back(step.name());
         // The level-ups after the battles and the road's awards are left
         // out of every skip list.
-        if (step.name().rfind(kLevelUpAfter, 0) != 0 && !roadAwardStep(step.name())) found.push_back(step.name());
+        if (step.name().rfind(kLevelUpAfter, 0) != 0 && !outcomeStep(step.name())) found.push_back(step.name());
     }
     return found;
 }
@@ -159,7 +163,8 @@ const std::vector<std::string> kBranches = {DemoWalk::kResumedBattle,          k
                                             AdventureWalk::kStaminaShopClosed, DemoWalk::kLaunchRefused,
                                             AdventureWalk::kFloorRefused,      CompetitionWalk::kChallengeRefused,
                                             CompetitionWalk::kStageRefused};
-std::vector<std::string> branchesNotTaken() { return withTheirHangers(kBranches); }
+// A role created in the run buys stamina in place of cancelling.
+constexpr const char* kStaminaCancelled = "cancel the stamina purchase";
 
 // The role detail's stamina count-downs as the walk read them, in seconds.
 struct CountDown {
@@ -183,6 +188,14 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         server_.setNow(kStartEpoch);
+        // The demo's server keeps the sample gift codes.
+        ASSERT_TRUE(server_.onWorld([](gameserver::GameWorld& world) {
+            std::vector<gameserver::Store::GiftCode> codes;
+            std::string error;
+            return gameserver::GiftCodeFile::load(GAME_RESOURCES_DIR "/../server/demo-gift-codes.json", world.tables(),
+                                                  codes, error) &&
+                   world.store().replaceGiftCodes(codes);
+        }));
         writeWritable("Json/service_list.json",
                       "[{\"address\": \"127.0.0.1\", \"id\": 1, \"live\": 1, \"name\": \"walk\", "
                       "\"port\": " +
@@ -227,7 +240,7 @@ protected:
             // Whether a battle's experience levels the role up is the
             // server's to say.
             const std::string name = line.substr(0, skip);
-            if (name.rfind(kLevelUpAfter, 0) != 0 && !roadAwardStep(name)) skipped_.push_back(name);
+            if (name.rfind(kLevelUpAfter, 0) != 0 && !outcomeStep(name)) skipped_.push_back(name);
         }
         return finished;
     }
@@ -344,7 +357,9 @@ protected:
             EXPECT_EQ(sent(action), 1u) << action;
             EXPECT_TRUE(heard(action + " ret 0")) << action;
         }
-        EXPECT_EQ(CoreData::shareCoreData()->query_item_count_for_item_type(kCoins), kCoinsHeld - run);
+        // One bag used a run; the gift code and the events' rounds may
+        // have given more.
+        EXPECT_GE(CoreData::shareCoreData()->query_item_count_for_item_type(kCoins), kCoinsHeld - run);
         const int chips = kChipsHeld - (run - 1) * kChipsARun;
         EXPECT_EQ(reported("the chips held"), "m_pPieceCount " + std::to_string(chips));
         EXPECT_EQ(reported("the chips held after the sale"), "m_pPieceCount " + std::to_string(chips - 1));
@@ -496,7 +511,9 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     launch();
     ASSERT_TRUE(walkTheDemo());
     EXPECT_TRUE(inTheGame());
-    EXPECT_EQ(skipped_, branchesNotTaken());
+    std::vector<std::string> notTaken = kBranches;
+    notTaken.push_back(kStaminaCancelled);
+    EXPECT_EQ(skipped_, withTheirHangers(notTaken));
     // Home, with no popup left open, and no request refused on the way
     // but the login of an account without a role.
     EXPECT_EQ(WalkStep::currentPage(), "HomePageLayer");
@@ -583,6 +600,13 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     EXPECT_EQ(towerFloorsPassed(), after == "m_pCurLevel 2, max_passed_level_ttf 1" ? 1 : 0);
 
     expectTheCompetitionWalked(kFirstArenaRank);
+    // The day's first blessing, both rounds played out, the sample gift
+    // code redeemed and the stamina bought.
+    EXPECT_EQ(reported(EventsWalk::kBlessingsBefore), "number_ttf 0/99");
+    EXPECT_EQ(reported(EventsWalk::kBlessingsAfter), "number_ttf 1/99");
+    for (const char* step : {"play the round of the gold-catching game out", "play the round of the hammer game out",
+                             "the gift code's rewards are closed", DemoWalk::kStaminaBought})
+        EXPECT_TRUE(did(step)) << step;
     expectTheBagWalked(1);
     expectTheSocialWalked(true);
 }
