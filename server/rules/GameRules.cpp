@@ -20,6 +20,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installArenaRules(handlers, world);
     installSnatchRules(handlers, world);
     installWorldBossRules(handlers, world, link);
+    installDrawRules(handlers, world);
 }
 
 }  // namespace gameserver

@@ -45,4 +45,7 @@ void installSnatchRules(HandlerRegistry& handlers, GameWorld& world);
 // go through `link` (server/rules/worldboss).
 void installWorldBossRules(HandlerRegistry& handlers, GameWorld& world, const StageLink& link);
 
+// The card draws, paid and free (server/rules/draw).
+void installDrawRules(HandlerRegistry& handlers, GameWorld& world);
+
 }  // namespace gameserver

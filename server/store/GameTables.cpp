@@ -45,6 +45,9 @@ const char* const kTables[] = {
     "skill_effect_type",
     // The arena's award bands by rank.
     "arena_award",
+    // The card draws' prices and the rows they roll.
+    "card_take",
+    "card_take_object",
 };
 
 }  // namespace

@@ -654,4 +654,11 @@ namespace meta {
 inline constexpr const char* kBossPrefix = "boss";
 }  // namespace meta
 
+// ---- Card draws.
+
+namespace reply {
+// The card_take_object rows a draw gave, in draw order.
+inline constexpr const char* kDrawnRows = "id_array";
+}  // namespace reply
+
 }  // namespace gameserver::keys
