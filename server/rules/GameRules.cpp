@@ -21,6 +21,7 @@ void installGameRules(HandlerRegistry& handlers, GameWorld& world, const RoleSee
     installSnatchRules(handlers, world);
     installWorldBossRules(handlers, world, link);
     installEventRules(handlers, world);
+    installDrawRules(handlers, world);
 }
 
 }  // namespace gameserver

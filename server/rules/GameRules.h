@@ -47,4 +47,7 @@ void installWorldBossRules(HandlerRegistry& handlers, GameWorld& world, const St
 // The blessing, the mini games' awards and gift codes (server/rules/event).
 void installEventRules(HandlerRegistry& handlers, GameWorld& world);
 
+// The card draws, paid and free (server/rules/draw).
+void installDrawRules(HandlerRegistry& handlers, GameWorld& world);
+
 }  // namespace gameserver

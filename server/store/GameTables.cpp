@@ -47,6 +47,9 @@ const char* const kTables[] = {
     "arena_award",
     // The mini games' award rows by score.
     "small_game_type",
+    // The card draws' prices and the rows they roll.
+    "card_take",
+    "card_take_object",
 };
 
 }  // namespace

@@ -695,4 +695,11 @@ inline constexpr const char* kSmallGameCount = "_count";
 inline constexpr const char* kGiftCodes = "gift_codes";
 }  // namespace meta
 
+// ---- Card draws.
+
+namespace reply {
+// The card_take_object rows a draw gave, in draw order.
+inline constexpr const char* kDrawnRows = "id_array";
+}  // namespace reply
+
 }  // namespace gameserver::keys

@@ -29,6 +29,10 @@ public:
     uint64_t next();
     // The next number in [0, bound); 0 when `bound` is below 2.
     int below(int bound);
+    // Keeps the state from which the next draw gives `value` (and below(n)
+    // gives value % n): how a test scripts a rule's roll, as it sets the
+    // server's clock. The draws after it go on from there as usual.
+    void setNext(uint64_t value);
 
 private:
     RoleState& role_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "server/base/ServerCodes.h"
+#include "server/rules/draw/DrawOffer.h"
 #include "server/rules/task/OnlineAward.h"
 #include "server/rules/task/TaskProgress.h"
 #include "server/store/RecordKeys.h"
@@ -47,7 +48,9 @@ int NewRole::make(GameWorld& world, const ConnectionState& connection, const std
                                   {keys::role::kStone, kStartStone},
                                   {keys::role::kDiamonds, kStartDiamonds},
                                   {keys::role::kTitle, kStartTitle},
-                                  {keys::role::kCardExp, kStartCardExp}},
+                                  {keys::role::kCardExp, kStartCardExp},
+                                  // The newbie guide's first draw is paid with these.
+                                  {keys::role::kRelationPoints, DrawOffer::oneFriendDraw(tables)}},
                                  Rec::zeroed(keys::role::kAll)));
     const auto& skills = tables.rows("role_skill");
     const int firstSkill = skills.empty() ? 0 : GameTables::value(&skills.front(), "id");

@@ -95,3 +95,25 @@ TEST(RoleRandomTest, BoundedDrawsCoverTheRangeAndStayInIt) {
     EXPECT_GT(most, 9900);  // the whole range, not a corner of it
     EXPECT_LT(least, 100);
 }
+
+TEST(RoleRandomTest, AScriptedNextDrawComesOutAndTheStreamGoesOnFromIt) {
+    const uint64_t values[] = {0, 1, 9999, 0x8000000000000000ULL, ~0ULL, 0x0123456789abcdefULL};
+    for (const uint64_t value : values) {
+        SCOPED_TRACE(value);
+        RoleState role;
+        RoleRandom random(role, 7, kDrop);
+        random.next();
+        random.setNext(value);
+        EXPECT_EQ(random.next(), value);
+        // Scripted twice from the same value, the draws after it agree.
+        RoleState again;
+        RoleRandom other(again, 8, kDrop);
+        other.setNext(value);
+        other.next();
+        EXPECT_EQ(other.next(), random.next());
+    }
+    RoleState role;
+    RoleRandom random(role, 7, kDrop);
+    random.setNext(123456 * 10000ULL + 4321);
+    EXPECT_EQ(random.below(10000), 4321);
+}

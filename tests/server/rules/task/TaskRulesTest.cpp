@@ -186,7 +186,8 @@ TEST_F(TaskRulesTest, RefusedClaimsChangeNothing) {
     const Json::Value reply = claim(TaskProgress::kLoginStreak);
     ASSERT_EQ(seeds::ret(reply), kRetOk) << reply;
     EXPECT_EQ(reply[keys::changes::kCards][keys::changes::kAdded].size(), 1u);
-    EXPECT_EQ(reply[keys::member::kRole][keys::role::kRelationPoints], 100);
+    EXPECT_EQ(reply[keys::member::kRole][keys::role::kRelationPoints],
+              before["role"][keys::role::kRelationPoints].asInt() + 100);
     EXPECT_EQ(reply[keys::member::kRole][keys::role::kGold], before["role"][keys::role::kGold].asInt() + 7000);
 }
 
