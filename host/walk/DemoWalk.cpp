@@ -242,6 +242,7 @@ std::vector<WalkStep> DemoWalk::steps() {
     replaceVisit(steps, "open the mail from the home page", SocialWalk::mail(kCreateRole));
     replaceVisit(steps, "open the tasks from the bottom bar", SocialWalk::tasks(kCreateRole));
     replaceVisit(steps, "open the events from the home page", EventsWalk::events());
+    replaceVisit(steps, "open the shop from the bottom bar", EventsWalk::shop(kCreateRole));
     // A new role redeems the sample gift code from the role detail, before
     // it is closed.
     const std::vector<WalkStep> gift = EventsWalk::giftCode(kCreateRole);

@@ -21,10 +21,10 @@ constexpr const char* kGiftCode = "GiftCodeInputNode";
 constexpr int kCodeBox = 92120;
 constexpr const char* kRewards = "DropShowViewLayer";
 constexpr const char* kDone = "on_done_click";
-// The shop, its draw panels and the three single result shows; a show
-// closes on a touch once its timeline has played.
+// The shop, whose draw panels stand side by side (the current one on the
+// screen), and the three single result shows; a show closes on a touch
+// once its timeline has played.
 constexpr const char* kShop = "ShopLayer";
-constexpr const char* kPanel = "AwardCardNode";
 const std::vector<std::string> kShows = {"TakeCardShowLayer", "TakePieceShowLayer", "TakeItemShowLayer"};
 constexpr double kShowSeconds = 3;
 
@@ -121,12 +121,12 @@ std::vector<WalkStep> EventsWalk::shop(const std::string& created) {
     // friend-point draw on the first page's panel.
     std::vector<WalkStep> draws = {
         WalkStep::press("turn to the diamond panel", "on_last_click").within(kShop),
-        WalkStep::press("take the free draw", "on_free_click").within(kPanel),
+        WalkStep::press("take the free draw", "on_free_click").within(kShop),
     };
     append(draws, resultShown("the free draw"));
     append(draws, {
                       WalkStep::press("turn back to the friend-point panel", "on_next_click").within(kShop),
-                      WalkStep::press("take a friend-point draw", "on_select_click").within(kPanel),
+                      WalkStep::press("take a friend-point draw", "on_select_click").within(kShop),
                   });
     append(draws, resultShown("the friend-point draw"));
     for (WalkStep& step : draws) step.onlyAfter(created);

@@ -13,7 +13,9 @@
 # started again on the same store, resumes it at game entry and plays it
 # out. The runs that reach the end of the walk then use an item, sell a
 # chip, compose a card and strengthen a piece in the bag, the piece a level
-# up each time. All end on the home page.
+# up each time; on the way they bless, play both mini games, and the first
+# run takes two draws in the shop, redeems the sample gift code and buys
+# stamina. All end on the home page.
 #   walk_into_the_game.sh GAME_HOST GAME_SERVER GATE_SERVER WORK_DIR SEED_FILE
 set -euo pipefail
 
@@ -121,7 +123,9 @@ bag=("reply: action 14 ret 0" "reply: action 45 ret 0" "reply: action 41 ret 0" 
 strengthened="walk: the bag piece's level: _label_level "
 walk "$work/first.log" "reply: action 1 ret 1" "screen: CreateArchivesLayer" "reply: action 2 ret 0" \
   "screen: LoadingNetMsgLayer" "${cards[@]}" "walk: the captain's level: " "${hub[@]}" "${team[@]}" \
-  "reply: action 39 ret 0" "reply: action 48 ret 0" "${bag[@]}" "${strengthened}1" "walk: the walk is done"
+  "reply: action 39 ret 0" "reply: action 48 ret 0" "walk: take the free draw" "walk: take a friend-point draw" \
+  "reply: action 44 ret 0" "walk: the gift code's rewards are closed" "walk: buy stamina" "${bag[@]}" \
+  "${strengthened}1" "walk: the walk is done"
 walk "$work/second.log" "reply: action 1 ret 0" "walk: look at the next card: skipped on " \
   "walk: level the captain up with one key: skipped on " "walk: sell it: skipped on " \
   "NOT:screen: CreateArchivesLayer" "NOT:request: action 2" "NOT:request: action 40" "NOT:request: action 10" "NOT:request: action 12" \

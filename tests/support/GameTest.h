@@ -27,8 +27,9 @@ protected:
     lumen::Layer* currentPage();
     // Runs frames (the reply pump among them) until `done` holds, waiting
     // for the service threads' events in between; false after `realSeconds`
-    // of real time without it.
-    bool pumpNetworkUntil(const std::function<bool()>& done, double realSeconds = 5);
+    // of real time without it (long enough for a machine busy with the
+    // sanitizers' builds: the cap only matters for a reply that never comes).
+    bool pumpNetworkUntil(const std::function<bool()>& done, double realSeconds = 20);
     // The texts of the one-button alerts shown or waiting, in queue order.
     static std::vector<std::string> alertTexts();
 

@@ -118,6 +118,8 @@ constexpr const char* kLevelUpAfter = "close the level-up after ";
 // kind's tab; the enemies page for the enemies.
 constexpr const char* kSnatchQuery = "query 27";
 constexpr const char* kEnemiesQuery = "query 23";
+// A new role takes two draws in the shop: the free one and a friend-point one.
+constexpr size_t kDraws = 2;
 // A new role comes into the arena below the seed's two other roles.
 constexpr int kFirstArenaRank = 3;
 
@@ -134,7 +136,9 @@ bool outcomeStep(const std::string& name) {
         const std::string stage = std::string(taken).substr(std::string(taken).find(" of ") + 4);
         if (name == taken || name.find("the rewards of " + stage) != std::string::npos) return true;
     }
-    return name.find("the rewards of the round of ") != std::string::npos;
+    // Which show a draw's result opens is the roll's to say.
+    return name.find("the rewards of the round of ") != std::string::npos ||
+           name.rfind("close the result of ", 0) == 0 || name.find(" is closed (Take") != std::string::npos;
 }
 
 // The names of the steps that are among `names` or hang on one of them,
@@ -308,6 +312,16 @@ protected:
                 return {card->get_card_type(), card->get_level()};
         }
         return {-1, -1};
+    }
+    // The cards beside the captain hold `kept`, in its order, and at most
+    // `drawn` more that the shop's draws gave.
+    static void expectTheCardsKept(const std::vector<Card>& kept, size_t drawn) {
+        std::vector<Card> held = others();
+        size_t next = 0;
+        for (const Card& card : held)
+            if (next < kept.size() && card == kept[next]) ++next;
+        EXPECT_EQ(next, kept.size()) << "the kept cards are not all held in their order";
+        EXPECT_LE(held.size(), kept.size() + drawn);
     }
     static std::vector<Card> others() {
         std::vector<Card> found;
@@ -549,10 +563,10 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
                                     {kAddedType, kFirstLevel},
                                     {kFreeType, kFirstLevel},
                                     {kSeededType, kFirstLevel}};
-    EXPECT_EQ(others(), kept);
+    expectTheCardsKept(kept, kDraws);
     // A new role's two of the step's item and the seed's two, less the two
-    // the step cost.
-    EXPECT_EQ(CoreData::shareCoreData()->query_item_count_for_item_type(kStepItem), 2);
+    // the step cost, and what the shop's draws gave.
+    EXPECT_GE(CoreData::shareCoreData()->query_item_count_for_item_type(kStepItem), 2);
 
     // The stepped card's first skill a level up from its new type's level 2,
     // its first nature from 0 to 1, and its first union's name.
@@ -605,8 +619,11 @@ TEST_F(DemoWalkTest, ANewPlayerCreatesTheRoleWithTheCardShownWalksItsCardsAndThe
     EXPECT_EQ(reported(EventsWalk::kBlessingsBefore), "number_ttf 0/99");
     EXPECT_EQ(reported(EventsWalk::kBlessingsAfter), "number_ttf 1/99");
     for (const char* step : {"play the round of the gold-catching game out", "play the round of the hammer game out",
-                             "the gift code's rewards are closed", DemoWalk::kStaminaBought})
+                             "the gift code's rewards are closed", DemoWalk::kStaminaBought, "take the free draw",
+                             "take a friend-point draw"})
         EXPECT_TRUE(did(step)) << step;
+    EXPECT_EQ(sent("action 44"), kDraws);
+    EXPECT_EQ(std::count(replies_.begin(), replies_.end(), std::string("action 44 ret 0")), 2);
     expectTheBagWalked(1);
     expectTheSocialWalked(true);
 }
@@ -648,7 +665,7 @@ TEST_F(DemoWalkTest, OnTheNextLaunchTheSamePlayerLogsStraightInAndSeesAMinuteCou
                                     {kFreeType, kFirstLevel},
                                     {kSeededType, kFirstLevel},
                                     {kSeededType, kFirstLevel}};
-    EXPECT_EQ(others(), kept);
+    expectTheCardsKept(kept, kDraws);
     expectTheBagWalked(2);
     expectTheSocialWalked(false);
     // The card added on the first run turns up on the next page, still

@@ -42,7 +42,8 @@ protected:
     }
     // Presses the done button and waits for the reply to have been handled.
     std::optional<ReplyProbe::Reply> redeem(GiftCodeInputNode* node) {
-        return exchange(ActionManage::shareManager(), kReplyKey, [this, node] { press(node, "on_done_click"); });
+        return exchange(ActionManage::shareManager(), kReplyKey,
+                        [this, node] { EXPECT_TRUE(press(node, "on_done_click")) << "the done button took no touch"; });
     }
     static std::vector<int> rowsOf(DropShowViewLayer* popup) {
         std::vector<int> ids;
