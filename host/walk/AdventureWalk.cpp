@@ -37,12 +37,7 @@ const std::vector<std::string> kFloors = {"m_pCurLevel", "max_passed_level_ttf"}
 constexpr const char* kTowerRewards = "BattlePassLevelRewardLayer";
 constexpr const char* kTowerRanking = "BattlePassLevelRankLayer";
 
-WalkStep shows(const std::string& what, const char* kind) { return WalkStep::expect(what + " shows", kind); }
 WalkStep alertClosed(const std::string& name) { return WalkStep::press(name, kAlertButton).within(kAlert); }
-
-void append(std::vector<WalkStep>& steps, const std::vector<WalkStep>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-}
 
 // A popup opened by `opener` of the page `page`, shown and closed by its
 // own close button.
@@ -60,9 +55,9 @@ std::vector<WalkStep> openAndClose(const std::string& popup, const char* page, c
 std::vector<WalkStep> AdventureWalk::instances() {
     std::vector<WalkStep> steps = {
         WalkStep::press("open the instances from the bottom bar", "on_instance_click").within(kBottomBar),
-        shows("the chapter list", kChapterList),
+        WalkStep::shows("the chapter list", kChapterList),
         WalkStep::press("open chapter 1", "on_select_click").within(kChapterRow).where(kChapterName, kFirstChapter),
-        shows("chapter 1's map", kChapterMap),
+        WalkStep::shows("chapter 1's map", kChapterMap),
         WalkStep::press("touch the first section's marker", "on_select_click")
             .within(kMarker)
             .where(kSectionName, kFirstSection),
@@ -86,41 +81,42 @@ std::vector<WalkStep> AdventureWalk::instances() {
         WalkStep::press("close the node popup", "on_back_click").within(kNodePopup).onlyAfter(kLaunchRefused),
         WalkStep::expect(kBattleShows, kBattlePage).unlessShown(kChapterMap),
     };
-    append(steps, playToThePanel("the battle", kBattleShows));
+    WalkStep::append(steps, playToThePanel("the battle", kBattleShows));
     // A story battle goes back to its chapter's map, which takes every
     // touch: its back button leads to the chapter list, under the bars.
-    append(steps, {
-                      shows("chapter 1's map again", kChapterMap),
-                      WalkStep::read("the role on the map", kMapRole).within(kChapterMap),
-                      WalkStep::press("back to the chapter list", "on_back_click").within(kChapterMap),
-                      shows("the chapter list again", kChapterList),
-                      WalkStep::press("back home from the chapter list", "on_home_page_click").within(kBottomBar),
-                      shows("the home page after the instances", kHome),
-                  });
+    WalkStep::append(steps,
+                     {
+                         WalkStep::shows("chapter 1's map again", kChapterMap),
+                         WalkStep::read("the role on the map", kMapRole).within(kChapterMap),
+                         WalkStep::press("back to the chapter list", "on_back_click").within(kChapterMap),
+                         WalkStep::shows("the chapter list again", kChapterList),
+                         WalkStep::press("back home from the chapter list", "on_home_page_click").within(kBottomBar),
+                         WalkStep::shows("the home page after the instances", kHome),
+                     });
     return steps;
 }
 
 std::vector<WalkStep> AdventureWalk::tower() {
     std::vector<WalkStep> steps = {
         WalkStep::press("open the tower from the home page", "on_chuangguang_click").within(kHome),
-        shows("the tower", kTower),
+        WalkStep::shows("the tower", kTower),
         WalkStep::read(kFloorsBefore, kFloors).within(kTower),
         WalkStep::press("fight the next floor", "on_start_pass_level_click").within(kTower),
         alertClosed(kFloorRefused).onlyIfShown(kAlert),
         WalkStep::expect(kFloorBattleShows, kBattlePage).unlessShown(kTower),
     };
-    append(steps, playToThePanel("the floor's battle", kFloorBattleShows));
+    WalkStep::append(steps, playToThePanel("the floor's battle", kFloorBattleShows));
     // A tower battle goes back to the tower, which asks for its log again.
-    append(steps, {
-                      shows("the tower again", kTower),
-                      WalkStep::read(kFloorsAfter, kFloors).within(kTower),
-                  });
-    append(steps, openAndClose("the floors' rewards", kTower, "on_reward_click", kTowerRewards));
-    append(steps, openAndClose("the tower's ranking", kTower, "on_pass_level_rank_click", kTowerRanking));
-    append(steps, {
-                      WalkStep::press("close the tower", "on_close_click").within(kTower),
-                      shows("the home page after the tower", kHome),
-                  });
+    WalkStep::append(steps, {
+                                WalkStep::shows("the tower again", kTower),
+                                WalkStep::read(kFloorsAfter, kFloors).within(kTower),
+                            });
+    WalkStep::append(steps, openAndClose("the floors' rewards", kTower, "on_reward_click", kTowerRewards));
+    WalkStep::append(steps, openAndClose("the tower's ranking", kTower, "on_pass_level_rank_click", kTowerRanking));
+    WalkStep::append(steps, {
+                                WalkStep::press("close the tower", "on_close_click").within(kTower),
+                                WalkStep::shows("the home page after the tower", kHome),
+                            });
     return steps;
 }
 
@@ -141,10 +137,10 @@ std::vector<WalkStep> AdventureWalk::homeAfter(const std::string& battle, const 
     const std::string close = "close the tower after " + battle;
     std::vector<WalkStep> steps = {
         WalkStep::press(back, "on_back_click").within(kChapterMap).onlyIfShown(kChapterMap).onlyAfter(shown),
-        shows("the chapter list after " + battle, kChapterList).onlyAfter(back),
+        WalkStep::shows("the chapter list after " + battle, kChapterList).onlyAfter(back),
         WalkStep::press("back home after " + battle, "on_home_page_click").within(kBottomBar).onlyAfter(back),
         WalkStep::press(close, "on_close_click").within(kTower).onlyIfShown(kTower).onlyAfter(shown),
-        shows("the home page after " + battle, kHome).onlyAfter(shown),
+        WalkStep::shows("the home page after " + battle, kHome).onlyAfter(shown),
     };
     return steps;
 }

@@ -30,12 +30,6 @@ constexpr const char* kBossNode = "WorldBossNode";
 constexpr const char* kBoss = "WorldBossLayer";
 constexpr const char* kBossRanking = "WorldBossRankLayer";
 
-WalkStep shows(const std::string& what, const char* kind) { return WalkStep::expect(what + " shows", kind); }
-
-void append(std::vector<WalkStep>& steps, const std::vector<WalkStep>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-}
-
 // A launch pressed on `page`: its refusal closed, or the battle played to
 // its panel, whose touch goes back to the page.
 std::vector<WalkStep> fought(const char* page, const std::string& refused, const std::string& battleShows,
@@ -44,7 +38,7 @@ std::vector<WalkStep> fought(const char* page, const std::string& refused, const
         WalkStep::press(refused, kAlertButton).within(kAlert).onlyIfShown(kAlert),
         WalkStep::expect(battleShows, kBattlePage).unlessShown(page),
     };
-    append(steps, AdventureWalk::playToThePanel(battle, battleShows));
+    WalkStep::append(steps, AdventureWalk::playToThePanel(battle, battleShows));
     return steps;
 }
 
@@ -66,76 +60,76 @@ std::vector<WalkStep> roadAward(const std::string& taken) {
 std::vector<WalkStep> CompetitionWalk::arena() {
     std::vector<WalkStep> steps = {
         WalkStep::press("open the arena from the home page", "on_jinjichang_click").within(kHome),
-        shows("the arena", kArena),
+        WalkStep::shows("the arena", kArena),
         WalkStep::read(kRankBefore, kArenaRank).within(kArena),
         // The top list, opened and closed.
         WalkStep::press("open the arena's top list", "on_rank_click").within(kArena),
-        shows("the arena's top list", kArenaTop),
+        WalkStep::shows("the arena's top list", kArenaTop),
         WalkStep::press("close the arena's top list", "on_close_click").within(kArenaTop),
         WalkStep::expectGone("the arena's top list is closed", kArenaTop),
         WalkStep::press("challenge the first rival", "on_challenge_click").within(kRivalRow),
     };
-    append(steps, fought(kArena, kChallengeRefused, kChallengeShows, "the arena battle"));
-    append(steps, {
-                      shows("the arena again", kArena),
-                      WalkStep::read(kRankAfter, kArenaRank).within(kArena),
-                      WalkStep::press("leave the arena", "on_back_click").within(kArena),
-                      shows("the home page after the arena", kHome),
-                  });
+    WalkStep::append(steps, fought(kArena, kChallengeRefused, kChallengeShows, "the arena battle"));
+    WalkStep::append(steps, {
+                                WalkStep::shows("the arena again", kArena),
+                                WalkStep::read(kRankAfter, kArenaRank).within(kArena),
+                                WalkStep::press("leave the arena", "on_back_click").within(kArena),
+                                WalkStep::shows("the home page after the arena", kHome),
+                            });
     return steps;
 }
 
 std::vector<WalkStep> CompetitionWalk::snatch() {
     return {
         WalkStep::press("open the snatch from the home page", "on_duobao_click").within(kHome),
-        shows("the snatch", kSnatch),
+        WalkStep::shows("the snatch", kSnatch),
         WalkStep::press("look at the second kind", "on_select_2_click").within(kSnatch),
         WalkStep::press("open the snatch enemies", "on_enemy_click").within(kSnatch),
-        shows("the snatch enemies", kEnemies),
+        WalkStep::shows("the snatch enemies", kEnemies),
         WalkStep::press("leave the snatch enemies", "on_back_click").within(kEnemies),
-        shows("the home page after the snatch", kHome),
+        WalkStep::shows("the home page after the snatch", kHome),
     };
 }
 
 std::vector<WalkStep> CompetitionWalk::road() {
     std::vector<WalkStep> steps = {
         WalkStep::press("open the road to victory from its home node", "on_select_click").within(kRoadNode),
-        shows("the road to victory", kRoad),
+        WalkStep::shows("the road to victory", kRoad),
     };
     // The next stage opens once the last one won is paid.
-    append(steps, roadAward(kEarlierAward));
-    append(steps, {
-                      WalkStep::read(kStageBefore, kRoadStage).within(kRoad),
-                      WalkStep::press("fight the road's next stage", "on_start_click").within(kRoad),
-                  });
-    append(steps, fought(kRoad, kStageRefused, kStageShows, "the road's battle"));
-    append(steps, {shows("the road to victory again", kRoad)});
-    append(steps, roadAward(kStageAward));
-    append(steps, {
-                      WalkStep::read(kStageAfter, kRoadStage).within(kRoad),
-                      WalkStep::press("leave the road to victory", "on_back_click").within(kRoad),
-                      shows("the home page after the road", kHome),
-                  });
+    WalkStep::append(steps, roadAward(kEarlierAward));
+    WalkStep::append(steps, {
+                                WalkStep::read(kStageBefore, kRoadStage).within(kRoad),
+                                WalkStep::press("fight the road's next stage", "on_start_click").within(kRoad),
+                            });
+    WalkStep::append(steps, fought(kRoad, kStageRefused, kStageShows, "the road's battle"));
+    WalkStep::append(steps, {WalkStep::shows("the road to victory again", kRoad)});
+    WalkStep::append(steps, roadAward(kStageAward));
+    WalkStep::append(steps, {
+                                WalkStep::read(kStageAfter, kRoadStage).within(kRoad),
+                                WalkStep::press("leave the road to victory", "on_back_click").within(kRoad),
+                                WalkStep::shows("the home page after the road", kHome),
+                            });
     return steps;
 }
 
 std::vector<WalkStep> CompetitionWalk::worldBoss() {
     return {
         WalkStep::press("open the world boss from its home node", "on_select_click").within(kBossNode),
-        shows("the world boss", kBoss),
+        WalkStep::shows("the world boss", kBoss),
         WalkStep::press("open the boss's damage ranking", "on_checkDemage_click").within(kBoss),
         WalkStep::waitFor("the boss's damage ranking shows", {kBossRanking}),
         WalkStep::press("close the boss's damage ranking", "on_back_click").within(kBossRanking),
         WalkStep::gone("the boss's damage ranking is closed", kBossRanking),
         WalkStep::press("leave the world boss", "on_back_click").within(kBoss),
-        shows("the home page after the world boss", kHome),
+        WalkStep::shows("the home page after the world boss", kHome),
     };
 }
 
 std::vector<WalkStep> CompetitionWalk::all() {
     std::vector<WalkStep> steps = arena();
-    append(steps, snatch());
-    append(steps, road());
-    append(steps, worldBoss());
+    WalkStep::append(steps, snatch());
+    WalkStep::append(steps, road());
+    WalkStep::append(steps, worldBoss());
     return steps;
 }

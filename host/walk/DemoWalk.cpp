@@ -26,9 +26,8 @@ WalkStep bottomButton(const std::string& page, const char* handler) {
 WalkStep topButton(const std::string& popup, const char* handler) {
     return WalkStep::press("open " + popup + " from the top bar", handler).within(kTopBar);
 }
-WalkStep shows(const std::string& what, const char* kind) { return WalkStep::expect(what + " shows", kind); }
 WalkStep homeButton() { return WalkStep::press("back home", "on_home_page_click").within(kBottomBar); }
-WalkStep home() { return shows("the home page", kHome); }
+WalkStep home() { return WalkStep::shows("the home page", kHome); }
 WalkStep close(const std::string& popup, const char* kind) {
     return WalkStep::press("close " + popup, "on_back_click").within(kind);
 }
@@ -178,7 +177,7 @@ WalkStep pieceRow(const std::string& name, const char* handler) {
 std::vector<WalkStep> bagWalk() {
     return {
         building("the bag's items", "on_beibao_click"),
-        shows("the bag's items", kItemPage),
+        WalkStep::shows("the bag's items", kItemPage),
         // The coins used, one (the picker's count at first): the picker
         // closes on the reply, and the message of what they gave shows.
         WalkStep::press("use the coins", "on_use_click").within(kItemRow).where(kItemName, kCoins),
@@ -189,7 +188,7 @@ std::vector<WalkStep> bagWalk() {
         WalkStep::gone("the message of the use is closed", kAlert),
         // One chip sold from its row's sale popup, which closes on the reply.
         WalkStep::press("open the chips", "on_piece_click").within(kItemPage),
-        shows("the chips", kChipPage),
+        WalkStep::shows("the chips", kChipPage),
         WalkStep::read("the chips held", {kChipCount}).within(kChipRow),
         WalkStep::press("sell a chip", "on_sell_item_click").within(kChipRow),
         WalkStep::waitFor("the chip sale shows", {kChipSale}),
@@ -198,7 +197,7 @@ std::vector<WalkStep> bagWalk() {
         WalkStep::read("the chips held after the sale", {kChipCount}).within(kChipRow),
         // The first page's card composed of its chips; its result popup.
         WalkStep::press("open the compositions", "on_compose_click").within(kChipPage),
-        shows("the compositions", kComposePage),
+        WalkStep::shows("the compositions", kComposePage),
         WalkStep::press("the first page of compositions", "on_select_1_click").within(kComposePage),
         WalkStep::read("the chips a composition takes", {kChipCount}).within(kRecipeRow),
         WalkStep::press("compose the card", "on_compose_click").within(kRecipeRow),
@@ -207,14 +206,14 @@ std::vector<WalkStep> bagWalk() {
         WalkStep::gone("the composed card is closed", kComposed),
         // The bag piece's detail, then a strengthen level.
         WalkStep::press("open the equipment", "on_equip_click").within(kComposePage),
-        shows("the equipment", kEquipPage),
+        WalkStep::shows("the equipment", kEquipPage),
         pieceRow("view the bag piece", "on_equip_click"),
-        shows("the piece's detail", kPieceDetail),
+        WalkStep::shows("the piece's detail", kPieceDetail),
         WalkStep::read("the piece's name and level", {"_label_equip_name", kPieceLevel}).within(kPieceDetail),
         close("the piece's detail", kPieceDetail),
         closed("the piece's detail", kPieceDetail),
         pieceRow("open the piece's strengthening", "on_strengthen_click"),
-        shows("the strengthening", kStrengthen),
+        WalkStep::shows("the strengthening", kStrengthen),
         WalkStep::read("the piece's level before", {kPieceLevel}).within(kStrengthen),
         WalkStep::press("strengthen the piece", "on_strengthen_click").within(kStrengthen),
         WalkStep::read("the piece's level after", {kPieceLevel}).within(kStrengthen),
@@ -222,7 +221,7 @@ std::vector<WalkStep> bagWalk() {
         closed("the strengthening", kStrengthen),
         WalkStep::read("the bag piece's level", {kPieceLevel}).within(kPieceRow).where(kPieceName, kBagPiece),
         close("the equipment", kEquipPage),
-        shows("the home page after the bag", kHome),
+        WalkStep::shows("the home page after the bag", kHome),
     };
 }
 
@@ -289,7 +288,7 @@ std::vector<WalkStep> DemoWalk::walk() {
         home(),
         // The buildings, the tower's aside (it comes with the instances).
         building("the cards", "on_jingling_click"),
-        shows("the cards", kCardList),
+        WalkStep::shows("the cards", kCardList),
         // The captain one key up, from its row's level-up popup.
         created(WalkStep::press("open the captain's level-up", "on_levelUp_click").within(kRow).where(kCaptainMark)),
         created(WalkStep::press("level the captain up with one key", "on_quickly_levelUp_click").within(kLevelUp)),
@@ -298,7 +297,7 @@ std::vector<WalkStep> DemoWalk::walk() {
         created(close("the level-up", kLevelUp)),
         // The level-30 card's quality step, from its hub.
         created(WalkStep::press("open the level-30 card's hub", "on_card_click").within(kRow).where(kLevel, "30")),
-        created(shows("the card's hub", kHub)),
+        created(WalkStep::shows("the card's hub", kHub)),
         created(WalkStep::press("open the quality step", "on_quality_click").within(kHub)),
         created(WalkStep::press("take the quality step", "on_upgrade_quality_click").within(kQuality)),
         created(tapEffect("the quality step", kQuality)),
@@ -306,12 +305,12 @@ std::vector<WalkStep> DemoWalk::walk() {
         created(close("the quality step", kQuality)),
         // Its first skill and its first nature a level up, then its unions.
         created(WalkStep::press("open the card's skills", "on_skill_click").within(kHub)),
-        created(shows("the card's skills", kSkills)),
+        created(WalkStep::shows("the card's skills", kSkills)),
         created(WalkStep::press("upgrade its first skill", "on_upgared_skill_click").within(kSkills)),
         created(tapEffect("the skill upgrade", kSkills)),
         created(WalkStep::read("the first skill's level", {"skill_1_lvl_ttf"}).within(kSkills)),
         created(WalkStep::press("open the card's natures", "on_nature_click").within(kSkills)),
-        created(shows("the card's natures", kNatures)),
+        created(WalkStep::shows("the card's natures", kNatures)),
         created(WalkStep::press("open its first nature", "on_select_nature1_click").within(kNatures)),
         created(WalkStep::press("upgrade the first nature", "on_upgrade_click").within(kNaturePopup)),
         created(tapEffect("the nature upgrade", kNaturePopup)),
@@ -319,10 +318,10 @@ std::vector<WalkStep> DemoWalk::walk() {
         created(close("the nature popup", kNaturePopup)),
         created(WalkStep::read("the nature levels", {"nature1_ttf"}).within(kNatures)),
         created(WalkStep::press("open the card's unions", "on_union_click").within(kNatures)),
-        created(shows("the card's unions", kUnions)),
+        created(WalkStep::shows("the card's unions", kUnions)),
         created(WalkStep::read("its first union", {"union_name_ttf"}).within("CardUnionCell")),
         created(WalkStep::press("back to the cards", "on_back_click").within(kUnions)),
-        created(shows("the cards again", kCardList)),
+        created(WalkStep::shows("the cards again", kCardList)),
         // Sale mode: a free level-1 card chosen, unchosen, chosen again and sold.
         created(WalkStep::press("sale mode", "on_sell_click").within(kCardList)),
         created(chooseLevelOne("choose a level-1 card to sell")),
@@ -335,10 +334,10 @@ std::vector<WalkStep> DemoWalk::walk() {
         close("the cards", kCardList),
         home(),
         building("the inheritance", "on_chuangcheng_click"),
-        shows("the inheritance", kInherit),
+        WalkStep::shows("the inheritance", kInherit),
         // The free level-5 card's experience goes to the captain.
         created(WalkStep::press("pick the card that inherits", "on_select_inherit_click").within(kInherit)),
-        created(shows("the cards that can inherit", kInheritPicker)),
+        created(WalkStep::shows("the cards that can inherit", kInheritPicker)),
         // The list holds every card, more than its table shows: the captain's
         // row, the first, lies below the others until a drag up the list
         // (beside the rows' buttons) brings it into view.
@@ -346,18 +345,18 @@ std::vector<WalkStep> DemoWalk::walk() {
         created(WalkStep::swipe("scroll down to the first card", kListBottom, kListTop).within(kInheritPicker)),
         created(WalkStep::press("pick the captain", "on_select_click").within(kRow).where(kCaptainMark)),
         created(WalkStep::press("pick the card that gives", "on_select_by_inherit_click").within(kInherit)),
-        created(shows("the cards that can give", "CardByInheritSelectLayer")),
+        created(WalkStep::shows("the cards that can give", "CardByInheritSelectLayer")),
         created(WalkStep::press("pick the level-5 card", "on_select_click").within(kRow).where(kLevel, "5")),
         created(WalkStep::press("inherit", "on_inherit_click").within(kInherit)),
         created(WalkStep::read("the captain's level after the inheritance", {kInheritedLevel}).within(kInherit)),
         homeButton(),
         home(),
         building("the bag", "on_beibao_click"),
-        shows("the bag", "ItemListLayer"),
+        WalkStep::shows("the bag", "ItemListLayer"),
         homeButton(),
         home(),
         building("the handbook", "on_tujian_click"),
-        shows("the handbook", kHandBook),
+        WalkStep::shows("the handbook", kHandBook),
         // Paged on and back (the packaged card types fit one page, which
         // both ends keep); a portrait of the page, once it has slid in,
         // opens its card type's viewer with its three tabs.
@@ -366,7 +365,7 @@ std::vector<WalkStep> DemoWalk::walk() {
         WalkStep::press("the first handbook page again", "on_last_click").within(kHandBook),
         WalkStep::run("let the page slide in", 1),
         WalkStep::touch("touch a card's portrait", "TeamCard").within("HandBookBox"),
-        shows("the card type's viewer", kViewer),
+        WalkStep::shows("the card type's viewer", kViewer),
         WalkStep::press("the viewer's skills", "on_skill_click").within(kViewer),
         WalkStep::press("the viewer's unions", "on_union_click").within(kViewer),
         WalkStep::press("the viewer's natures", "on_nature_click").within(kViewer),
@@ -375,11 +374,11 @@ std::vector<WalkStep> DemoWalk::walk() {
         homeButton(),
         home(),
         building("the friends", "on_shejiao_click"),
-        shows("the friends", "FriendsLayer"),
+        WalkStep::shows("the friends", "FriendsLayer"),
         homeButton(),
         home(),
         building("the union skills", "on_zuheji_click"),
-        shows("the union skills", kUnionSkills),
+        WalkStep::shows("the union skills", kUnionSkills),
         // A new role uses skill 1: it takes skill 2 into use, then raises
         // skill 1 a level (what a level-5 role may).
         created(
@@ -392,11 +391,11 @@ std::vector<WalkStep> DemoWalk::walk() {
         homeButton(),
         home(),
         building("the events", "on_huodong_click"),
-        shows("the events", "BlessingLayer"),
+        WalkStep::shows("the events", "BlessingLayer"),
         homeButton(),
         home(),
         building("the mail", "on_shezhi_click"),
-        shows("the mail", "MailLayer"),
+        WalkStep::shows("the mail", "MailLayer"),
         homeButton(),
         home(),
         // Every bottom button but the instances' (the adventure's); home on
@@ -404,15 +403,15 @@ std::vector<WalkStep> DemoWalk::walk() {
         bottomButton("the home page", "on_home_page_click"),
         home(),
         bottomButton("the tasks", "on_reward_click"),
-        shows("the tasks", "TaskLayer"),
+        WalkStep::shows("the tasks", "TaskLayer"),
         homeButton(),
         home(),
         bottomButton("the shop", "on_shop_click"),
-        shows("the shop", "ShopLayer"),
+        WalkStep::shows("the shop", "ShopLayer"),
         homeButton(),
         home(),
         bottomButton("the team", "on_team_click"),
-        shows("the team", kTeam),
+        WalkStep::shows("the team", kTeam),
         WalkStep::read("the team's command", {kCommand, kFightPower}).within(kTeam),
         // A new role's team is its captain alone: a seeded card goes
         // into the formation's first empty slot, from the team picker, which
@@ -449,18 +448,18 @@ std::vector<WalkStep> DemoWalk::walk() {
         home(),
         // The top bar's popups; a minute counted down on the role detail.
         topButton("the role detail", "on_info_click"),
-        shows("the role detail", kRoleDetail),
+        WalkStep::shows("the role detail", kRoleDetail),
         WalkStep::read("the stamina count-down", kStaminaCountDown).within(kRoleDetail),
         WalkStep::run("a minute on the role detail", 60),
         WalkStep::read("the stamina count-down a minute later", kStaminaCountDown).within(kRoleDetail),
         close("the role detail", kRoleDetail),
         closed("the role detail", kRoleDetail),
         topButton("the activity purchase", "on_recharge_click"),
-        shows("the activity purchase", "ShopAcitityLayer"),
+        WalkStep::shows("the activity purchase", "ShopAcitityLayer"),
         cancel("the activity purchase", "ShopAcitityLayer"),
         closed("the activity purchase", "ShopAcitityLayer"),
         topButton("the stamina purchase", "on_addStamina_click"),
-        shows("the stamina purchase", "ShopStaminaLayer"),
+        WalkStep::shows("the stamina purchase", "ShopStaminaLayer"),
         // A new role buys the stamina (the popup closes on the purchase);
         // a role of an earlier run cancels, keeping its diamonds.
         created(WalkStep::press(DemoWalk::kStaminaBought, "on_one_button_click").within("ShopStaminaLayer")),
@@ -468,7 +467,7 @@ std::vector<WalkStep> DemoWalk::walk() {
         closed("the stamina purchase", "ShopStaminaLayer"),
         // The walk ends on the home page with both bars.
         home(),
-        shows("the top bar", kTopBar),
-        shows("the bottom bar", kBottomBar),
+        WalkStep::shows("the top bar", kTopBar),
+        WalkStep::shows("the bottom bar", kBottomBar),
     };
 }

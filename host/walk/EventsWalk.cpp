@@ -28,12 +28,6 @@ constexpr const char* kShop = "ShopLayer";
 const std::vector<std::string> kShows = {"TakeCardShowLayer", "TakePieceShowLayer", "TakeItemShowLayer"};
 constexpr double kShowSeconds = 3;
 
-WalkStep shows(const std::string& what, const char* kind) { return WalkStep::expect(what + " shows", kind); }
-
-void append(std::vector<WalkStep>& steps, const std::vector<WalkStep>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-}
-
 // A game's page: its round started, played out and closed.
 // A round is played while the day's plays last (three awards a day).
 std::vector<WalkStep> round(const std::string& game, const char* page, const char* kind) {
@@ -52,7 +46,7 @@ std::vector<WalkStep> round(const std::string& game, const char* page, const cha
         if (step.after().empty()) step.onlyAfter(started);
     steps.insert(steps.begin(),
                  {
-                     shows(game + "'s page", page),
+                     WalkStep::shows(game + "'s page", page),
                      WalkStep::press(started, "on_GameStart_click").within(page).onlyIfPressable("on_GameStart_click"),
                  });
     return steps;
@@ -77,7 +71,7 @@ std::vector<WalkStep> resultShown(const std::string& draw) {
 std::vector<WalkStep> EventsWalk::events() {
     std::vector<WalkStep> steps = {
         WalkStep::press("open the events from the home page", "on_huodong_click").within(kHome),
-        shows("the blessing", kBlessing),
+        WalkStep::shows("the blessing", kBlessing),
         WalkStep::read(kBlessingsBefore, kBlessingCount).within(kBlessing),
         WalkStep::press("bless once", "on_select_click").within(kBlessing),
         WalkStep::waitFor("the blessing's gold shows", {kBlessingGold}),
@@ -86,13 +80,13 @@ std::vector<WalkStep> EventsWalk::events() {
         WalkStep::read(kBlessingsAfter, kBlessingCount).within(kBlessing),
         WalkStep::press("open the gold-catching game", "on_takeGlod_click").within(kBlessing),
     };
-    append(steps, round("the gold-catching game", kGoldPage, kGoldRound));
+    WalkStep::append(steps, round("the gold-catching game", kGoldPage, kGoldRound));
     steps.push_back(WalkStep::press("open the hammer game", "on_hammer_click").within(kGoldPage));
-    append(steps, round("the hammer game", kHammerPage, kHammerRound));
-    append(steps, {
-                      WalkStep::press("leave the events", "on_close_click").within(kHammerPage),
-                      shows("the home page after the events", kHome),
-                  });
+    WalkStep::append(steps, round("the hammer game", kHammerPage, kHammerRound));
+    WalkStep::append(steps, {
+                                WalkStep::press("leave the events", "on_close_click").within(kHammerPage),
+                                WalkStep::shows("the home page after the events", kHome),
+                            });
     return steps;
 }
 
@@ -115,7 +109,7 @@ std::vector<WalkStep> EventsWalk::giftCode(const std::string& created) {
 std::vector<WalkStep> EventsWalk::shop(const std::string& created) {
     std::vector<WalkStep> steps = {
         WalkStep::press("open the shop from the bottom bar", "on_shop_click").within(kBottomBar),
-        shows("the shop", kShop),
+        WalkStep::shows("the shop", kShop),
     };
     // The free draw stands on the diamond panels, the next page's; the
     // friend-point draw on the first page's panel.
@@ -123,17 +117,17 @@ std::vector<WalkStep> EventsWalk::shop(const std::string& created) {
         WalkStep::press("turn to the diamond panel", "on_last_click").within(kShop),
         WalkStep::press("take the free draw", "on_free_click").within(kShop),
     };
-    append(draws, resultShown("the free draw"));
-    append(draws, {
-                      WalkStep::press("turn back to the friend-point panel", "on_next_click").within(kShop),
-                      WalkStep::press("take a friend-point draw", "on_select_click").within(kShop),
-                  });
-    append(draws, resultShown("the friend-point draw"));
+    WalkStep::append(draws, resultShown("the free draw"));
+    WalkStep::append(draws, {
+                                WalkStep::press("turn back to the friend-point panel", "on_next_click").within(kShop),
+                                WalkStep::press("take a friend-point draw", "on_select_click").within(kShop),
+                            });
+    WalkStep::append(draws, resultShown("the friend-point draw"));
     for (WalkStep& step : draws) step.onlyAfter(created);
-    append(steps, draws);
-    append(steps, {
-                      WalkStep::press("back home from the shop", "on_home_page_click").within(kBottomBar),
-                      shows("the home page after the shop", kHome),
-                  });
+    WalkStep::append(steps, draws);
+    WalkStep::append(steps, {
+                                WalkStep::press("back home from the shop", "on_home_page_click").within(kBottomBar),
+                                WalkStep::shows("the home page after the shop", kHome),
+                            });
     return steps;
 }

@@ -47,8 +47,7 @@ constexpr const char* kMailRow = "MailCell";
 constexpr const char* kMailView = "MailViewInfoLayer";
 constexpr const char* kSeededTitle = "你好，新朋友";
 
-WalkStep shows(const std::string& what, const char* kind) { return WalkStep::expect(what + " shows", kind); }
-WalkStep home(const std::string& after) { return shows("the home page after " + after, kHome); }
+WalkStep home(const std::string& after) { return WalkStep::shows("the home page after " + after, kHome); }
 WalkStep homeButton(const std::string& from) {
     return WalkStep::press("back home from " + from, "on_home_page_click").within(kBottomBar);
 }
@@ -75,10 +74,6 @@ std::vector<WalkStep> message(const std::string& of, const std::string& after) {
     return steps;
 }
 
-void append(std::vector<WalkStep>& steps, const std::vector<WalkStep>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-}
-
 }  // namespace
 
 const char* const SocialWalk::kOnlineRewards = "the online award's rewards show";
@@ -87,23 +82,24 @@ std::vector<WalkStep> SocialWalk::awards(const std::string& created) {
     const std::string claimDay = "claim login day 1";
     std::vector<WalkStep> steps = {
         WalkStep::press("open the login award from its home node", "on_select_click").within(kLoginNode),
-        shows("the login award", kLoginPage),
+        WalkStep::shows("the login award", kLoginPage),
         WalkStep::press(claimDay, "on_get_award").within(kLoginPage).onlyAfter(created),
     };
-    append(steps, rewards("login day 1", claimDay, true));
-    append(steps, {
-                      WalkStep::press("back home from the login award", "on_back_click").within(kLoginPage),
-                      home("the login award"),
-                      // The online award's first row counts from the login;
-                      // a server whose clock runs at its own pace refuses a
-                      // claim it finds early.
-                      WalkStep::run("let the online award's time pass", kFirstOnlineSeconds).onlyAfter(created),
-                      WalkStep::press("claim the online award from its home node", "on_select_click")
-                          .within(kOnlineNode)
-                          .onlyAfter(created),
-                      WalkStep::waitFor(kOnlineRewards, {kRewards}).unlessShown(kAlert).onlyAfter(created),
-                  });
-    append(steps, rewards("the online award", kOnlineRewards, true));
+    WalkStep::append(steps, rewards("login day 1", claimDay, true));
+    WalkStep::append(steps,
+                     {
+                         WalkStep::press("back home from the login award", "on_back_click").within(kLoginPage),
+                         home("the login award"),
+                         // The online award's first row counts from the login;
+                         // a server whose clock runs at its own pace refuses a
+                         // claim it finds early.
+                         WalkStep::run("let the online award's time pass", kFirstOnlineSeconds).onlyAfter(created),
+                         WalkStep::press("claim the online award from its home node", "on_select_click")
+                             .within(kOnlineNode)
+                             .onlyAfter(created),
+                         WalkStep::waitFor(kOnlineRewards, {kRewards}).unlessShown(kAlert).onlyAfter(created),
+                     });
+    WalkStep::append(steps, rewards("the online award", kOnlineRewards, true));
     steps.push_back(WalkStep::press("close the refusal of the online award", kAlertButton)
                         .within(kAlert)
                         .onlyIfShown(kAlert)
@@ -116,15 +112,15 @@ std::vector<WalkStep> SocialWalk::tasks(const std::string& created) {
     const std::string claim = "claim a reached task";
     std::vector<WalkStep> steps = {
         WalkStep::press("open the tasks from the bottom bar", "on_reward_click").within(kBottomBar),
-        shows("the tasks", kTaskPage),
+        WalkStep::shows("the tasks", kTaskPage),
         WalkStep::press(claim, "on_checkBtn_click").within(kTaskRow).where(kTaskName, kReachedTask).onlyAfter(created),
     };
-    append(steps, rewards("the task", claim, false));
-    append(steps, {
-                      WalkStep::read("the first task", {kTaskName}).within(kTaskRow),
-                      homeButton("the tasks"),
-                      home("the tasks"),
-                  });
+    WalkStep::append(steps, rewards("the task", claim, false));
+    WalkStep::append(steps, {
+                                WalkStep::read("the first task", {kTaskName}).within(kTaskRow),
+                                homeButton("the tasks"),
+                                home("the tasks"),
+                            });
     return steps;
 }
 
@@ -133,72 +129,73 @@ std::vector<WalkStep> SocialWalk::friends(const std::string& created) {
     const std::string acceptSecond = "accept the second seeded request";
     std::vector<WalkStep> steps = {
         WalkStep::press("open the friends from the home page", "on_shejiao_click").within(kHome),
-        shows("the friends", kFriendsPage),
+        WalkStep::shows("the friends", kFriendsPage),
         // Both seeded requests accepted on their page, each success's
         // message closed, then back to the list.
         WalkStep::press("open the friend requests", "on_register_friends_click").within(kFriendsPage),
-        shows("the friend requests", kRequestsPage),
+        WalkStep::shows("the friend requests", kRequestsPage),
         WalkStep::press(acceptFirst, "on_agree_click")
             .within(kRequestRow)
             .where(kRowName, kFirstSeeded)
             .onlyAfter(created),
     };
-    append(steps, message("the first acceptance", acceptFirst));
+    WalkStep::append(steps, message("the first acceptance", acceptFirst));
     steps.push_back(WalkStep::press(acceptSecond, "on_agree_click")
                         .within(kRequestRow)
                         .where(kRowName, kSecondSeeded)
                         .onlyAfter(created));
-    append(steps, message("the second acceptance", acceptSecond));
-    append(steps,
-           {
-               WalkStep::gone("no request is left", kRequestRow),
-               WalkStep::press("back to the friend list", "on_back_click").within(kRequestsPage),
-               shows("the friend list", kFriendsPage),
-               WalkStep::waitFor("the friends are listed", {kFriendRow}).within(kFriendsPage),
-               WalkStep::read("the friend count", {"m_pFriendCount"}).within(kFriendsPage),
-               // The day's gift to the first seeded role: its button goes.
-               WalkStep::press("give the first seeded role a gift", kGiftButton)
-                   .within(kFriendRow)
-                   .where(kRowName, kFirstSeeded)
-                   .onlyAfter(created),
-               WalkStep::locked("the gift is given", kGiftButton)
-                   .within(kFriendRow)
-                   .where(kRowName, kFirstSeeded)
-                   .onlyAfter(created),
-               // The second one's team, in its popup.
-               WalkStep::press("view the second seeded role's team", "on_view_info_click")
-                   .within(kFriendRow)
-                   .where(kRowName, kSecondSeeded),
-               WalkStep::waitFor("the friend's team shows", {kFriendTeam}),
-               WalkStep::read("the friend's name and level", {"name_ttf", "level_ttf"}).within(kFriendTeam),
-               WalkStep::press("close the friend's team", "on_close_click").within(kFriendTeam),
-               WalkStep::gone("the friend's team is closed", kFriendTeam),
-               // A mail to the first one, from its row; the writer goes
-               // once the server has taken it.
-               WalkStep::press("write to the first seeded role", "on_send_message_click")
-                   .within(kFriendRow)
-                   .where(kRowName, kFirstSeeded),
-               WalkStep::waitFor("the mail writer shows", {kWriter}),
-               WalkStep::type("type the mail's title", "问候").within(kWriter).tagged(MailSendLayer::kTitleBoxTag),
-               WalkStep::type("type the mail's text", "谢谢你的邀请，一起闯关吧。")
-                   .within(kWriter)
-                   .tagged(MailSendLayer::kTextBoxTag),
-               WalkStep::press("send the mail", "on_send_message_click").within(kWriter),
-               WalkStep::gone("the mail writer is closed", kWriter),
-           });
-    append(steps, message("the mail sent", ""));
-    append(steps, {
-                      // The other two tabs, the recommendations first, then
-                      // back to the list from the gifts waiting.
-                      WalkStep::press("open the recommendations", "on_recommend_firends_click").within(kFriendsPage),
-                      shows("the recommendations", kRecommendPage),
-                      WalkStep::press("open the gifts waiting", "on_get_activity_click").within(kRecommendPage),
-                      shows("the gifts waiting", kGiftsPage),
-                      WalkStep::press("back to the friend list from the gifts", "on_back_click").within(kGiftsPage),
-                      shows("the friend list again", kFriendsPage),
-                      homeButton("the friends"),
-                      home("the friends"),
-                  });
+    WalkStep::append(steps, message("the second acceptance", acceptSecond));
+    WalkStep::append(
+        steps, {
+                   WalkStep::gone("no request is left", kRequestRow),
+                   WalkStep::press("back to the friend list", "on_back_click").within(kRequestsPage),
+                   WalkStep::shows("the friend list", kFriendsPage),
+                   WalkStep::waitFor("the friends are listed", {kFriendRow}).within(kFriendsPage),
+                   WalkStep::read("the friend count", {"m_pFriendCount"}).within(kFriendsPage),
+                   // The day's gift to the first seeded role: its button goes.
+                   WalkStep::press("give the first seeded role a gift", kGiftButton)
+                       .within(kFriendRow)
+                       .where(kRowName, kFirstSeeded)
+                       .onlyAfter(created),
+                   WalkStep::locked("the gift is given", kGiftButton)
+                       .within(kFriendRow)
+                       .where(kRowName, kFirstSeeded)
+                       .onlyAfter(created),
+                   // The second one's team, in its popup.
+                   WalkStep::press("view the second seeded role's team", "on_view_info_click")
+                       .within(kFriendRow)
+                       .where(kRowName, kSecondSeeded),
+                   WalkStep::waitFor("the friend's team shows", {kFriendTeam}),
+                   WalkStep::read("the friend's name and level", {"name_ttf", "level_ttf"}).within(kFriendTeam),
+                   WalkStep::press("close the friend's team", "on_close_click").within(kFriendTeam),
+                   WalkStep::gone("the friend's team is closed", kFriendTeam),
+                   // A mail to the first one, from its row; the writer goes
+                   // once the server has taken it.
+                   WalkStep::press("write to the first seeded role", "on_send_message_click")
+                       .within(kFriendRow)
+                       .where(kRowName, kFirstSeeded),
+                   WalkStep::waitFor("the mail writer shows", {kWriter}),
+                   WalkStep::type("type the mail's title", "问候").within(kWriter).tagged(MailSendLayer::kTitleBoxTag),
+                   WalkStep::type("type the mail's text", "谢谢你的邀请，一起闯关吧。")
+                       .within(kWriter)
+                       .tagged(MailSendLayer::kTextBoxTag),
+                   WalkStep::press("send the mail", "on_send_message_click").within(kWriter),
+                   WalkStep::gone("the mail writer is closed", kWriter),
+               });
+    WalkStep::append(steps, message("the mail sent", ""));
+    WalkStep::append(steps,
+                     {
+                         // The other two tabs, the recommendations first, then
+                         // back to the list from the gifts waiting.
+                         WalkStep::press("open the recommendations", "on_recommend_firends_click").within(kFriendsPage),
+                         WalkStep::shows("the recommendations", kRecommendPage),
+                         WalkStep::press("open the gifts waiting", "on_get_activity_click").within(kRecommendPage),
+                         WalkStep::shows("the gifts waiting", kGiftsPage),
+                         WalkStep::press("back to the friend list from the gifts", "on_back_click").within(kGiftsPage),
+                         WalkStep::shows("the friend list again", kFriendsPage),
+                         homeButton("the friends"),
+                         home("the friends"),
+                     });
     return steps;
 }
 
@@ -206,7 +203,7 @@ std::vector<WalkStep> SocialWalk::mail(const std::string& created) {
     const std::string kDelete = "delete the seeded mail";
     std::vector<WalkStep> steps = {
         WalkStep::press("open the mail from the home page", "on_shezhi_click").within(kHome),
-        shows("the mail", kMailPage),
+        WalkStep::shows("the mail", kMailPage),
         // The first seeded role's mail, read and deleted: its view goes.
         WalkStep::press("open the seeded mail", "on_view_click")
             .within(kMailRow)
@@ -216,10 +213,10 @@ std::vector<WalkStep> SocialWalk::mail(const std::string& created) {
         WalkStep::press(kDelete, "on_delete_message_click").within(kMailView).onlyAfter(created),
         WalkStep::gone("the mail view is closed", kMailView).onlyAfter(created),
     };
-    append(steps, message("the deletion", kDelete));
-    append(steps, {
-                      homeButton("the mail"),
-                      home("the mail"),
-                  });
+    WalkStep::append(steps, message("the deletion", kDelete));
+    WalkStep::append(steps, {
+                                homeButton("the mail"),
+                                home("the mail"),
+                            });
     return steps;
 }

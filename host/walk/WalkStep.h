@@ -86,6 +86,12 @@ public:
     // Waits until a node of one of these classes shows anywhere on the
     // screen (a panel inside a page, a popup over it).
     static WalkStep waitFor(std::string name, std::vector<std::string> kinds);
+    // expect() named "`what` shows".
+    static WalkStep shows(const std::string& what, const std::string& kind) { return expect(what + " shows", kind); }
+    // Puts `more` at the end of `steps`.
+    static void append(std::vector<WalkStep>& steps, const std::vector<WalkStep>& more) {
+        steps.insert(steps.end(), more.begin(), more.end());
+    }
     // Does what a screen's button that is not built yet would do, once the
     // scope shows: `action` is called once.
     static WalkStep call(std::string name, std::function<void()> action);
