@@ -44,9 +44,7 @@ std::vector<WalkStep> fought(const char* page, const std::string& refused, const
 
 // The road's waiting award taken (a stage won and not yet paid) and its
 // rewards closed; skipped when none waits.
-std::vector<WalkStep> roadAward(const std::string& taken) {
-    // "take the award of X": the rewards of X.
-    const std::string of = "the rewards of " + taken.substr(taken.find(" of ") + 4);
+std::vector<WalkStep> roadAward(const std::string& taken, const std::string& of) {
     return {
         WalkStep::press(taken, "on_award_click").within(kRoad).onlyIfShown(kRoadAward),
         WalkStep::waitFor(of + " show", {kRewards}).onlyAfter(taken),
@@ -97,14 +95,14 @@ std::vector<WalkStep> CompetitionWalk::road() {
         WalkStep::shows("the road to victory", kRoad),
     };
     // The next stage opens once the last one won is paid.
-    WalkStep::append(steps, roadAward(kEarlierAward));
+    WalkStep::append(steps, roadAward(kEarlierAward, kEarlierRewards));
     WalkStep::append(steps, {
                                 WalkStep::read(kStageBefore, kRoadStage).within(kRoad),
                                 WalkStep::press("fight the road's next stage", "on_start_click").within(kRoad),
                             });
     WalkStep::append(steps, fought(kRoad, kStageRefused, kStageShows, "the road's battle"));
     WalkStep::append(steps, {WalkStep::shows("the road to victory again", kRoad)});
-    WalkStep::append(steps, roadAward(kStageAward));
+    WalkStep::append(steps, roadAward(kStageAward, kStageRewards));
     WalkStep::append(steps, {
                                 WalkStep::read(kStageAfter, kRoadStage).within(kRoad),
                                 WalkStep::press("leave the road to victory", "on_back_click").within(kRoad),

@@ -35,6 +35,9 @@ public:
     // after its battle (the stage won); skipped when none waits.
     static constexpr const char* kEarlierAward = "take the award of a stage won before";
     static constexpr const char* kStageAward = "take the award of the stage won";
+    // The rewards popup each opens (its steps' names begin so).
+    static constexpr const char* kEarlierRewards = "the rewards of a stage won before";
+    static constexpr const char* kStageRewards = "the rewards of the stage won";
     // The labels read: the arena's rank before and after the challenge,
     // the road's stage before and after its battle.
     static constexpr const char* kRankBefore = "the arena rank";

@@ -132,10 +132,10 @@ constexpr const char* kOnlineRefused = "close the refusal of the online award";
 // whether a stage was won, or a round scored enough, is the server's and
 // the falling items' to say.
 bool outcomeStep(const std::string& name) {
-    for (const char* taken : {CompetitionWalk::kEarlierAward, CompetitionWalk::kStageAward}) {
-        const std::string stage = std::string(taken).substr(std::string(taken).find(" of ") + 4);
-        if (name == taken || name.find("the rewards of " + stage) != std::string::npos) return true;
-    }
+    for (const char* taken : {CompetitionWalk::kEarlierAward, CompetitionWalk::kStageAward})
+        if (name == taken) return true;
+    for (const char* rewards : {CompetitionWalk::kEarlierRewards, CompetitionWalk::kStageRewards})
+        if (name.find(rewards) != std::string::npos) return true;
     // Which show a draw's result opens is the roll's to say.
     return name.find("the rewards of the round of ") != std::string::npos ||
            name.rfind("close the result of ", 0) == 0 || name.find(" is closed (Take") != std::string::npos;
