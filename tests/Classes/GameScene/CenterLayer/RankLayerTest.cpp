@@ -142,7 +142,10 @@ TEST_F(RankLayerTest, ATakenRewardCountsDownTo22AndAsksAgainAtZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsOfDay);
-        setNow(kMidnight + c.secondsOfDay);
+        // The reply is handled on one of the network pump's half-second
+        // steps, the first or (on a busy machine) the second: half a second
+        // early, both fall within the case's second.
+        clock().setNow(kMidnight + c.secondsOfDay - 1, 500001);
         RankLayer* page = open(arenaReply(12, 1, {}));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(textOf(page, "time_ttf"), c.shown);

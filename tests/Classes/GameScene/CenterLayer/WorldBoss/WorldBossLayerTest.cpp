@@ -348,8 +348,8 @@ TEST_F(WorldBossLayerTest, AResetEndsTheCoolDownOnScreenWhileItsCountRunsOn) {
     size_t from = sent();
     EXPECT_TRUE(press(page_, "on_reset_click"));
     EXPECT_EQ(countOf(kindsSince(from), kResetAction), 1u);
-    EXPECT_TRUE(settle());
-    EXPECT_EQ(text("m_pResetLabel"), "0");
+    // The reset's reply shows no waiting overlay: wait for what it does.
+    EXPECT_TRUE(pumpNetworkUntil([this] { return text("m_pResetLabel") == "0"; }));
     EXPECT_FALSE(shown(page_, "m_pResetCDNode"));
     EXPECT_EQ(buttonState("m_pResetBtn"), "disabled");
     EXPECT_EQ(buttonState("m_pAttackBtn"), "enabled");
